@@ -1,0 +1,1 @@
+"""The machinery of the asset build: finding modules, remembering renders, rendering."""
