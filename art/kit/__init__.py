@@ -1,0 +1,1 @@
+"""What every scene shares: buttons, panels, lettering, popups, hints and bursts."""
