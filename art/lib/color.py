@@ -62,7 +62,8 @@ def darker(color, amount=0.3):
     """The colour in shade: deeper, richer and a little towards violet, so that shadows never turn muddy."""
     hue, saturation, value = colorsys.rgb_to_hsv(*rgb(color))
     towards_violet = (0.75 - hue + 0.5) % 1 - 0.5
-    hue = (hue + max(-0.06, min(0.06, towards_violet)) * amount) % 1
+    most = 0.11 if 0.09 < hue < 0.18 else 0.06  # Yellows must turn to amber, or they look olive.
+    hue = (hue + max(-most, min(most, towards_violet)) * amount) % 1
     saturation = min(1, saturation + amount * 0.5 * min(1, saturation * 4))
     return from_rgb(*colorsys.hsv_to_rgb(hue, saturation, value * (1 - amount * 0.85)))
 
