@@ -1,0 +1,74 @@
+#include "engine/engine.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+Engine::Engine(Window& window, const EngineConfig& config)
+    : window(window),
+      random(config.seed),
+      files(config.assetDir, config.dataDir, journal),
+      settings(files),
+      textures(files, renderer, journal),
+      director(input, journal),
+      live_(config.live) {
+    if (currentEngine) throw std::logic_error("only one engine can exist at a time");
+    currentEngine = this;
+    renderer.setScreen(window.surfaceSize(), director.designSize());
+}
+
+Engine::~Engine() {
+    director.end();
+    settings.flush();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    return *currentEngine;
+}
+
+void Engine::step(Seconds elapsed) {
+    if (onFrameStart) onFrameStart();
+    director.step(elapsed);
+}
+
+void Engine::draw() {
+    renderer.setScreen(window.surfaceSize(), director.designSize());
+    renderer.beginFrame();
+    director.draw(renderer);
+    renderer.flush();
+}
+
+Image Engine::screenshot() {
+    draw();
+    return renderer.readScreen();
+}
+
+void Engine::openUrl(std::string_view url) const {
+    journal.note("url", url);
+    if (live_ && SDL_OpenURL(std::string(url).c_str()) != 0) logError("cannot open {}: {}", url, SDL_GetError());
+}
+
+// clang-format off
+Director& director() { return currentEngine->director; }
+Files& files() { return currentEngine->files; }
+Input& input() { return currentEngine->input; }
+Journal& journal() { return currentEngine->journal; }
+Random& rng() { return currentEngine->random; }
+Renderer& renderer() { return currentEngine->renderer; }
+Settings& settings() { return currentEngine->settings; }
+TextureCache& textures() { return currentEngine->textures; }
+void openUrl(std::string_view url) { currentEngine->openUrl(url); }
+// clang-format on
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "engine/input/input.h"
+#include "engine/journal.h"
+#include "engine/platform/window.h"
+#include "engine/random.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/services.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path assetDir;
+    /// The writable folder; it is made if need be.
+    std::filesystem::path dataDir;
+    std::uint32_t seed = 0;
+    /// Off for tests: sounds last their real length but stay silent, and no link opens.
+    bool live = true;
+};
+
+/// Owns every service of one run of a game. One exists at a time, and `services.h` leads to it.
+class Engine {
+public:
+    Engine(Window& window, const EngineConfig& config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine that exists now; there must be one.
+    static Engine& current();
+
+    /// Moves the game on by one frame.
+    void step(Seconds elapsed);
+    /// Draws the present state to the window's surface.
+    void draw();
+    /// Draws, and reads the surface back.
+    Image screenshot();
+    void openUrl(std::string_view url) const;
+
+    /// Runs first in every step, also while the director is paused.
+    std::function<void()> onFrameStart;
+
+    // In order of need: each may use those above it, and the scenes go first when the engine ends.
+    Window& window;
+    Journal journal;
+    Random random;
+    Files files;
+    Settings settings;
+    Renderer renderer;
+    TextureCache textures;
+    Input input;
+    Director director;
+
+private:
+    bool live_;
+};
+
+}  // namespace engine

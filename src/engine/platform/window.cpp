@@ -1,0 +1,101 @@
+#include "engine/platform/window.h"
+
+#include <fmt/core.h>
+
+#include <string_view>
+
+#include "engine/platform/sdl_handle.h"
+#include "engine/platform/startup_error.h"
+
+namespace engine {
+namespace {
+
+using Mode = WindowOptions::Mode;
+
+/// With no display SDL quietly falls back to a driver that shows nothing, unless the user has chosen one.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+class VideoSystem {
+public:
+    explicit VideoSystem(Mode mode) {
+        if (mode == Mode::Headless) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
+        }
+        // Fingers and the mouse each count once.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBackToNoDisplay()) {
+            SDL_Quit();
+            throw StartupError("there is no display; start the game from a desktop session, or set DISPLAY");
+        }
+    }
+    ~VideoSystem() { SDL_Quit(); }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+};
+
+void request(const ContextAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
+Uint32 flagsFor(Mode mode) {
+    if (mode == Mode::Headless) return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    return mode == Mode::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+}
+
+}  // namespace
+
+struct Window::Native {
+    explicit Native(Mode mode) : video(mode) {}
+
+    VideoSystem video;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<void, SDL_GL_DeleteContext> context;
+};
+
+Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options.mode)) {
+    request(options.attributes);
+    native_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.size.width, options.size.height, flagsFor(options.mode)));
+    if (native_->window) native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
+    if (!native_->context) {
+        throw StartupError(fmt::format(
+            "there is no OpenGL ES 2 graphics context ({}); install a graphics driver such as libgl1-mesa-dri",
+            SDL_GetError()));
+    }
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+PixelSize Window::surfaceSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(native_->window.get(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::size() const {
+    PixelSize size;
+    SDL_GetWindowSize(native_->window.get(), &size.width, &size.height);
+    return size;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(native_->window.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// Pixels in memory as a picture file holds them: the top row first, with straight alpha.
+class Image {
+public:
+    Image() = default;
+    explicit Image(PixelSize size, Color fill = kTransparent);
+
+    /// Reads a PNG or JPEG file's bytes. On failure `error` says why.
+    static std::optional<Image> decode(std::string_view bytes, std::string& error);
+    /// The bytes of a PNG file; empty if the image cannot be encoded.
+    std::string encodePng() const;
+
+    PixelSize size() const { return size_; }
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+
+    Color& at(int column, int row) { return pixels_[index(column, row)]; }
+    Color at(int column, int row) const { return pixels_[index(column, row)]; }
+    std::span<Color> row(int row) { return pixels().subspan(index(0, row), size_.width); }
+    std::span<const Color> row(int row) const { return pixels().subspan(index(0, row), size_.width); }
+    std::span<Color> pixels() { return pixels_; }
+    std::span<const Color> pixels() const { return pixels_; }
+
+private:
+    std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * size_.width + column; }
+
+    PixelSize size_;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/geometry.h"
+#include "engine/render/blend.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+
+class Image;
+class RenderTarget;
+class Texture;
+
+/// Draws textured quads in the order given, batching neighbours that share a texture and a blend. Colours that are
+/// passed in are premultiplied. Pixels are dear without a graphics card, so whatever cannot show is never sent.
+class Renderer {
+public:
+    struct Corner {
+        Point position;
+        Color color;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    /// The design space is stretched over the surface.
+    void setScreen(PixelSize surface, Size design);
+    /// Surface pixels for each design unit.
+    Point pixelDensity() const { return surface_.toSize().corner() / design_.corner(); }
+    /// Turns to the screen and clears it.
+    void beginFrame();
+    /// Sends what follows to a texture, or with null to the screen.
+    void setTarget(RenderTarget* target);
+    RenderTarget* target() const { return target_; }
+    void clear(Color color);
+
+    /// Draws `part` of a texture. The part counts from the picture's lower-left corner, and `transform` takes those
+    /// picture coordinates to the target's.
+    void drawTexture(const Texture& texture, const Rect& part, const Transform& transform, Color tint = kWhite,
+                     Blend blend = kBlendNormal);
+    void fillRect(const Rect& rect, const Transform& transform, Color color);
+    /// Fills a convex quad, blending between the colours of its corners.
+    void fillQuad(const std::array<Corner, 4>& corners);
+
+    /// Runs `drawContent` with drawing limited to where `drawStencil` draws with an alpha above the threshold; a
+    /// threshold of 1 takes the stencil's whole quads. Clips nest.
+    void clip(float alphaThreshold, const auto& drawStencil, const auto& drawContent) {
+        beginStencil(alphaThreshold, +1);
+        drawStencil();
+        endStencil(+1);
+        drawContent();
+        beginStencil(alphaThreshold, -1);
+        drawStencil();
+        endStencil(-1);
+    }
+
+    /// Hands the waiting quads to the driver.
+    void flush();
+    /// Flushes, and waits until the driver has drawn everything.
+    void finish();
+    Image readScreen();
+    Image readTarget(RenderTarget& target);
+
+    /// Since `beginFrame`.
+    int drawCalls() const { return drawCalls_; }
+    std::size_t textureBytes() const { return textureBytes_; }
+    int maxTextureSide() const { return maxTextureSide_; }
+
+private:
+    friend class Texture;
+
+    struct Vertex {
+        Point position;
+        Point texturePoint;
+        Color color;
+    };
+
+    void addQuad(const Texture& texture, Blend blend, std::array<Vertex, 4> quad);
+    void applyBlend() const;
+    void applyViewport();
+    void beginStencil(float alphaThreshold, int depthChange);
+    void endStencil(int depthChange);
+    /// Called before a texture changes or goes.
+    void finishDrawsOf(const Texture& texture);
+
+    PixelSize surface_;
+    Size design_;
+    RenderTarget* target_ = nullptr;
+    Point toClipScale_{1, 1};
+    Point toClipOffset_{0, 0};
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    const Texture* batchTexture_ = nullptr;
+    Blend batchBlend_ = kBlendNormal;
+
+    int clipDepth_ = 0;
+    bool stencilIsClear_ = false;
+    /// Set while a stencil is being drawn.
+    std::optional<float> stencilThreshold_;
+
+    int drawCalls_ = 0;
+    std::size_t textureBytes_ = 0;
+    int maxTextureSide_ = 0;
+
+    Shader plainShader_{Shader::Kind::Plain};
+    Shader stencilShader_{Shader::Kind::AlphaTested};
+    std::unique_ptr<Texture> white_;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/render/texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+struct Layout {
+    GLenum channels;
+    GLenum type;
+    std::size_t bytesPerPixel;
+};
+
+Layout layoutOf(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::RGB888: return {GL_RGB, GL_UNSIGNED_BYTE, 3};
+        case PixelFormat::RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+        case PixelFormat::A8: return {GL_ALPHA, GL_UNSIGNED_BYTE, 1};
+        case PixelFormat::I8: return {GL_LUMINANCE, GL_UNSIGNED_BYTE, 1};
+        case PixelFormat::AI88: return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 2};
+        case PixelFormat::RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 2};
+        case PixelFormat::RGB5A1: return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 2};
+        case PixelFormat::RGBA8888: break;
+    }
+    return {GL_RGBA, GL_UNSIGNED_BYTE, 4};
+}
+
+/// Columns and rows of an image; the ends are one past the last.
+struct Crop {
+    int firstColumn, endColumn, firstRow, endRow;
+
+    PixelSize size() const { return {endColumn - firstColumn, endRow - firstRow}; }
+};
+
+/// The part that is not transparent, with a clear rim of one pixel so that its edge is filtered smoothly.
+Crop visiblePart(const Image& image) {
+    const auto shows = [](Color pixel) { return pixel.a != 0; };
+    Crop crop{image.width(), 0, image.height(), 0};
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = image.row(y);
+        const auto first = std::find_if(row.begin(), row.end(), shows);
+        if (first == row.end()) continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), shows).base();
+        crop = {std::min(crop.firstColumn, static_cast<int>(first - row.begin())),
+                std::max(crop.endColumn, static_cast<int>(end - row.begin())), std::min(crop.firstRow, y), y + 1};
+    }
+    if (crop.endRow == 0) return {};
+    return {std::max(crop.firstColumn - 1, 0), std::min(crop.endColumn + 1, image.width()),
+            std::max(crop.firstRow - 1, 0), std::min(crop.endRow + 1, image.height())};
+}
+
+}  // namespace
+
+Texture::Texture(Renderer& renderer, const Image& image, std::string name)
+    : renderer_(renderer), name_(std::move(name)), size_(image.size()) {
+    const Crop crop = visiblePart(image);
+    Image stored(crop.size());
+    for (int y = 0; y < stored.height(); ++y) {
+        const auto source = image.row(crop.firstRow + y).subspan(crop.firstColumn, stored.width());
+        std::ranges::transform(source, stored.row(y).begin(), [](Color pixel) { return pixel.premultiplied(); });
+    }
+    opaque_ = std::ranges::all_of(stored.pixels(), [](Color pixel) { return pixel.a == 255; });
+    storedArea_ = visibleArea_ = Rect::from({crop.firstColumn, image.height() - crop.endRow}, crop.size().toSize());
+    allocate(stored.size(), stored.pixels().data());
+}
+
+Texture::Texture(Renderer& renderer, PixelSize size, PixelFormat format, const void* pixels)
+    : renderer_(renderer),
+      size_(size),
+      format_(format),
+      storedArea_(Rect::from({0, 0}, size.toSize())),
+      visibleArea_(storedArea_) {
+    allocate(size, pixels);
+}
+
+Texture::~Texture() {
+    renderer_.finishDrawsOf(*this);
+    renderer_.textureBytes_ -= bytes_;
+    glDeleteTextures(1, &id_);
+}
+
+void Texture::allocate(PixelSize size, const void* pixels) {
+    const Layout layout = layoutOf(format_);
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.channels), size.width, size.height, 0, layout.channels,
+                 layout.type, pixels);
+    bytes_ = layout.bytesPerPixel * size.width * size.height;
+    renderer_.textureBytes_ += bytes_;
+}
+
+void Texture::upload(const void* pixels) {
+    renderer_.finishDrawsOf(*this);
+    const Layout layout = layoutOf(format_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.width, size_.height, layout.channels, layout.type, pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/journal.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::string absoluteOrSame(std::string path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? std::move(path) : absolute.lexically_normal().string();
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Leaves the reason in `errno` when it fails.
+bool writeDurably(const std::string& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    const bool written = writeAll(file, bytes) && ::fdatasync(file) == 0;
+    return ::close(file) == 0 && written;
+}
+
+}  // namespace
+
+Files::Files(std::string assetDir, std::string dataDir, Journal& journal)
+    : assetDir_(absoluteOrSame(std::move(assetDir))), dataDir_(absoluteOrSame(std::move(dataDir))), journal_(journal) {
+    std::error_code error;
+    fs::create_directories(dataDir_, error);
+    if (error) logError("cannot make the data folder {}: {}; nothing will be saved", dataDir_, error.message());
+}
+
+std::optional<std::string> Files::find(std::string_view name) const {
+    for (const std::string& folder : {assetDir_, dataDir_}) {
+        const fs::path path = fs::path(folder) / name;
+        if (isFile(path)) return path.string();
+    }
+    return std::nullopt;
+}
+
+bool Files::isAsset(std::string_view name) const {
+    return fs::path(name).is_relative() && isFile(fs::path(assetDir_) / name);
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    const auto path = find(name);
+    auto bytes = path ? readFile(*path) : std::nullopt;
+    if (!bytes) journal_.reportBadAsset(name, path ? "the file cannot be read" : "there is no such file");
+    return bytes;
+}
+
+std::string Files::writablePath(std::string_view name) const {
+    return (fs::path(dataDir_) / name).string();
+}
+
+bool Files::write(std::string_view name, std::string_view bytes) const {
+    const std::string path = writablePath(name);
+    // The process id keeps two running copies of the game out of each other's half-written files.
+    const std::string draft = fmt::format("{}.{}.tmp", path, ::getpid());
+    if (writeDurably(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    logError("cannot save {}: {}", path, std::strerror(errno));
+    ::unlink(draft.c_str());
+    return false;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Journal;
+
+/// Finds files by name: first among the assets, then in the writable folder. An absolute path stands for itself.
+class Files {
+public:
+    Files(std::string assetDir, std::string dataDir, Journal& journal);
+
+    /// The full path of a file, if there is one of that name.
+    std::optional<std::string> find(std::string_view name) const;
+    bool exists(std::string_view name) const { return find(name).has_value(); }
+    /// True for a file that ships with the game and so never changes.
+    bool isAsset(std::string_view name) const;
+    /// The whole file. One that cannot be read is reported as a bad asset, unless the name is empty.
+    std::optional<std::string> read(std::string_view name) const;
+
+    std::string writablePath(std::string_view name) const;
+    /// Replaces a file in the writable folder so that a crash leaves either the old or the new one. Logs a failure.
+    [[nodiscard]] bool write(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::string assetDir_;
+    std::string dataDir_;
+    Journal& journal_;
+};
+
+/// The bytes of the file at `path`, if it can be read.
+std::optional<std::string> readFile(const std::string& path);
+
+}  // namespace engine
