@@ -1,0 +1,123 @@
+"""The voice script: the tables in voices/, and how a line of them is performed."""
+
+import re
+from array import array
+from dataclasses import dataclass, replace
+from functools import cache
+
+from . import RATE, RECORDINGS, SOUND, StudioError, mastering, mp3, speech
+from .clip import Clip
+from .speech import Delivery
+
+COLUMNS = ("file", "speaker", "mood", "limit", "words")
+NO_LIMIT = "-"
+
+MOODS = {
+    "warm": Delivery(pace=0.96, lift=0.3, melody=1.5),
+    "cheerful": Delivery(pace=0.96, lift=1.0, melody=1.7),
+    "delighted": Delivery(pace=0.9, lift=2.2, melody=1.7, arch=1.5),
+    "gentle": Delivery(pace=0.92, melody=1.3),
+    "cool": Delivery(lift=-0.7, melody=1.2),
+}
+
+# A line with a limit is tried at these paces in turn. It starts slow, since lips move and cards wait for the whole
+# limit, and it stops where a child could no longer follow.
+FITTING_PACES = (0.92, 0.96, 1.0, 1.04, 1.08, 1.12, 1.16, 1.2)
+LIMIT_MARGIN = 0.06
+SENTENCE_PAUSE = 0.38
+
+POLISH = " ".join((
+    "gain -n -9 highpass 70",
+    "equalizer 3200 1q 3",  # presence, for small loudspeakers
+    "allpass 250 0.7q allpass 700 0.7q",  # spreads the sharp peaks of a low voice without changing its sound
+    "gain -n -3 compand 0.001,0.06 6:-70,-70,-20,-20,0,-11 0 -90 0.004",  # evens out the syllables
+))
+
+YES_OR_NO_QUESTION = re.compile(r"(^|, )(are|can|did|do|have|is|shall|will|would)\b[^,]*\?$", re.IGNORECASE)
+
+
+def rows_of(path):
+    """The line number and the tab-separated fields of each row that is neither blank nor a comment."""
+    for number, row in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if row.strip() and not row.startswith("#"):
+            yield number, row.split("\t")
+
+
+@cache
+def lexicon():
+    return {word.lower(): spelling for _, (word, spelling) in rows_of(SOUND / "lexicon.tsv")}
+
+
+def respelt(words):
+    return re.sub(r"[A-Za-z]+", lambda word: lexicon().get(word[0].lower(), word[0]), words)
+
+
+def inflected(delivery, sentence):
+    """The engine ignores "!" and "?", so their tunes are added here."""
+    if sentence.endswith("!"):
+        return replace(delivery, lift=delivery.lift + 0.8, arch=delivery.arch + 1.5)
+    if YES_OR_NO_QUESTION.search(sentence):
+        return replace(delivery, rise=5.0)
+    return delivery
+
+
+@dataclass(frozen=True)
+class Line:
+    theme: str
+    file: str
+    speaker: str
+    mood: str
+    limit: float | None
+    words: str
+
+    @property
+    def path(self):
+        return RECORDINGS / "voices" / self.theme / self.file
+
+    def sentences(self):
+        """Each sentence as the engine should read it, with its delivery."""
+        sentences = re.split(r"(?<=[.!?]) +", respelt(self.words))
+        return [(sentence, inflected(MOODS[self.mood], sentence)) for sentence in sentences]
+
+    def fingerprint(self):
+        return mp3.fingerprint_of(self.sentences(), speech.SPEAKERS[self.speaker], self.limit, POLISH,
+                                  mastering.VOICE_LOUDNESS)
+
+    def spoken_at(self, pace):
+        pause = array("f", [0]) * round(RATE * SENTENCE_PAUSE / pace ** 2)
+        samples = array("f")
+        for sentence, delivery in self.sentences():
+            spoken = speech.speak(sentence, self.speaker, replace(delivery, pace=delivery.pace * pace))
+            samples += mastering.trimmed(spoken).samples + pause
+        return Clip(samples)
+
+    def perform(self):
+        for pace in FITTING_PACES if self.limit else (1.0,):
+            clip = mastering.trimmed(self.spoken_at(pace).through(POLISH))
+            if not self.limit or clip.seconds <= self.limit - LIMIT_MARGIN:
+                return mastering.levelled(clip, mastering.VOICE_LOUDNESS)
+        raise StudioError(f"takes {clip.seconds:.2f} s even when hurried and has {self.limit} s: use fewer words")
+
+
+def parse_line(theme, fields):
+    if len(fields) != len(COLUMNS) or not all(fields):
+        raise ValueError(f"expected these fields, separated by tabs: {', '.join(COLUMNS)}")
+    file, speaker, mood, limit, words = fields
+    if not file.endswith(".mp3") or "/" in file:
+        raise ValueError(f"'{file}' is not the name of an MP3 file")
+    for value, known in ((speaker, speech.SPEAKERS), (mood, MOODS)):
+        if value not in known:
+            raise ValueError(f"'{value}' is none of {', '.join(known)}")
+    return Line(theme, file, speaker, mood, None if limit == NO_LIMIT else float(limit), words)
+
+
+def load(folder=SOUND / "voices"):
+    """The lines of all tables."""
+    lines = []
+    for table in sorted(folder.glob("*.tsv")):
+        for number, fields in rows_of(table):
+            try:
+                lines.append(parse_line(table.stem, fields))
+            except ValueError as error:
+                raise StudioError(f"{table}:{number}: {error}") from error
+    return lines
