@@ -76,7 +76,7 @@ def round_button(symbol, size=100, color=None):
 def _face(symbol, label, color, width, height):
     """The icon, the label, or both side by side, within a stone of this size."""
     side = min(width, height)
-    mark = _symbol(symbol, color).scaled(side * 0.0074)
+    mark = _symbol(symbol, color).scaled(side * (0.0074 if label else 0.0082))
     if not label:
         return mark
     mark_width = side * 0.9 if symbol else 0
