@@ -12,13 +12,13 @@ from art.lib.particles import Emitter, particles
 _PETAL = path("M0 14 C-13 7 -14 -9 -6 -13 Q-2 -14 0 -10 Q3 -15 8 -12 C15 -6 11 8 0 14Z")
 
 # Emitters send out count / life a second, so only count * duration / life particles are ever born.
-TOOL_BURST = Emitter("burst_sparkles.png", count=130, duration=0.14, life=(0.85, 0.2), speed=(230, 120), radial=-170,
-                     gravity=(0, -70), area=(10, 10), start_size=(92, 26), end_size=8, start_spin=(0, 180),
+TOOL_BURST = Emitter("burst_sparkles.png", count=100, duration=0.14, life=(0.85, 0.2), speed=(230, 120), radial=-170,
+                     gravity=(0, -70), area=(10, 10), start_size=(112, 26), end_size=8, start_spin=(0, 180),
                      end_spin=(0, 260), end_alpha=0.8)
 
 # A fountain: from the bottom edge it fills the screen, and from the middle it rises out of sight and rains back.
-COMPLETION_BURST = Emitter("burst_petals.png", count=460, duration=0.9, life=(4.4, 0.4), angle=(90, 36),
-                           speed=(600, 270), gravity=(0, -400), area=(50, 8), start_size=(140, 36), end_size=(70, 20),
+COMPLETION_BURST = Emitter("burst_petals.png", count=400, duration=0.9, life=(4.4, 0.4), angle=(90, 42),
+                           speed=(580, 290), gravity=(0, -400), area=(50, 8), start_size=(140, 36), end_size=(70, 20),
                            start_spin=(0, 180), end_spin=(0, 620), end_alpha=0.9)
 
 

@@ -2,9 +2,8 @@
 
 from art.kit.buttons import bead, glint
 from art.kit.panels import stud
-from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, HENNA, MARIGOLD, SAFFRON, TEAL, WHITE, along, circle, edge, ellipse,
-                     glow, group, inner_shadow, line, linear, path, picture, radial, ring, scalloped, shaded, swag,
-                     wire)
+from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, HENNA, MARIGOLD, SAFFRON, TEAL, WHITE, along, circle, edge, group,
+                     inner_shadow, line, linear, path, picture, radial, ring, scalloped, shaded, swag, wire)
 
 HAND_SIZE = 136
 _TIP_MARGIN = 10
@@ -51,7 +50,8 @@ def target_ring():
     """A glowing wreath, clear in the middle, that reads on dark hair and on pale skin alike."""
     wreath = scalloped(circle(0, 0, 76), 16, 0.9).with_hole(circle(0, 0, 60))
     halo = radial((0.3, GOLD_LIGHT, 0), (0.6, GOLD_LIGHT, 0.6), (0.8, WHITE, 0.9), (1, GOLD_LIGHT, 0))
-    return group(circle(0, 0, 104).fill(halo), wreath.fill(linear("#ffe873", MARIGOLD), outline=edge(MARIGOLD), width=3),
+    return group(circle(0, 0, 104).fill(halo),
+                 wreath.fill(linear("#ffe873", MARIGOLD), outline=edge(MARIGOLD), width=3),
                  circle(0, 0, 62).stroke(CRIMSON, 6), ring(bead(5.5), 16, 76, start=180 / 16),
                  glint(22).at(-56, -56), glint(15).at(58, 54))
 

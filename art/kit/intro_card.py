@@ -3,10 +3,9 @@
 from art.kit.buttons import button
 from art.kit.elephant import elephant
 from art.kit.panels import corner_piece, crest, frame
-from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, INK, MARIGOLD, MIDDLE, NIGHT, PINK, SCREEN, TEAL, UNSQUEEZED, WHITE,
-                     background, cast_shadow, darker, glow, group, inner_shadow, linear, mirror, path, place,
-                     rect, scatter, soft_shadow, swag)
-from art.lib.assets import HEIGHT, LEFT, RIGHT
+from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, INK, LEFT, MARIGOLD, MIDDLE, NIGHT, PINK, RIGHT, SCREEN, TEAL,
+                     UNSQUEEZED, WHITE, background, cast_shadow, darker, glow, group, inner_shadow, linear, mirror,
+                     path, place, rect, scatter, soft_shadow, swag)
 from art.lib.motifs import (curtain, diya, garland, kalash, lantern, lattice, line_mandala, loose_petal, lotus, mandala,
                             palace, posy, sparkle, strand, sweets, tiled_floor)
 

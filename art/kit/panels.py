@@ -139,4 +139,4 @@ def ribbon(width, height, color=CRIMSON, words=None, arch=0, ink=GOLD):
         face.fill(silk, outline=edge(color)),
         (wire(hem(y, -end + 1, end - 1), max(2, band * 0.055)) for y in (band * 0.06, band * 0.94)),
         words and lettering(words, band * 0.66, ink, edge(color), radius=arch and half * half / (2 * arch),
-                            fit=2 * end - band * 0.5).at(0, top + band * 0.47))
+                            fit=2 * end - band * 0.5).at(0, top + band * 0.49))

@@ -5,10 +5,10 @@ from art.kit.bursts import petal, twinkle
 from art.kit.elephant import elephant
 from art.kit.panels import crest, frame, framed, ribbon
 from art.kit.peacock import peacock
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, INK, MARIGOLD, MIDDLE, NIGHT, PINK, PLUM, SAFFRON,
+from art.lib import (CREAM, CRIMSON, GOLD_LIGHT, HEIGHT, INK, MARIGOLD, MIDDLE, NIGHT, PINK, PLUM, SAFFRON,
                      SKY, TEAL, WHITE, WIDTH, box, cast_shadow, circle, darker, edge, glow, group, inner_shadow,
-                     lighter, linear, mirror, picture, placed, polar, polygon, radial, ring, scalloped, stage, star)
-from art.lib.motifs import (bush, cloud, cusped_arch, dhol, firework, posy, strand)
+                     lighter, linear, mirror, picture, placed, polar, polygon, radial, ring, stage, star)
+from art.lib.motifs import (bush, cloud, cusped_arch, dhol, firework, paisley, posy, strand)
 
 NAVIGATION_BUTTON = (80, 70)  # Some scenes set another control as close as 59 to the level button.
 WIDE_DIM = (1344, HEIGHT)  # One braiding board shifts its layer.
@@ -43,7 +43,8 @@ def _plaque(color, words, view, buttons, front=None):
     """An arch with a view, a ribbon, and a cushion for the `buttons` (their places in the layer). Stage coordinates."""
     (left, y), (right, _) = (stage(*spot) for spot in buttons)
     base = box(0, y - 22, 450, 216, 56)
-    seat = glow(0, 0, 84, GOLD_LIGHT, 0.6) + scalloped(circle(0, 0, 53), 16, 0.9).fill(CREAM, outline=GOLD, width=3)
+    seat = group(glow(0, 0, 96, GOLD_LIGHT, 0.95), box(0, 0, 82, 72, 25).fill(CREAM),
+                 paisley(64, color, MARIGOLD).at(86, 4, turn=14))
     return group(
         cast_shadow(_ARCH, 0, 6, 22, 0.5), view.clipped(_ARCH), inner_shadow(_ARCH, 20, INK, 0.3), frame(_ARCH, 20),
         front, mirror(strand(150, 11).at(-262, _SILL + 50)), framed(base, darker(color, 0.42), 20),
@@ -56,7 +57,7 @@ def game_over():
     """No scolding: a friend offers a flower and another go."""
     meadow = group(_ARCH.fill(linear(SKY, "#e8f8ff")), cloud(130).at(-120, 190), cloud(100, seed=2).at(130, 150),
                    mirror(bush(170, 90, flower=circle(0, 0, 5).fill(PINK)).at(-160, _SILL - 10)),
-                   box(0, _SILL, 440, 110, 50).fill(linear("#9bdc6a", "#4db04a")), elephant().at(-10, _SILL - 38, 0.8))
+                   box(0, _SILL, 440, 110, 50).fill(linear("#9bdc6a", "#4db04a")), elephant().at(-26, _SILL - 42, 0.78))
     return _plaque(darker(TEAL, 0.1), "Let's try again!", meadow, ((432, 315), (592, 315)))
 
 
@@ -70,8 +71,8 @@ def level_completed():
 
 
 def well_done():
-    bird = _rays("#ffd0a0") + peacock().at(0, _SILL - 34, 0.98)
-    return _plaque(ROSE, "Well Done!", bird, ((406, 327), (582, 327)), mirror(_confetti()) + gold_star(40).at(0, 54))
+    bird = _rays("#ffd95e") + peacock().at(0, _SILL - 34, 0.98)
+    return _plaque(ROSE, "Well Done!", bird, ((406, 327), (582, 327)), mirror(_confetti()) + gold_star(36).at(0, 58))
 
 
 def veil(color, opacity):
