@@ -1,5 +1,6 @@
 """The motif library: `from art.lib.motifs import marigold, ...`. `python3 -m art.lib.motifs.catalogue` pictures it."""
 
+from art.lib.motifs.animals import elephant, peacock
 from art.lib.motifs.architecture import (MARBLE, balustrade, cloud, curtain, dome, finial, niche, palace, pillar, rug,
                                          tiled_floor, valance)
 from art.lib.motifs.festive import (bell, bokeh, bolster, bud_string, bunting, dhol, diya, fairy_lights, firework,

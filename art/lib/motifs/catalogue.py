@@ -35,6 +35,7 @@ _SAMPLES = (
     (m.niche, (115, 140), _STANDS), (m.valance, (-75, 75, 0, 1), -40),
             (m.tiled_floor, (-80, 80, -40, 60, m.MARBLE, None, 40), 0),
     (m.balustrade, (-80, 80, 35), _CENTRED), (m.rug, (165, 80), _CENTRED), (m.cloud, (160,), 20),
+    (m.elephant, (125,), _STANDS), (m.peacock, (85,), _CENTRED), (m.peacock, (95, True), _STANDS),
 )
 
 
