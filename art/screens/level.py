@@ -1,8 +1,11 @@
 """The level screen: the palace garden in the morning, and its buttons."""
 
 from art.kit.buttons import button
-from art.lib import x
-from art.lib.motifs import x
+from art.lib import (BLUSH, CREAM, HEIGHT, LEAF, LEFT, MIDDLE, PINK, RIGHT, SAFFRON, WHITE, WIDTH, along, background,
+                     cylinder, darker, ellipse, glow, group, inner_shadow, lerp, lighter, linear, mirror, path, polygon,
+                     rect, scatter, shaded, soft_shadow, swag, tapered, wire)
+from art.lib.motifs import (blossom, bunting, bush, cloud, elephant, finial, lily_pad, lotus, marigold, palace, peacock,
+                            petal, rose, tiled_floor)
 from art.screens.scenery import cypress, fallen_petals, hills, ripples
 
 HORIZON = 330

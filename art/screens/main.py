@@ -1,8 +1,13 @@
 """The main screen: a palace terrace above a lake, on the evening of the wedding."""
 
 from art.kit.buttons import button
-from art.lib import x
-from art.lib.motifs import x
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, LEAF, LEFT, MARIGOLD, MIDDLE, PINK, PLUM, RIGHT, SAFFRON,
+                     TEAL, WHITE, WIDTH, along, arc, background, box, cylinder, darker, edge, ellipse, glow, group,
+                     line, linear, path, place, placed, radial, rect, ring, soft_shadow, spread, stage, swag, tapered,
+                     wire)
+from art.lib.motifs import (balustrade, border, cloud, curtain, diya, fabric, fairy_lights, firework, garland, jasmine,
+                            kalash, lantern, leaf, line_mandala, mandala, marigold, palace, peacock, petal, rose,
+                            strand, sweets, tiled_floor)
 from art.screens.scenery import fallen_petals, floating_lamp, hills, palm, planter, ripples, stars
 
 BRIDE_X, TABLE = 314, (772, 122)
@@ -92,5 +97,5 @@ def assets():
     yield background("mainscrnbg.png", terrace)
     yield placed("mainscrntable.png", TABLE, (404, 310), table)
     yield button("mainscrnPlaybtn.png", "play", 164)
-    for name, symbol in (("setting0", "music"), ("setting01", "music_off"), ("setting1", "voice"), ("setting11", "voice_off")):
+    for name, symbol in (("setting0", "music"), ("setting01", "music_off"), ("setting1", "speaker"), ("setting11", "speaker_off")):
         yield button(f"{name}.png", symbol, 100)

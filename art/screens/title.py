@@ -1,7 +1,8 @@
 """The game's title: hand-drawn lettering and the cartouche behind it, in stage coordinates of the main screen."""
 
-from art.lib import x
-from art.lib.motifs import x
+from art.lib import (CREAM, CRIMSON, GOLD_LIGHT, INK, MARIGOLD, PINK, TEAL, WHITE, cast_shadow, group, inner_shadow,
+                     linear, lit, mirror, mix, path, placed, radial, ring, stage, wire)
+from art.lib.motifs import brooch, dangle, gold_frame, jewel, line_mandala, peacock_feather, pearl, posy, sparkle
 
 CENTRE = (775, 570)
 
