@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "kit/prelude.h"
+
+namespace wedding {
+
+/// What the scenes remember for one another during a run. None of it is stored.
+struct SharedState {
+    /// The level being played: a position in `NavigationIndex`, counted from 1.
+    int RunningLevel = 1;
+    /// The scene id of each level.
+    std::vector<int> NavigationIndex;
+
+    /// The effect ids of the present voice line and of the present long tool sound.
+    unsigned TagVocal = 0;
+    unsigned TagSFX = 0;
+    /// The main screen's two switches.
+    bool isPlayBackgroundMusic = true;
+    bool isPlayVocal = true;
+
+    /// The level screen's page, and where that puts its thumbnails.
+    int lyrPagecount = 0;
+    Point LevelPosition{0, 0};
+    bool isFirstTimeScale = false;
+
+    /// The item chosen in each makeup and jewellery category, and in each dress-up category; -1 is none.
+    std::array<int, 20> Counter_R{};
+    std::array<int, 20> Counter_R_WD{};
+
+    /// The ring's shape and stone, from the workshop, and the diamond's shape.
+    int p2_RingNo = 0;
+    int p2_RingStonNo = 0;
+    int p2_DimondNo = 0;
+
+    int WhichHairStyle = 0;
+};
+
+/// The state of the running game.
+SharedState& state();
+
+/// Keeps a fresh `SharedState` in force for as long as it lives. The app has one.
+class StateScope {
+public:
+    StateScope();
+    ~StateScope();
+    StateScope(const StateScope&) = delete;
+    StateScope& operator=(const StateScope&) = delete;
+
+private:
+    SharedState state_;
+};
+
+}  // namespace wedding
