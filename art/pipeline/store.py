@@ -33,6 +33,16 @@ def _write(file, data):
     draft.replace(file)
 
 
+def _render_shared(key, svg, suffix):
+    """Renders, or takes the picture that another build folder rendered, if the user has made the shared folder."""
+    folder = Path(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")) / "wedding-game-art"
+    if not folder.is_dir():
+        return render(svg, suffix)
+    if not (folder / key).exists():
+        _write(folder / key, render(svg, suffix))
+    return (folder / key).read_bytes()
+
+
 class Store:
     """It holds no absolute path and no time, so it can be copied to another checkout."""
 
@@ -58,7 +68,7 @@ class Store:
         suffix = Path(name).suffix.lower()
         key = hashlib.sha1(source).hexdigest() + suffix
         if not (self.files / key).exists():
-            _write(self.files / key, render(source, suffix) if isinstance(content, Image) else source)
+            _write(self.files / key, _render_shared(key, source, suffix) if isinstance(content, Image) else source)
         return key
 
     def publish(self, key, target):
