@@ -19,6 +19,7 @@ Engine::Engine(Window& window, const EngineConfig& config)
       random(config.seed),
       files(config.assetDir, config.dataDir, journal),
       settings(files),
+      audio(files, journal, config.live ? openSoundDevice(files, journal) : makeSilentOutput()),
       textures(files, renderer, journal),
       director(input, journal),
       live_(config.live) {
@@ -40,6 +41,7 @@ Engine& Engine::current() {
 void Engine::step(Seconds elapsed) {
     if (onFrameStart) onFrameStart();
     director.step(elapsed);
+    audio.step(elapsed);
 }
 
 void Engine::draw() {
@@ -60,6 +62,7 @@ void Engine::openUrl(std::string_view url) const {
 }
 
 // clang-format off
+Audio& audio() { return currentEngine->audio; }
 Director& director() { return currentEngine->director; }
 Files& files() { return currentEngine->files; }
 Input& input() { return currentEngine->input; }

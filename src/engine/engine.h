@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/journal.h"
 #include "engine/platform/window.h"
@@ -55,6 +56,7 @@ public:
     Random random;
     Files files;
     Settings settings;
+    Audio audio;
     Renderer renderer;
     TextureCache textures;
     Input input;

@@ -6,6 +6,7 @@
 // they are handed what they need.
 namespace engine {
 
+class Audio;
 class Director;
 class Files;
 class Input;
@@ -15,6 +16,7 @@ class Renderer;
 class Settings;
 class TextureCache;
 
+Audio& audio();
 Director& director();
 Files& files();
 Input& input();

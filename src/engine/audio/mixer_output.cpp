@@ -1,0 +1,140 @@
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/effect_cache.h"
+#include "engine/journal.h"
+#include "engine/log.h"
+#include "engine/platform/sdl_handle.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+/// The rate of the recordings: a sound that is not resampled loops without a click.
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+
+/// Holds the sound device open, if there is one.
+class Device {
+public:
+    Device() : hasDriver_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        open_ = hasDriver_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+        if (open_) Mix_AllocateChannels(kChannels);
+    }
+    ~Device() {
+        if (open_) Mix_CloseAudio();
+        Mix_Quit();
+        if (hasDriver_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    bool isOpen() const { return open_; }
+
+private:
+    bool hasDriver_;
+    bool open_ = false;
+};
+
+/// Effects are decoded whole; music is decoded as it plays, so that starting it costs no time.
+class MixerOutput final : public AudioOutput {
+public:
+    MixerOutput(const Files& files, Journal& journal) : files_(files), journal_(journal), effects_(files, journal) {}
+
+    bool isOpen() const { return device_.isOpen(); }
+
+    void start(SoundId id, const Sound& sound) override {
+        sound.bus == Bus::Music ? startMusic(id, sound) : startEffect(id, sound);
+    }
+
+    void stop(SoundId id) override {
+        if (isMusic(id)) {
+            music_.reset();
+        } else if (const auto channel = channelOf(id)) {
+            Mix_HaltChannel(*channel);
+            channels_[*channel] = {};
+        }
+    }
+
+    void setPaused(SoundId id, bool paused) override {
+        if (isMusic(id)) {
+            paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        } else if (const auto channel = channelOf(id)) {
+            paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+        }
+    }
+
+    bool isOver(SoundId id) const override {
+        if (isMusic(id)) return !Mix_PlayingMusic();
+        const auto channel = channelOf(id);
+        return !channel || !Mix_Playing(*channel);
+    }
+
+    void setVolume(Bus bus, float volume) override {
+        const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+        bus == Bus::Music ? Mix_VolumeMusic(level) : Mix_Volume(-1, level);
+    }
+
+private:
+    struct Channel {
+        SoundId id = 0;
+        std::shared_ptr<Mix_Chunk> chunk;
+        bool loop = false;
+    };
+
+    bool isMusic(SoundId id) const { return music_ && id == musicId_; }
+
+    std::optional<int> channelOf(SoundId id) const {
+        const auto found = std::ranges::find(channels_, id, &Channel::id);
+        if (found == channels_.end()) return std::nullopt;
+        return static_cast<int>(found - channels_.begin());
+    }
+
+    /// A free channel or, when all are busy, that of the oldest effect; loops are the last to give way.
+    int channelToUse() const {
+        const auto worth = [](const Channel& channel) { return std::pair{channel.loop, channel.id}; };
+        return static_cast<int>(std::ranges::min_element(channels_, {}, worth) - channels_.begin());
+    }
+
+    void startEffect(SoundId id, const Sound& sound) {
+        auto chunk = effects_.get(sound.file);
+        const int channel = channelToUse();
+        if (!chunk || Mix_PlayChannel(channel, chunk.get(), sound.loop ? -1 : 0) < 0) return;
+        channels_[channel] = {id, std::move(chunk), sound.loop};
+    }
+
+    void startMusic(SoundId id, const Sound& sound) {
+        musicId_ = id;
+        music_.reset(
+            Mix_LoadMUSType_RW(SDL_RWFromFile(files_.find(sound.file).value_or("").c_str(), "rb"), MUS_MP3, 1));
+        if (music_ && Mix_PlayMusic(music_.get(), sound.loop ? -1 : 1) == 0) {
+            Mix_ResumeMusic();  // a pause outlives the music that it was meant for
+        } else {
+            journal_.reportBadAsset(sound.file, Mix_GetError());
+        }
+    }
+
+    const Files& files_;
+    Journal& journal_;
+    Device device_;
+    EffectCache effects_;
+    std::array<Channel, kChannels> channels_;
+    Handle<Mix_Music, Mix_FreeMusic> music_;
+    SoundId musicId_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> openSoundDevice(const Files& files, Journal& journal) {
+    auto mixer = std::make_unique<MixerOutput>(files, journal);
+    if (mixer->isOpen()) return mixer;
+    logInfo("there is no sound device ({}); playing on silently", SDL_GetError());
+    return makeSilentOutput();
+}
+
+}  // namespace engine
