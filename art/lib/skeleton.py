@@ -1,0 +1,146 @@
+"""Writes a rig as the game's skeleton files: NAME.json, NAME.atlas and the page NAME_atlas.png."""
+
+import json
+from dataclasses import dataclass
+from functools import partial
+
+from art.lib import atlas
+from art.lib.animation import WHITE, fit_keys
+from art.lib.assets import Asset
+
+_LONGEST_TURN = 150  # The game turns the short way between two keys.
+
+
+@dataclass(frozen=True)
+class SkeletonAsset(Asset):
+    """The files of a skeleton; `rig()` builds the rig, for previews."""
+
+    rig: object = None
+
+
+def skeleton(name, build, *arguments):
+    """Declares the skeleton of the rig that `build(*arguments)` returns."""
+    names, rig = (f"{name}.json", f"{name}.atlas", f"{name}_atlas.png"), partial(build, *arguments)
+    return SkeletonAsset(names, lambda: files(rig(), names[2]), rig)
+
+
+def _rounded(**values):
+    return {name: round(value, 3 if "scale" in name else 2) + 0 for name, value in values.items()}
+
+
+def _hex(color):
+    return "".join(f"{round(255 * min(1, max(0, channel))):02x}" for channel in color)
+
+
+def _bone(rig, setup, name):
+    values = _rounded(x=setup[name, "x"] * rig.scale, y=-setup[name, "y"] * rig.scale, rotation=-setup[name, "rotate"],
+                      scaleX=setup[name, "scale_x"], scaleY=setup[name, "scale_y"])
+    return {"name": name} | ({"parent": rig.parents[name]} if rig.parents[name] else {}) | values
+
+
+def _above_floor(rig, setup, slot, box):
+    """The part of a picture's box that can be seen. Only what stands nearly upright is cut."""
+    if box is None or rig.floor is None or abs(rig.turn(slot.bone, setup)) > 10:
+        return box
+    depth = -rig.floor / rig.scale - rig.locate(slot.bone, pose=setup)[1] - box[1]
+    return (*box[:3], min(box[3], depth)) if depth > 0 else None
+
+
+def _regions(rig, setup, poses):
+    """The region of each (slot, picture) that is ever shown and has ink. Equal pictures share one."""
+    shown = {(slot.name, pose[slot.name, "show"]) for pose in poses for slot in rig.slots} | rig.kept
+    for slot in rig.slots:
+        if unknown := {name for owner, name in shown if owner == slot.name and name} - slot.pictures.keys():
+            raise KeyError(f"slot {slot.name!r} has no picture {unknown.pop()!r}")
+    used = [(slot, name, drawing) for slot in rig.slots for name, drawing in slot.pictures.items()
+            if (slot.name, name) in shown]
+    drawings = {drawing.svg: drawing for _, _, drawing in used}
+    boxes = dict(zip(drawings, atlas.measure(list(drawings.values()))))
+    shared, regions = {}, {}
+    for slot, name, drawing in used:
+        if box := _above_floor(rig, setup, slot, boxes[drawing.svg]):
+            label = name if name == slot.name else f"{slot.name}-{name}"
+            fresh = atlas.region(label, drawing, box, rig.scale * rig.density)
+            regions[slot.name, name] = shared.setdefault((drawing.svg, box), fresh)
+    return regions
+
+
+def _attachment(rig, slot, region):
+    left, top, width, height = (value * rig.scale for value in region.box)
+    side = -1 if slot.flipped else 1
+    return {"path": region.name} | _rounded(x=side * (left + width / 2), y=-(top + height / 2), scaleX=side,
+                                            width=width, height=height)
+
+
+def _tracks(rig, setup, regions):
+    """For each timeline that there could be: where it is written, and how a pose gives its value."""
+    for name in rig.parents:
+        yield ("bones", name, "rotate"), lambda pose, b=name: (setup[b, "rotate"] - pose[b, "rotate"],)
+        yield ("bones", name, "translate"), lambda pose, b=name: ((pose[b, "x"] - setup[b, "x"]) * rig.scale,
+                                                                  (setup[b, "y"] - pose[b, "y"]) * rig.scale)
+        yield ("bones", name, "scale"), lambda pose, b=name: tuple(
+            pose[b, axis] / setup[b, axis] if setup[b, axis] else 1 for axis in ("scale_x", "scale_y"))
+    for name in (slot.name for slot in rig.slots):
+        yield ("slots", name, "attachment"), lambda pose, s=name: _picture(regions, s, pose)
+        yield ("slots", name, "color"), lambda pose, s=name: pose[s, "color"]
+
+
+def _picture(regions, slot, pose):
+    return pose[slot, "show"] if (slot, pose[slot, "show"]) in regions else None
+
+
+def _timeline(kind, times, values):
+    if kind == "attachment":
+        return [{"time": time, "name": name} for i, (time, name) in enumerate(zip(times, values))
+                if i == 0 or name != values[i - 1]]
+    tolerance = {"rotate": 0.12, "translate": 0.15, "scale": 0.001, "color": 0.01}[kind]
+    keys = []
+    for index, curve in fit_keys(values, tolerance, _LONGEST_TURN if kind == "rotate" else float("inf")):
+        fields = ("angle",) if kind == "rotate" else ("x", "y")
+        value = {"color": _hex(values[index])} if kind == "color" else {
+            field: round(number, 4 if kind == "scale" else 2) + 0 for field, number in zip(fields, values[index])}
+        keys.append({"time": times[index]} | value | ({"curve": curve} if curve else {}))
+    return keys
+
+
+def _animations(rig, setup, regions, frames):
+    """Nothing resets a bone between animations, so each keys every timeline that any of them moves."""
+    written = {name: {"bones": {}, "slots": {}} for name in frames}
+    for (section, owner, kind), value_of in _tracks(rig, setup, regions):
+        values = {name: [value_of(pose) for _, pose in each] for name, each in frames.items()}
+        at_rest = value_of(setup)
+        if any(value != at_rest for each in values.values() for value in each):
+            for name, each in frames.items():
+                times = [round(time, 4) for time, _ in each]
+                written[name][section].setdefault(owner, {})[kind] = _timeline(kind, times, values[name])
+    for name, animation in written.items():
+        _pin_length(animation, rig.animations[name][0])
+    return written
+
+
+def _pin_length(animation, length):
+    """An animation lasts until its last key, so the root's turn is keyed to the end."""
+    keys = animation["bones"].setdefault("root", {}).setdefault("rotate", [{"time": 0, "angle": 0}])
+    if keys[-1]["time"] < round(length, 4):
+        keys.append(keys[-1] | {"time": round(length, 4)})
+
+
+def _slot(slot, setup, regions):
+    picture, color = _picture(regions, slot.name, setup), setup[slot.name, "color"]
+    return ({"name": slot.name, "bone": slot.bone} | ({"attachment": picture} if picture else {}) |
+            ({"color": _hex(color)} if color != WHITE else {}))
+
+
+def files(rig, page_name):
+    """The JSON text, the atlas text and the page image of a rig."""
+    setup, frames = rig.solved(), {name: rig.frames(name) for name in rig.animations}
+    regions = _regions(rig, setup, [setup, *(pose for each in frames.values() for _, pose in each)])
+    packed = list({region.name: region for region in regions.values()}.values())
+    size = atlas.pack(packed)
+    skin = {slot.name: {name: _attachment(rig, slot, regions[slot.name, name])
+                        for name in slot.pictures if (slot.name, name) in regions} for slot in rig.slots}
+    data = {"bones": [_bone(rig, setup, name) for name in rig.parents],
+            "slots": [_slot(slot, setup, regions) for slot in rig.slots],
+            "skins": {"default": {name: pictures for name, pictures in skin.items() if pictures}},
+            "animations": _animations(rig, setup, regions, frames)}
+    return json.dumps(data, separators=(",", ":")), atlas.atlas_text(page_name, packed, size), atlas.page(packed, size)
