@@ -28,11 +28,15 @@ def _between(first, second, amount):
 
 
 def _placed(person, drawing, side):
-    """One eye's drawing on the face: side 1 is the right of the screen."""
+    """One eye's drawing or shape on the face: side 1 is the right of the screen."""
     width, height = (1.02, 1.1) if person.age == "child" else (0.9, 0.84) if person.male else (1, 1)
     if person.age == "elder":
         width, height = width * 0.92, height * 0.86
     return drawing.scaled(side * width, height).at(side * (EYE[0] - 2 * person.male), EYE[1])
+
+
+def _both(person, draw):
+    return group(_placed(person, draw(side), side) for side in (-1, 1))
 
 
 def iris(color):
@@ -66,38 +70,63 @@ def _lid_colour(lid, color, opacity):
     return lid.then(above).closed().fill(wash)
 
 
-def _eye(person, side, gaze=(0, 0), lid=0.0, smile=0.0):
-    upper = _lid(_ARCHED if lid == smile == 1 else _between(_OPEN, _SHUT, lid))
-    contour = skin.contour(person.skin)
-    tint = ("#b8426a", 0.6) if person.has("make_up") else (skin.shade(person.skin), 0.7)
-    crease = tapered(path("M -21 -12 C -13 -29 14 -34 28 -15"), 0, 1.5, 1.3, 0).fill(contour, 0.5 - 0.3 * lid)
-    if lid == 1:
-        return group(glow(4, -5, 33, tint[0], tint[1] * 0.9, 22), _lashes(person, upper, not smile))
-    lower = _lid(_between(_LOWER, _LOWER_SMILING, smile))
-    opening = upper.then(lower.reversed()).closed()
-    pupil = iris(person.eyes).scaled(side, 1.04).at(side * gaze[0] - 0.5, gaze[1] - 1)
-    inside = group(opening.fill("#fffdfb"), pupil, upper.stroke("#4a1c34", 15, 0.12), upper.stroke("#4a1c34", 9, 0.2))
-    liner = (contour, 0.7) if person.male or not person.has("make_up") else (LASH, 0.85)
-    return group(_lid_colour(upper, *tint), crease, inside.clipped(opening),
-                 tapered(lower, 0.4, 0.8, 1.5, 2.4).fill(*liner), _lashes(person, upper, False))
+def _edges(look):
+    """The upper and the lower lid's lines."""
+    lid, smile = LOOKS[look].get("lid", 0), LOOKS[look].get("smile", 0)
+    return (_lid(_ARCHED if lid == smile == 1 else _between(_OPEN, _SHUT, lid)),
+            _lid(_between(_LOWER, _LOWER_SMILING, smile)))
+
+
+def _opening(look):
+    upper, lower = _edges(look)
+    return upper.then(lower.reversed()).closed()
+
+
+def _is_shut(look):
+    return LOOKS[look].get("lid") == 1
+
+
+def openings(person, look="open"):
+    """The shape of both eyes between their lids."""
+    return _placed(person, _opening(look), -1) + _placed(person, _opening(look), 1)
+
+
+def whites(person, look="open"):
+    return openings(person, look).fill(linear("#e2d2d8", (0.4, "#fffdfb"), (1, "#fffdfb")))
+
+
+def irises(person, look="open", color=None):
+    """Both irises, as far as the lids show them, in the person's colour or another."""
+    (x, y), upper = LOOKS[look].get("gaze", (0, 0)), _edges(look)[0]
+    return _both(person, lambda side: group(iris(color or person.eyes).scaled(side, 1.04).at(side * x - 0.5, y - 1),
+                                            upper.stroke("#4a1c34", 9, 0.2)).clipped(_opening(look)))
+
+
+def lids(person, look="open"):
+    """The shading and crease of the upper lids, and the line of the lower ones."""
+    (upper, lower), contour, painted = _edges(look), skin.contour(person.skin), person.has("make_up")
+    color, opacity = ("#b8426a", 0.6) if painted else (skin.shade(person.skin), 0.7)
+    if _is_shut(look):
+        return _both(person, lambda _: glow(4, -5, 33, color, opacity * 0.9, 22))
+    crease = tapered(path("M -21 -12 C -13 -29 14 -34 28 -15"), 0, 1.5, 1.3, 0).fill(contour, 0.45)
+    liner = tapered(lower, 0.4, 0.8, 1.5, 2.4).fill(LASH if painted else contour, 0.8)
+    return _both(person, lambda _: group(_lid_colour(upper, color, opacity), crease, liner))
+
+
+def eye_shadow(person, color, look="open"):
+    """Colour on both lids, to lay under the lashes."""
+    return _both(person, lambda _: _lid_colour(_edges(look)[0], color, 0.9))
+
+
+def lashes(person, color=LASH, length=1.4, look="open"):
+    """The upper lashes and liner."""
+    return _both(person, lambda _: _lashes(person, _edges(look)[0], look == "closed", color, length))
 
 
 def eyes(person, look="open"):
     """Both eyes, with one of the `LOOKS`."""
-    return group(_placed(person, _eye(person, side, **LOOKS[look]), side) for side in (-1, 1))
-
-
-def eye_shadow(person, color, look="open"):
-    """Colour on both lids, to lay under the eyes."""
-    lid = _lid(_between(_OPEN, _SHUT, LOOKS[look].get("lid", 0)))
-    return group(_placed(person, _lid_colour(lid, color, 0.9), side) for side in (-1, 1))
-
-
-def lashes(person, color=LASH, length=1.4, look="open"):
-    """The upper lashes and liner alone, to lay over the eyes."""
-    shut = LOOKS[look].get("lid", 0)
-    drawing = _lashes(person, _lid(_between(_OPEN, _SHUT, shut)), shut == 1, color, length)
-    return group(_placed(person, drawing, side) for side in (-1, 1))
+    return group(not _is_shut(look) and whites(person, look) + irises(person, look), lids(person, look),
+                 lashes(person, length=1, look=look))
 
 
 def brows(person, color=None):

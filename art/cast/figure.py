@@ -23,7 +23,7 @@ class Figure(Rig):
         self._add_body_bones()
         self._add_head_bones()
         self._dress()
-        self.solvers.insert(0, self._plant_feet)
+        self.solvers[:0] = [self._plant_feet, self._gather_skirt]
         self.stand(self.arms(14, -10, "relaxed", 8))
 
     def arm(self, side, shoulder, elbow, shape=None, wrist=0):
@@ -50,6 +50,17 @@ class Figure(Rig):
     def on_head(self, drawing):
         """A drawing in head coordinates, fitted to the bones "head", "face", "hairline" and "veil"."""
         return drawing.scaled(self.person.build.head)
+
+    def hold(self, name, side, drawing, pinched=False, **options):
+        """Adds a slot and a bone, both `name`, for a thing that stays upright in a "hold" or a "pinch" hand."""
+        x, y = (value * hands.size(self.person) for value in (hands.PINCH if pinched else hands.GRIP))
+        self.bone(name, f"hand_{side}", (SIDES[side] * x, y), hangs=True)
+        self.slot(name, name, drawing, before=f"hand_{side}", **options)
+
+    def portrait(self, pose=None, slots=None):
+        """A still in head coordinates, for close-ups that other drawings of the face must line up with."""
+        x, y = self.spot("head")
+        return self.still(pose, slots).at(-x, -y).scaled(1 / (self.scale * self.person.build.head))
 
     def spot(self, name, point=(0, 0), pose=None):
         """Where a point of a bone lies in a still of a pose."""
@@ -95,6 +106,11 @@ class Figure(Rig):
             shortened = distance / 2 / math.cos(math.radians(fold / 2))
             pose |= bone(f"thigh_{side}", rotate=aim - fold / 2 - pose["hips", "rotate"])
             pose |= bone(f"shin_{side}", rotate=fold, y=2 * shortened - leg)
+
+    def _gather_skirt(self, pose):
+        """A long skirt shortens as the hips sink, so that its hem stays above the ground."""
+        if self.person.outfit in ("lehenga", "sari"):
+            pose["skirt", "scale_y"] *= min(1, -pose["hips", "y"] / self.person.build.legs)
 
     def _knee_spread(self):
         return 0.7 if self.person.outfit in ("kurta", "sherwani", "salwar") else 0.15

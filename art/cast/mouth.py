@@ -34,21 +34,30 @@ def _inside(opening, top, bottom):
                  teeth.fill(linear("#d9c4c8", (0.75, WHITE), (1, WHITE)))).clipped(opening)
 
 
-def mouth(person, shape="smile", color=None):
-    """One of the `SHAPES`, in the person's lip colour or another."""
+def _measures(person, shape):
+    """The shape's measures on this person, then the fullness of the lips and the lower lip's outer edge."""
     width, lift, top, bottom = SHAPES[shape]
-    color = color or person.lips
     full = 0.5 if person.male else 1 if person.age == "adult" else 0.66
     width *= 0.9 if person.age == "child" else 1.1 if person.male else 1
+    return width, lift, top, bottom, full, bottom + (11.5 if top == bottom else 8.5) * full
+
+
+def outline(person, shape="smile"):
+    """The shape of the lips."""
+    width, lift, top, _, full, chin_side = _measures(person, shape)
+    return _upper_edge(width, lift, top, full).then(_inner_edge(width, lift, chin_side).reversed()).closed().at(MOUTH)
+
+
+def mouth(person, shape="smile", color=None):
+    """One of the `SHAPES`, in the person's lip colour or another."""
+    width, lift, top, bottom, _, chin_side = _measures(person, shape)
+    color = color or person.lips
     upper, lower = _inner_edge(width, lift, top), _inner_edge(width, lift, bottom)
-    chin_side = bottom + (11.5 if top == bottom else 8.5) * full
-    outline = _upper_edge(width, lift, top, full).then(_inner_edge(width, lift, chin_side).reversed()).closed()
     opening, seam = upper.then(lower.reversed()).closed(), darker(color, 0.62)
+    paint = linear(darker(color, 0.14), (0.45, color), (0.75, lighter(color, 0.14)), (1, darker(color, 0.1)))
     dimple = tapered(path("M", (width - 2, -lift - 3), "q 4 1 5 5"), 0, 1.7, 0).fill(skin.contour(person.skin), 0.6)
-    return group(
-        glow(0, chin_side + 3, 17, skin.shade(person.skin), 0.8, 6),
-        outline.fill(linear(darker(color, 0.14), (0.45, color), (0.75, lighter(color, 0.14)), (1, darker(color, 0.1)))),
-        bottom > top and _inside(opening, top, bottom) + opening.stroke(seam, 1),
-        tapered(upper, 1.4, 2, 1.6, 2, 1.4).fill(seam), lift > 4 and mirror(dimple),
-        not person.male and glow(-4, (bottom + chin_side) / 2 - 0.5, 10, WHITE, 0.8, 2.8),
-    ).at(MOUTH)
+    details = group(bottom > top and _inside(opening, top, bottom) + opening.stroke(seam, 1),
+                    tapered(upper, 1.4, 2, 1.6, 2, 1.4).fill(seam), lift > 4 and mirror(dimple),
+                    not person.male and glow(-4, (bottom + chin_side) / 2 - 0.5, 10, WHITE, 0.8, 2.8))
+    return group(glow(0, chin_side + 3, 17, skin.shade(person.skin), 0.8, 6).at(MOUTH),
+                 outline(person, shape).fill(paint), details.at(MOUTH))

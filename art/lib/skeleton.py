@@ -1,4 +1,18 @@
-"""Writes a rig as the game's skeleton files: NAME.json, NAME.atlas and the page NAME_atlas.png."""
+"""Writes a rig as the game's skeleton files: NAME.json, NAME.atlas and the page NAME_atlas.png.
+
+The JSON is y-up, in degrees anticlockwise and in seconds. A field in brackets may be missing.
+
+    bones       [{name, (parent), x, y, rotation, scaleX, scaleY}], parents first
+    slots       [{name, bone, (attachment), (color "rrggbbaa")}], back to front
+    skins       {"default": {slot: {attachment: {path, x, y, scaleX, width, height}}}}: the atlas region `path`,
+                stretched to width x height about (x, y) of the slot's bone, and mirrored where scaleX is -1
+    animations  {name: {"bones": {bone: {(rotate), (translate), (scale)}}, "slots": {slot: {(attachment), (color)}}}}
+
+A timeline is a list of keys, the first at time 0: rotate {time, angle} and translate {time, x, y} add to the set-up
+pose, scale {time, x, y} multiplies it, attachment {time, name or null} and color {time, color} replace it. A key's
+(curve) [cx1, cy1, cx2, cy2] is the Bezier easing towards the next key, which is otherwise linear. An animation lasts
+until its latest key. The atlas has one page, with straight alpha, whose regions are neither rotated nor trimmed.
+"""
 
 import json
 from dataclasses import dataclass
