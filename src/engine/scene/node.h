@@ -81,6 +81,8 @@ public:
 
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
+    /// Whether the node and all above it are visible.
+    bool isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
     int opacity() const { return color_.a; }
     void setOpacity(int opacity) { color_.a = static_cast<std::uint8_t>(opacity); }
     Color color() const { return color_.withAlpha(255); }

@@ -1,0 +1,98 @@
+#include "engine/text/label.h"
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/text/line_breaks.h"
+#include "engine/text/typeface.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestFontSize = 4;
+
+/// U+0092 is what becomes of a curly apostrophe that was read in the wrong code page; no font has a glyph for it.
+std::string withApostrophes(std::string text) {
+    constexpr std::string_view kStray = "\u0092";
+    for (auto at = text.find(kStray); at != std::string::npos; at = text.find(kStray, at)) {
+        text.replace(at, kStray.size(), "'");
+    }
+    return text;
+}
+
+float indent(Label::Alignment alignment, float spareWidth) {
+    if (alignment == Label::Alignment::Left) return 0;
+    return alignment == Label::Alignment::Center ? spareWidth / 2 : spareWidth;
+}
+
+}  // namespace
+
+Label::Label(std::string text, const Font& font) : typeface_(Typeface::load(font.file)), fontSize_(font.size) {
+    setAnchor({0.5f, 0.5f});
+    setText(std::move(text));
+}
+
+Label::~Label() = default;
+
+void Label::setText(std::string text) {
+    text_ = std::move(text);
+    layOut();
+}
+
+void Label::setBox(Size box) {
+    box_ = box;
+    layOut();
+}
+
+void Label::setShrinkToFit(bool shrink) {
+    shrinks_ = shrink;
+    layOut();
+}
+
+void Label::layOut() {
+    setSize(box_);
+    if (!typeface_) return;
+    const std::string shown = withApostrophes(text_);
+    shownFontSize_ = fontSize_;
+    while (!wrap(shown) && shrinks_ && shownFontSize_ > kSmallestFontSize) --shownFontSize_;
+    pictures_.clear();
+
+    float widest = 0;
+    for (const std::string& line : lines_) widest = std::max(widest, typeface_->width(line) * shownFontSize_);
+    setSize({box_.width > 0 ? box_.width : widest,
+             box_.height > 0 ? box_.height : static_cast<float>(lines_.size()) * lineHeight()});
+}
+
+bool Label::wrap(std::string_view text) {
+    BrokenText broken = breakLines(text, *typeface_, box_.width / shownFontSize_);
+    lines_ = std::move(broken.lines);
+    return !broken.cutsWord && (box_.height <= 0 || static_cast<float>(lines_.size()) * lineHeight() <= box_.height);
+}
+
+float Label::lineHeight() const {
+    return typeface_->lineHeight() * shownFontSize_;
+}
+
+void Label::rasterise(Renderer& renderer) {
+    pictureDensity_ = renderer.pixelDensity();
+    pictures_.clear();
+    for (const std::string& line : lines_) {
+        const Image image = typeface_->rasterise(line, pictureDensity_ * shownFontSize_);
+        pictures_.push_back(std::make_unique<Texture>(renderer, image));
+    }
+}
+
+void Label::draw(Renderer& renderer, const Transform& toTarget) {
+    if (pictures_.empty() || pictureDensity_ != renderer.pixelDensity()) rasterise(renderer);
+    float top = size().height;
+    for (const auto& picture : pictures_) {
+        const Point extent = picture->size().corner() / pictureDensity_;
+        const Point corner{indent(alignment_, size().width - extent.x), top - extent.y};
+        renderer.drawTexture(*picture, Rect::from({0, 0}, picture->size()),
+                             toTarget * makeTransform(corner, 0, 1.0f / pictureDensity_), tint());
+        top -= lineHeight();
+    }
+}
+
+}  // namespace engine
