@@ -1,0 +1,109 @@
+#include "engine/skeleton/skeleton_animation.h"
+
+#include <algorithm>
+
+#include "engine/journal.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/services.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture> loadPage(const SkeletonData& data) {
+    auto page = textures().load(data.page);
+    if (!page || page->pixelSize() == data.pageSize) return page;
+    journal().reportBadAsset(data.page, "its size is not the one that its atlas gives");
+    return nullptr;
+}
+
+Color toColor(SlotColor color) {
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+template <class T>
+T* findNamed(std::span<T> list, std::string_view name) {
+    const auto found = std::ranges::find(list, name, &T::name);
+    return found == list.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
+    : page_(data ? loadPage(*data) : nullptr),
+      data_(page_ ? std::move(data) : std::make_shared<const SkeletonData>()),
+      pose_(*data_) {
+    scheduleUpdate();
+}
+
+const Animation* SkeletonAnimation::require(std::string_view name) const {
+    const Animation* animation = data_->findAnimation(name);
+    // An empty node has been reported already, by the file that is at fault.
+    if (!animation && page_) journal().reportBadAsset(name, file() + " has no such animation");
+    return animation;
+}
+
+void SkeletonAnimation::setAnimation(int track, std::string_view name, bool loops) {
+    if (const Animation* animation = require(name)) {
+        tracks_[track].clear();
+        tracks_[track].queue(*animation, loops);
+    }
+}
+
+void SkeletonAnimation::addAnimation(int track, std::string_view name, bool loops) {
+    if (const Animation* animation = require(name)) tracks_[track].queue(*animation, loops);
+}
+
+void SkeletonAnimation::clearTracks() {
+    for (auto& [number, track] : tracks_) track.clear();
+}
+
+const Animation* SkeletonAnimation::currentAnimation(int track) const {
+    return tracks_.contains(track) ? tracks_.at(track).current() : nullptr;
+}
+
+bool SkeletonAnimation::hasQueuedAnimation(int track) const {
+    return tracks_.contains(track) && tracks_.at(track).hasQueued();
+}
+
+std::vector<std::string> SkeletonAnimation::playingAnimations() const {
+    std::vector<std::string> names;
+    for (const auto& [number, track] : tracks_) {
+        if (track.current()) names.push_back(track.current()->name);
+    }
+    return names;
+}
+
+const Bone* SkeletonAnimation::findBone(std::string_view name) const {
+    return findNamed(bones(), name);
+}
+
+Slot* SkeletonAnimation::findSlot(std::string_view name) {
+    return findNamed(slots(), name);
+}
+
+std::vector<std::string> SkeletonAnimation::shownSlots() const {
+    std::vector<std::string> names;
+    for (const Slot& slot : slots()) {
+        if (slot.shows()) names.push_back(slot.name());
+    }
+    return names;
+}
+
+void SkeletonAnimation::update(Seconds elapsed) {
+    for (auto& [number, track] : tracks_) track.advance(elapsed, pose_);
+    pose_.placeBones();
+}
+
+void SkeletonAnimation::draw(Renderer& renderer, const Transform& toTarget) {
+    for (const Slot& slot : slots()) {
+        if (!slot.shows()) continue;
+        renderer.drawTexture(*page_, slot.attachment()->region, toTarget * pose_.pageToSkeleton(slot),
+                             toColor(slot.color()).premultiplied().tinted(tint()));
+    }
+}
+
+}  // namespace engine
