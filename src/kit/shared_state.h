@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/prelude.h"
+#include "kit/skeleton/skeleton_cache.h"
 
 namespace wedding {
 
@@ -36,6 +37,8 @@ struct SharedState {
     int p2_DimondNo = 0;
 
     int WhichHairStyle = 0;
+
+    SkeletonCache skeletonCache;
 };
 
 /// The state of the running game.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/skeleton/skeleton_animation.h"
+#include "kit/prelude.h"
+
+// Making characters, keeping them moving and dressing them.
+namespace wedding {
+
+/// The track on which the scenes play all their animations.
+inline constexpr int kSceneTrack = 1;
+
+/// A new skeleton on data from the cache, with all its lengths multiplied by `scale`. Empty if a file is at fault.
+std::shared_ptr<SkeletonAnimation> createSkeletonAnimation(std::string_view jsonFile, std::string_view atlasFile,
+                                                           float scale = 1);
+/// Adds a new skeleton to `parent`. Here `scale` is the node's.
+SkeletonAnimation* createSkeletonAnimation(Node* parent, std::string_view jsonFile, std::string_view atlasFile,
+                                           float scale, Point position, int z);
+/// The same from data that is already loaded; it loops "Idle" on track 0.
+SkeletonAnimation* createSkeletonAnimationWithData(Node* parent, std::shared_ptr<const SkeletonData> data, float scale,
+                                                   Point position, int z);
+
+/// Queues animations on the scenes' track, each to be played once.
+void queueAnimations(SkeletonAnimation* skeleton, std::initializer_list<std::string_view> names);
+/// From now on calls `refill` in every frame in which nothing waits on the scenes' track.
+void keepAnimating(SkeletonAnimation* skeleton, std::function<void()> refill);
+
+/// Hides or shows the slot of that name, if there is one.
+void HideSlot(SkeletonAnimation* skeleton, std::string_view name);
+void ShowSlot(SkeletonAnimation* skeleton, std::string_view name);
+/// Hides or shows every slot whose name contains `part`, in the same case.
+void HideSlotSubStr(SkeletonAnimation* skeleton, std::string_view part);
+void ShowSlotSubStr(SkeletonAnimation* skeleton, std::string_view part);
+
+/// Whether track 0 is playing that animation.
+bool CompareRunningAnimation(const SkeletonAnimation* skeleton, std::string_view name);
+/// 0 for an unknown animation.
+Seconds GetAnimationDuration(const SkeletonAnimation* skeleton, std::string_view name);
+/// One of the animations with "tap" in their name, in any case, or "NOTFOUND". Its place among them becomes the
+/// skeleton's user data.
+std::string GetRandomTapAnimation(SkeletonAnimation* skeleton);
+
+/// For developers: each logs a line for every animation, slot or bone.
+void PrintAllAnimation(const SkeletonAnimation* skeleton);
+void PrintAllSlots(const SkeletonAnimation* skeleton);
+void PrintAllBones(const SkeletonAnimation* skeleton);
+void PrintAllBonesPosition(const SkeletonAnimation* skeleton);
+
+}  // namespace wedding
