@@ -24,11 +24,11 @@ def _sky():
 
 
 def _far_shore():
-    trees = ((-20, 110, -0.1), (520, 96, -0.14), (556, 124, 0.12), (650, 84, 0.1))
+    trees = ((520, 96, -0.14), (556, 124, 0.12), (650, 84, 0.1))
     return group(hills(SHORE, 76, "#b98ad6", 4), hills(SHORE, 36, "#9468c4", 9),
                  (palm(height, "#6b479f", lean).at(x, SHORE) for x, height, lean in trees),
-                 glow(905, SHORE - 40, 290, GOLD_LIGHT, 0.6, 130), palace(400, "#f2a0bc").at(905, SHORE),
-                 palace(230, "#dc94c8").at(80, SHORE))
+                 glow(880, SHORE - 30, 220, GOLD_LIGHT, 0.6, 100), palace(176, "#e58fbb").at(880, SHORE),
+                 palace(150, "#dc94c8").at(10, SHORE))
 
 
 def _lake(shore):
@@ -59,7 +59,7 @@ def _bower():
 
 
 def _floor():
-    lamps = ((566, 690, 52), (602, 748, 62), (964, 740, 62), (-10, 640, 44))
+    lamps = ((566, 650, 44), (985, 744, 56), (-10, 640, 44))
     return group(tiled_floor(LEFT, RIGHT, FLOOR, HEIGHT, "#ffe2cc", "#f0b0ac"), glow(BRIDE_X, 680, 460, GOLD_LIGHT, 0.5, 110),
                  mandala(330, (TEAL, GOLD, PLUM, MARIGOLD), 2).scaled(1, 0.3).at(BRIDE_X, 738),
                  fallen_petals(rect(LEFT, FLOOR + 14, WIDTH, 160), 70), (diya(width).at(x, y) for x, y, width in lamps))

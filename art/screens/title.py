@@ -50,12 +50,12 @@ def _embossed(word, colors, rim):
 
 def first_word():
     word = _embossed("Corvanta", (WHITE, "#fff0e0", "#f08fb0"), "#5c0b3c")
-    return group(word, sparkle(15).at(-178, -38)).at(stage(752, 641), scale=0.93)
+    return group(word, sparkle(15).at(-178, -38)).at(stage(772, 644), scale=0.86)
 
 
 def second_word():
     word = _embossed("Wedding", ("#fffbd6", "#ffd23e", "#e07a12"), "#5c0b3c")
-    return group(word, jewel(11.5, TEAL).at(73, -34), sparkle(16).at(-104, -34)).at(stage(790, 566), scale=1.04)
+    return group(word, jewel(11.5, TEAL).at(73, -34), sparkle(16).at(-104, -34)).at(stage(784, 564), scale=1.0)
 
 
 def part_number():
