@@ -2,10 +2,10 @@
 
 from art.kit.buttons import button
 from art.lib import (BLUSH, CREAM, HEIGHT, LEAF, LEFT, MIDDLE, PINK, RIGHT, SAFFRON, WHITE, WIDTH, along, background,
-                     cylinder, darker, ellipse, glow, group, inner_shadow, lerp, lighter, linear, mirror, path, polygon,
-                     rect, scatter, shaded, soft_shadow, swag, tapered, wire)
-from art.lib.motifs import (blossom, bunting, bush, cloud, elephant, finial, lily_pad, lotus, marigold, palace, peacock,
-                            petal, rose, tiled_floor)
+                     cylinder, darker, ellipse, glow, group, inner_shadow, lerp, lighter, linear, lit, mirror, path,
+                     polygon, rect, scalloped, scatter, shaded, soft_shadow, swag, tapered, wire)
+from art.lib.motifs import (blossom, bunting, bush, cloud, elephant, finial, leaf, lily_pad, lotus, marigold, palace,
+                            peacock, petal, rose, tiled_floor)
 from art.screens.scenery import cypress, fallen_petals, hills, ripples
 
 HORIZON = 330
@@ -46,16 +46,22 @@ def _avenue():
 def _blossom_tree():
     """A flowering tree that leans in from the left."""
     bark = "#8a5640"
-    limbs = ((path("M-112 520 C-92 400 -122 280 -84 130"), 50, 22), (path("M-100 280 C-70 220 -20 200 30 120"), 20, 6))
-    crowns = ((-110, 210, 200, 110), (20, 130, 210, 110), (-80, 110, 280, 150))
-    return group(soft_shadow(-90, 520, 100), (shaded(tapered(limb, base, tip * 1.3, tip), bark, 1.5) for limb, base, tip in limbs),
+    limbs = ((path("M-112 520 C-92 400 -122 280 -84 130"), 50, 22), (path("M-104 290 C-80 220 -20 200 10 110"), 20, 8))
+    crowns = ((-110, 210, 200, 110), (0, 130, 180, 110), (-80, 110, 280, 150))
+    return group(soft_shadow(-90, 520, 100), (shaded(tapered(limb, base, tip * 1.3, tip), bark, 1.5) for limb, base, tip in reversed(limbs)),
                  (_crown(width, height, seed).at(x, y - height * 0.3) for seed, (x, y, width, height) in enumerate(crowns)),
                  bush(190, 80, LEAF, marigold(9), 4).at(-80, 540))
 
 
 def _crown(width, height, seed):
-    mound = bush(width, height * 0.7, "#4fb35c", blossom(11, "#ff8fbd"), seed).shared()
-    return mound.scaled(1, -0.6) + mound
+    """A cloud of blossom, deep pink beneath and pale where the sun falls."""
+    def puffs(shrink, color):
+        return scalloped(ellipse(0, 0, width * 0.46 * shrink, height * 0.46 * shrink), 11, 0.8).fill(lit(color, 0.12))
+
+    flowers = [blossom(10, WHITE), blossom(9, PINK), blossom(8, BLUSH), leaf(17, lighter(LEAF, 0.15))]
+    sprays = (along(flowers, ellipse(0, 0, width * reach, height * reach).rotated(seed * 3), gap=gap, follow=True)
+              for reach, gap in ((0.47, 30), (0.3, 33), (0.13, 30)))
+    return group(puffs(1, "#ee78ac"), puffs(0.8, "#fb9fc6").at(-4, -8), puffs(0.5, "#ffc6de").at(-10, -16), sprays)
 
 
 def _fountain():
@@ -77,7 +83,7 @@ def garden():
     return group(_distance(), _ground(), mirror(_avenue(), MIDDLE), mirror(_blossom_tree(), MIDDLE),
                  (lily_pad(width * 0.75).at(x + 6, y) + lotus(width).at(x, y + 2) for x, y, width in lilies),
                  _fountain().at(MIDDLE, 706), fallen_petals(rect(130, 690, 140, 76), 9), fallen_petals(rect(760, 690, 140, 76), 9, 2),
-                 elephant(185).flipped().at(1046, 738), soft_shadow(-20, 640, 80), peacock(112, True).at(-22, 640),
+                 soft_shadow(1070, 746, 84), elephant(150).flipped().at(1066, 746), soft_shadow(-16, 612, 70), peacock(104, True).at(-18, 612),
                  bush(230, 80, LEAF, rose(11), 5).at(-70, 790),
                  (bunting(swag((x, 2), (x + 320, 2), 24), 27) for x in range(LEFT, RIGHT, 320)))
 

@@ -1,19 +1,14 @@
 """Stills of the cast for the splash and the thumbnails."""
 
-from art.cast import hands, limbs
+from art.cast import hands, limbs, poses
 from art.cast.figure import Figure
 from art.lib import group
-from art.lib.animation import bone, show
+from art.lib.animation import show
 
 
 def mood(eyes="open", mouth="grin", tilt=0):
     """A pose of the face, with the head leaning `tilt` degrees to the right."""
-    return show(eyes=eyes, mouth=mouth) | bone("neck", rotate=tilt)
-
-
-def namaste(figure):
-    """A pose with the palms joined before the chest."""
-    return figure.reach("l", (13, -58), "namaste", 180) | figure.reach("r", (13, -58), "namaste", 180)
+    return show(eyes=eyes, mouth=mouth) | poses.tilt(tilt)
 
 
 def forearm(person, shape):

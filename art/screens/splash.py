@@ -2,11 +2,12 @@
 
 from art.cast.figure import Figure
 from art.cast.people import BRIDE, GROOM
+from art.cast.poses import namaste
 from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, LEFT, MARIGOLD, MIDDLE, PINK, PLUM, RIGHT, SCREEN, TEAL,
                      UNSQUEEZED, WHITE, background, glow, group, line, mirror, radial, rect, scatter, soft_shadow, wire)
-from art.lib.motifs import (bokeh, diya, elephant, kalash, lantern, lattice, line_mandala, loose_petal, mandala, sparkle,
-                            tiled_floor, toran)
-from art.screens.portraits import framed, mood, namaste
+from art.lib.motifs import (bokeh, elephant, kalash, lattice, line_mandala, loose_petal, mandala, sparkle, tiled_floor,
+                            toran)
+from art.screens.portraits import framed, mood
 from art.screens.title import logo
 
 FLOOR = 640

@@ -1,11 +1,11 @@
 """The levels in which something is made."""
 
 from art.lib import (CLAY, CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SILVER,
-                     SKY, TEAL, WHITE, WOOD, along, box, cast_shadow, circle, curve, cylinder, darker, edge, ellipse,
-                     gilded, glow, group, line, lit, metal, mirror, path, place, polygon, rect, shaded, soft_shadow,
-                     swag, tapered, wire)
+                     SKY, TEAL, WHITE, WOOD, box, cast_shadow, circle, curve, cylinder, darker, edge, ellipse, gilded,
+                     glow, group, line, lit, metal, mirror, path, place, polygon, rect, shaded, soft_shadow, swag,
+                     tapered, wire)
 from art.lib.motifs import (blossom, border, brooch, fabric, flourish, gem, heart_shape, jewel, leaf, marigold, paisley,
-                            pearl, pearls, peacock_feather, pot, rose, sparkle, tassel)
+                            peacock_feather, pearls, rose, sparkle, tassel)
 from art.screens.thumbnails.backdrops import ground, sunburst, twinkles
 
 

@@ -2,9 +2,9 @@
 
 from art.cast import hands, skin
 from art.cast.people import BRIDE
-from art.lib import (CRIMSON, EMERALD, GOLD, HENNA, PINK, PLUM, TEAL, along, circle, ellipse, glow, group, lerp, line, mirror,
-                     path, place, scalloped, shaded, swag, tapered, wire)
-from art.lib.motifs import bead, border, fabric, leaf, line_mandala, loose_petal, marigold, pearls, petal_shape
+from art.lib import (CRIMSON, EMERALD, GOLD, HENNA, PINK, PLUM, TEAL, along, circle, ellipse, group, lerp, line, mirror,
+                     path, shaded, swag, wire)
+from art.lib.motifs import bead, border, fabric, line_mandala, marigold, pearls, petal_shape
 from art.screens.portraits import forearm
 from art.screens.thumbnails.backdrops import sunburst, twinkles
 

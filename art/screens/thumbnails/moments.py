@@ -3,11 +3,10 @@
 from art.cast.figure import Figure
 from art.cast.people import BRIDE, BRIDE_EVERYDAY, BRIDE_HALDI, BRIDE_PARTY, GROOM, GROOM_EVERYDAY, SISTER
 from art.kit.icons import icon
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MARIGOLD, NIGHT, PINK, PLUM, SAFFRON, SKY, TEAL, WHITE, box,
-                     circle, darker, ring, glow, group, line, linear, mirror, path, polygon, scatter, shaded, spread, swag,
-                     tapered)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MARIGOLD, PINK, PLUM, SAFFRON, SKY, TEAL, WHITE, box, circle,
+                     darker, glow, group, line, linear, mirror, path, polygon, ring, shaded, swag, tapered)
 from art.lib.animation import bone
-from art.lib.motifs import dhol, fairy_lights, finger_ring, firework, garland, heart_shape, loose_petal, strand
+from art.lib.motifs import dhol, fairy_lights, finger_ring, firework, heart_shape, strand
 from art.screens.portraits import forearm, framed, mood
 from art.screens.thumbnails.backdrops import WINDOW, ground, sunburst, twinkles
 
@@ -23,7 +22,7 @@ def _phone():
     receiver = path("M-19 2 Q-19 -11 0 -11 Q19 -11 19 2 Q19 6 15 6 H10 Q7 6 7 -1 H-7 Q-7 6 -10 6 H-15 Q-19 6 -19 2Z")
     waves = group(path("M", (x, -16 - x * 0.1), "Q", (x + 9, 0), (x, 16 + x * 0.1)).stroke(WHITE, 3.6) for x in (35, 45))
     return group(shaded(box(0, 0, 56, 92, 11), PLUM, 2, gloss=0.5), box(0, -1, 46, 74, 5).fill(linear(WHITE, GOLD_LIGHT)),
-                 shaded(receiver, CRIMSON, 1.2, gloss=0.6).at(0, 2, 1.1, -18), ring(line((0, 0), (0, -6)).stroke(MARIGOLD, 3), 3, 19, -50, 14),
+                 shaded(receiver, TEAL, 1.2, gloss=0.6).at(0, 2, 1.1, -18), ring(line((0, 0), (0, -6)).stroke(MARIGOLD, 3), 3, 19, -50, 14),
                  circle(0, 41, 2.6).fill(CREAM), mirror(waves.at(0, 4)))
 
 

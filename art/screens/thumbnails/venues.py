@@ -1,11 +1,11 @@
 """The two things that are decorated for the wedding day."""
 
 from art.cast.people import BRIDE
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEAF, MAROON, PINK, PLUM, SKY, TEAL, WOOD, along, box, cylinder,
-                     edge, ellipse, gilded, glow, group, line, linear, mirror, path, place, rect, shaded, soft_shadow,
-                     spread, swag, wire)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MARIGOLD, MAROON, PINK, PLUM, SKY, TEAL, WOOD, cylinder, edge,
+                     gilded, glow, group, line, linear, mirror, path, place, rect, shaded, soft_shadow, spread, swag,
+                     wire)
 from art.lib.motifs import (bead, border, cloud, curtain, cusped_arch, fabric, finial, flame, garland, kalash, pillar,
-                            rose, sparkle, strand, tassel)
+                            rose, strand, tassel)
 from art.screens.portraits import portrait
 from art.screens.thumbnails.backdrops import WINDOW, ground, sunburst, twinkles
 
