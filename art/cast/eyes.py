@@ -1,12 +1,12 @@
 """Eyes and brows, in head coordinates. One eye is drawn about its centre with its outer corner to the right."""
 
-from art.lib import (WHITE, circle, darker, ellipse, glow, group, lerp, lighter, line, linear, mirror, mix, path, polar,
+from art.lib import (WHITE, circle, darker, glow, group, lerp, lighter, line, linear, mirror, mix, path, polar,
                      radial, tapered)
 from art.cast import skin
 
 EYE = (44, 14)
 LASH = "#2a0f1c"
-_OPEN = ((-24, 11), (-25, -9), (-13, -22), (2, -22), (16, -22), (26, -12), (30, 1))
+_OPEN = ((-24, 11), (-23, -8), (-12, -20), (2, -20), (15, -20), (25, -12), (30, 1))
 _SHUT = ((-24, 11), (-18, 14), (-9, 17), (2, 17), (15, 17), (25, 11), (30, 3))
 _ARCHED = ((-24, 13), (-19, 3), (-9, -3), (3, -3), (15, -3), (24, 2), (30, 8))
 _LOWER = ((-24, 11), (-18, 16), (-9, 19), (2, 19), (16, 19), (27, 12), (30, 1))
@@ -14,7 +14,7 @@ _LOWER_SMILING = ((-24, 11), (-17, 12), (-9, 12), (2, 12), (14, 12), (24, 9), (3
 
 LOOKS = {
     "open": {}, "left": {"gaze": (-8, 0)}, "right": {"gaze": (8, 0)}, "up": {"gaze": (0, -5)},
-    "down": {"gaze": (0, 7), "lid": 0.38}, "smiling": {"smile": 0.75, "lid": 0.04}, "half": {"lid": 0.55, "gaze": (0, 2)},
+    "down": {"gaze": (0, 10), "lid": 0.3}, "smiling": {"smile": 0.75, "lid": 0.04}, "half": {"lid": 0.55, "gaze": (0, 4)},
     "closed": {"lid": 1}, "happy": {"lid": 1, "smile": 1},
 }
 
@@ -29,7 +29,7 @@ def _between(first, second, amount):
 
 def _placed(person, drawing, side):
     """One eye's drawing or shape on the face: side 1 is the right of the screen."""
-    width, height = (1.02, 1.1) if person.age == "child" else (0.9, 0.84) if person.male else (1, 1)
+    width, height = (1.02, 1.1) if person.age == "child" else (0.92, 0.92) if person.male else (1, 1)
     if person.age == "elder":
         width, height = width * 0.92, height * 0.86
     return drawing.scaled(side * width, height).at(side * (EYE[0] - 2 * person.male), EYE[1])
@@ -98,7 +98,7 @@ def whites(person, look="open"):
 def irises(person, look="open", color=None):
     """Both irises, as far as the lids show them, in the person's colour or another."""
     (x, y), upper = LOOKS[look].get("gaze", (0, 0)), _edges(look)[0]
-    return _both(person, lambda side: group(iris(color or person.eyes).scaled(side, 1.04).at(side * x - 0.5, y - 1),
+    return _both(person, lambda side: group(iris(color or person.eyes).scaled(side * 1.03, 1.07).at(side * x - 0.2, y - 0.5),
                                             upper.stroke("#4a1c34", 9, 0.2)).clipped(_opening(look)))
 
 
@@ -133,7 +133,7 @@ def brows(person, color=None):
     """Both eyebrows."""
     color = color or (darker(person.hair, 0.3) if person.age == "elder" else mix(person.hair, "#5a2c1c", 0.35))
     if person.male and person.age != "child":
-        return mirror(tapered(path("M 19 -21 C 34 -29 55 -32 72 -19"), 7, 10, 8.5, 2).fill(color) +
-                      circle(19.3, -21.1, 3.5).fill(color))
-    return mirror(tapered(path("M 20 -26 C 34 -36 56 -40 74 -23"), 3.6, 6, 5, 0.4).fill(color) +
-                  ellipse(20.2, -26.1, 1.8, 1.8).fill(color))
+        return mirror(tapered(path("M 20 -25 C 34 -32 54 -31 69 -17"), 6.4, 8.6, 7.5, 2).fill(color) +
+                      circle(20.2, -25.1, 3.2).fill(color))
+    return mirror(tapered(path("M 20 -28 C 34 -37 56 -38 74 -21"), 3.6, 6, 5, 0.4).fill(color) +
+                  circle(20.2, -28.1, 1.8).fill(color))

@@ -24,7 +24,7 @@ class Figure(Rig):
         self._add_head_bones()
         self._dress()
         self.solvers[:0] = [self._plant_feet, self._gather_skirt]
-        self.stand(self.arms(14, -10, "relaxed", 8))
+        self.stand(self.arms(13, -9, "relaxed", 8))
 
     def arm(self, side, shoulder, elbow, shape=None, wrist=0):
         """A pose of one arm by its joints' turns, outwards and up from hanging straight, and its hand's shape."""
@@ -78,6 +78,8 @@ class Figure(Rig):
             self.bone(f"thigh_{side}", "hips", (sign * build.hip * 0.5, limbs.HIP_DROP))
             self.bone(f"shin_{side}", f"thigh_{side}", (0, leg))
             self.bone(f"foot_{side}", f"shin_{side}", (0, leg), hangs=True)
+            self.bone(f"thigh_length_{side}", f"thigh_{side}")
+            self.bone(f"shin_length_{side}", f"shin_{side}")
             self.rest |= bone(f"step_{side}", x=0.0, y=0.0)
 
     def _add_head_bones(self):
@@ -105,7 +107,9 @@ class Figure(Rig):
             fold = lower * self._knee_spread()
             shortened = distance / 2 / math.cos(math.radians(fold / 2))
             pose |= bone(f"thigh_{side}", rotate=aim - fold / 2 - pose["hips", "rotate"])
-            pose |= bone(f"shin_{side}", rotate=fold, y=2 * shortened - leg)
+            pose |= bone(f"shin_{side}", rotate=fold, y=shortened) | bone(f"foot_{side}", y=shortened)
+            for part in ("thigh", "shin"):
+                pose[f"{part}_length_{side}", "scale_y"] = shortened / leg
 
     def _gather_skirt(self, pose):
         """A long skirt shortens as the hips sink, so that its hem stays above the ground."""
@@ -113,7 +117,7 @@ class Figure(Rig):
             pose["skirt", "scale_y"] *= min(1, -pose["hips", "y"] / self.person.build.legs)
 
     def _knee_spread(self):
-        return 0.7 if self.person.outfit in ("kurta", "sherwani", "salwar") else 0.15
+        return 0.55 if self.person.outfit in ("kurta", "sherwani", "salwar") else 0.15
 
     def _pair(self, name, on, pictures, **options):
         for side, sign in SIDES.items():
@@ -130,8 +134,8 @@ class Figure(Rig):
         self._head_slot("hair_back", "tresses" if person.hair_style == "loose" else "head", hair.back(person))
         self._pair("foot", "foot", limbs.foot(person))
         if person.outfit not in ("lehenga", "sari"):
-            self._pair("thigh", "thigh", limbs.thigh(person))
-        self._pair("shin", "shin", limbs.shin(person))
+            self._pair("thigh", "thigh_length", limbs.thigh(person))
+        self._pair("shin", "shin_length", limbs.shin(person))
         self.slot("body", "chest", trunk.body(person))
         self.slot("skirt", "skirt", skirts.skirt(person))
         self.slot("top", "chest", trunk.top(person))

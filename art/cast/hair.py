@@ -1,7 +1,7 @@
 """Hair and turbans, in head coordinates. A style has a front, a back, and perhaps a length that hangs."""
 
-from art.lib import (CREAM, WHITE, along, cast_shadow, circle, curve, darker, ellipse, glow, group, lerp, lighter,
-                     linear, mirror, mix, path, pattern, scalloped, shaded, spread, tapered)
+from art.lib import (CREAM, WHITE, along, arc, cast_shadow, circle, curve, darker, ellipse, glow, group, lerp,
+                     lighter, linear, mirror, mix, path, pattern, scalloped, shaded, spread, tapered)
 from art.cast import cloth, face, jewels, skin
 
 STYLES = ("bun", "braid", "loose", "pigtails", "quiff", "curly", "fringe", "bald")
@@ -43,20 +43,19 @@ def _parted(person):
     crown = ((0, -134), (18, -146), (62, -140), (88, -108), (112, -78), (118, -28), (101, 4))
     half = lock(person.hair, middle, crown, 7, 0.36) + lock(person.hair, hairline, middle, 7, 0.4)
     sweep = path("M", hairline[0], "C", *hairline[1:], "L 110 -110 Z")
-    wisp = tapered(path("M 89 -8 C 92 20 82 36 86 54 Q 88 64 83 72"), 4, 3, 1.8, 0).fill(person.hair)
-    return group(_forehead_shadow(person, sweep + sweep.flipped()), mirror(half), person.age == "adult" and mirror(wisp),
+    return group(_forehead_shadow(person, sweep + sweep.flipped()), mirror(half),
                  tapered(path("M 0 -94 V -130"), 3, 1.6, 0).fill(skin.shade(person.skin)))
 
 
 def _sideburns(person):
-    return mirror(path("M 70 -92 C 98 -88 106 -50 99 -6 L 93 26 L 86 22 C 88 0 84 -18 78 -32 C 80 -48 76 -58 66 -66 Z")
+    return mirror(path("M 70 -92 C 98 -88 106 -50 99 -6 Q 96 14 90 27 C 88 0 84 -18 78 -32 C 80 -48 76 -58 66 -66 Z")
                   .fill(person.hair, outline=darker(person.hair, 0.45), width=1.6))
 
 
 def _quiff(person):
     hairline = ((-52, -72), (-36, -80), (-10, -66), (20, -62), (46, -58), (70, -62), (86, -44))
-    middle = ((-56, -80), (-44, -120), (-6, -112), (28, -102), (60, -94), (90, -96), (99, -62))
-    crest = ((-60, -112), (-52, -152), (-6, -164), (34, -148), (66, -136), (92, -122), (108, -124))
+    middle = ((-56, -80), (-44, -120), (-6, -112), (28, -102), (60, -94), (84, -84), (97, -40))
+    crest = ((-60, -112), (-56, -150), (-14, -170), (30, -154), (70, -142), (106, -116), (100, -44))
     side = (((-52, -72), (-66, -68), (-80, -52), (-84, -22)), ((-54, -124), (-92, -122), (-110, -70), (-99, -20)))
     forelock = tapered(path("M -40 -84 C -28 -76 -28 -58 -14 -50"), 10, 7, 0).fill(person.hair)
     return group(_forehead_shadow(person, path("M -90 -20 L", hairline[0], "C", *hairline[1:], "V -120 H -90 Z")),
@@ -74,15 +73,15 @@ def _curly(person):
 
 
 def _fringe(person):
-    tips = ((-97, 4), (-66, -38), (-26, -46), (18, -48), (60, -42), (97, 4))
-    locks = []
-    for index in (0, 5, 1, 4, 3, 2):
-        (x, y), bulge = tips[index], tips[index][0] * 1.12
-        edges = [((14, -138), (bulge * 0.7 + side * 34, -146), (bulge + side * 26 - 6, -88), (x, y)) for side in (-1, 1)]
-        locks.append(lock(person.hair, *edges, 4, 0.5))
-    cap = path("M -96 -6 C -116 -170 116 -170 96 -6 C 84 -44 60 -62 0 -62 C -60 -62 -84 -44 -96 -6 Z")
-    tuft = tapered(path("M 12 -134 Q 14 -158 36 -160"), 10, 6, 0) + tapered(path("M 12 -134 Q 6 -150 -8 -156"), 8, 5, 0)
-    return group(_forehead_shadow(person, cap), _sideburns(person), cap.fill(person.hair), tuft.fill(person.hair), locks)
+    cap = path("M -96 0 C -122 -90 -70 -142 0 -142 C 70 -142 122 -90 96 0 C 84 -44 60 -66 0 -66 C -60 -66 -84 -44 -96 0 Z")
+    sweeps = ((((30, -132), (60, -110), (66, -60), (94, -14)), ((30, -134), (90, -134), (116, -70), (94, -14))),
+              (((30, -134), (-60, -160), (-120, -90), (-95, -8)), ((30, -130), (-20, -100), (-60, -70), (-95, -8))),
+              (((30, -132), (-30, -136), (-60, -90), (-66, -42)), ((30, -130), (20, -84), (-20, -54), (-66, -42))),
+              (((30, -132), (-4, -116), (-8, -80), (-20, -48)), ((32, -130), (56, -94), (26, -58), (-20, -48))),
+              (((30, -132), (24, -104), (40, -80), (38, -50)), ((32, -132), (72, -110), (66, -70), (38, -50))))
+    tuft = tapered(path("M 28 -132 Q 30 -158 52 -158"), 12, 8, 0) + tapered(path("M 28 -132 Q 24 -152 8 -158"), 10, 6, 0)
+    return group(_forehead_shadow(person, cap), _sideburns(person), cap.fill(person.hair), tuft.fill(person.hair),
+                 (lock(person.hair, *edges, 5, 0.45) for edges in sweeps))
 
 
 def _bald(person):
@@ -104,10 +103,17 @@ def front(person):
 
 
 def _pigtail(person):
-    edges = [((92, -76), (112, -40), (96, 0), (112, 36), (120, 56), (134, 66), (124, 90)),
-             ((98, -90), (156, -106), (172, -40), (160, 6), (154, 36), (164, 66), (124, 90))]
+    edges = [((92, -76), (116, -50), (100, -10), (108, 26), (114, 56), (134, 66), (112, 88)),
+             ((98, -90), (150, -116), (178, -56), (164, -6), (156, 24), (176, 78), (112, 88))]
     bow = group(shaded(ellipse(0, y, 11, 16), person.accent, 1.5) for y in (-16, 16))
     return lock(person.hair, *edges, shine=0.3) + (bow + shaded(circle(0, 0, 7), person.trim, 1.5)).at(106, -84, turn=-32)
+
+
+def _bun(person):
+    """A low bun that shows beside the neck."""
+    coils = (tapered(arc(radius, 20 + radius, 250), 0, 3, 0).fill(_sheen(person.hair), 0.55) for radius in (14, 22, 30, 38))
+    return group(person.has("jasmine") and jasmine(circle(0, 0, 49)),
+                 circle(0, 0, 45).fill(person.hair, outline=darker(person.hair, 0.45), width=1.6), coils).at(62, 84)
 
 
 def back(person):
@@ -120,12 +126,9 @@ def back(person):
         edges = [((0, -100), (0, 0), (0, 60), (0, 120), (0, 180), (0, 240), (40, 290)),
                  ((84, -108), (130, -60), (108, 10), (124, 70), (146, 150), (120, 200), (96, 280))]
         return mirror(lock(darker(person.hair, 0.12), *edges, 16, 0.5))
-    nape = path("M 0 -60 H 98 C 112 0 104 50 84 82 C 68 108 40 122 0 122").symmetric()
-    strands = mirror(group(tapered(path("M", (x, 30), "Q", (x - 6, 96), (x - 60, 116)), 0, 2, 0)
-                           .fill(_sheen(person.hair), 0.35) for x in (82, 90, 98)))
+    nape = path("M 0 -60 H 98 C 108 -10 100 30 84 60 C 70 90 50 112 30 128 H 0").symmetric()
     return group(person.has("jasmine") and jasmine(path("M -100 -84 C -80 -168 80 -168 100 -84")),
-                 nape.fill(linear(person.hair, darker(person.hair, 0.3))), strands,
-                 person.has("jasmine") and mirror(jasmine(path("M 104 40 Q 94 104 44 124"))))
+                 person.hair_style == "bun" and _bun(person), nape.fill(darker(person.hair, 0.2)))
 
 
 def _braid(person):
@@ -163,8 +166,8 @@ def _fold(color, lower, upper):
 def turban(person):
     """A wedding turban with its fan, plume and brooch."""
     color, other = person.drape, mix(person.drape, "#ffb020", 0.6)
-    right = (((-30, -72), (20, -56), (70, -48), (98, 2)), ((-40, -150), (30, -190), (140, -160), (114, -70)))
-    left = (((-98, 2), (-76, -40), (-20, -52), (60, -108)), ((-116, -74), (-130, -150), (-50, -186), (20, -168)))
+    right = (((-30, -72), (24, -66), (80, -56), (98, 2)), ((-40, -150), (30, -190), (140, -160), (114, -70)))
+    left = (((-98, 2), (-82, -56), (16, -52), (84, -150)), ((-116, -74), (-132, -160), (-20, -196), (84, -150)))
     folds = [_fold(other if index == 2 else color, _between(*side, index / 4), _between(*side, (index + 1) / 4))
              for side in (right, left) for index in (3, 2, 1, 0)]
     hem = path("M", left[0][0], "C", *left[0][1:])

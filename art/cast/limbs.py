@@ -3,7 +3,7 @@
 A part ends in an outlined ball, and the next begins with a ball without outline, so that a joint bends without a gap.
 """
 
-from art.lib import HENNA, circle, darker, group, line, linear, path, shaded, tapered
+from art.lib import HENNA, WHITE, box, circle, darker, group, line, linear, path, radial, shaded, tapered
 from art.cast import cloth, jewels, skin
 
 ANKLE, HIP_DROP = 40, 62  # How high the ankle is above the ground, and how far the hip joint is below the waist.
@@ -44,22 +44,32 @@ def _clothed(color, *sizes, capped=False, weave=None):
 
 
 def _hem(person, half, y, width=8):
-    return cloth.braid(path("M", (-half + 3, y), "Q", (0, y + 5), (half - 3, y)), width, person.trim)
+    """The gold band that ends a sleeve."""
+    top, bottom = y - width / 2, y + width / 2
+    band = path("M", (-half, top), "Q", (0, top + 5), (half, top), "V", bottom, "Q", (0, bottom + 5), (-half, bottom), "Z")
+    return cloth.outlined(band, person.trim) + path("M", (3 - half, y + 0.6), "Q", (0, y + 4.4), (half - 3, y + 0.6)).dotted(
+        darker(person.accent, 0.1), width * 0.32, width * 0.6)
+
+
+def _set_in(arm, radius):
+    """A bare arm with the inner side of its top faded, so that it grows out of the shoulder."""
+    fade = radial((0, "#000"), (0.55, "#000"), (1, "#000", 0))
+    return arm.masked(box(0, 60, 120, 240).fill(WHITE) + circle(-radius * 0.72, -radius * 0.5, radius * 1.05).fill(fade))
+
+
+def _sleeve(person):
+    k = person.build.limbs
+    top, (cuff, end) = 19.5 * k, (16.5 * k, 92) if person.outfit == "salwar" else (18.5 * k, 58)
+    shape = path("M", (0, -top), "C", (top * 0.6, -top), (top, -top * 0.5), (top, 4), "L", (cuff, end), "H 0").symmetric()
+    return group(cloth.outlined(shape, person.top), shape.fill(weave(person)), _hem(person, cuff + 0.5, end - 1))
 
 
 def upper_arm(person):
     length, k = arm_lengths(person)[0], person.build.limbs
     if person.male:
-        return _clothed(person.top, length, 20 * k, 20 * k, 16.5 * k, capped=True, weave=weave(person))
-    arm = _bare(person, length, 18 * k, 17.5 * k, 13.5 * k, capped=True)
-    if person.outfit == "wrap":
-        return _bare(person, length, 18 * k, 17.5 * k, 13.5 * k) + path(
-            "M", (0, -18 * k), "A", (18 * k, 18 * k), "0 0 1", (18 * k, 0), "v 10").stroke(skin.contour(person.skin), 1.7)
-    top, end = 20 * k, 92 if person.outfit == "salwar" else 58
-    cuff = (16.5 if person.outfit == "salwar" else 18.5) * k
-    sleeve = path("M", (0, -top), "C", (top * 0.7, -top), (top + 1, -top * 0.4), (top + 0.5, 6), "L", (cuff, end),
-                  "L", (0, end + 2)).symmetric()
-    return group(arm, cloth.outlined(sleeve, person.top), sleeve.fill(weave(person)), _hem(person, cuff, end - 1))
+        return _clothed(person.top, length, 19 * k, 20 * k, 16 * k, capped=True, weave=weave(person))
+    arm = _bare(person, length, 18 * k, 17.5 * k, 13.2 * k, capped=True)
+    return _set_in(arm, 16 * k) if person.outfit == "wrap" else arm + _sleeve(person)
 
 
 def weave(person):
@@ -70,9 +80,8 @@ def weave(person):
 def forearm(person):
     length, k = arm_lengths(person)[1], person.build.limbs
     if person.male:
-        sleeve = _clothed(person.top, length - 16, 16 * k, 16.5 * k, 12.5 * k, weave=weave(person))
-        return group(_bare(person, length, 12 * k, 12 * k, 11), sleeve,
-                     cloth.crease("M -12 14 Q 0 24 12 18", person.top, 3), _hem(person, 13.5 * k, length - 10, 13))
+        sleeve = _clothed(person.top, length - 22, 16 * k, 16.5 * k, 12.5 * k, weave=weave(person))
+        return group(_bare(person, length, 12 * k, 12 * k, 10.5), sleeve, _hem(person, 13.2 * k, length - 13, 15))
     vine = group(cloth.blossom(6, HENNA, HENNA).at(0, length - 58), line((0, length - 68), (0, length - 82)).dotted(HENNA, 2, 4.5))
     return group(_bare(person, length, 13 * k, 14.2 * k, 9.6), person.has("henna") and vine)
 
@@ -90,7 +99,7 @@ def _trousered(person):
 def thigh(person):
     length, k = leg_length(person), person.build.limbs**0.6
     if _trousered(person):
-        return _clothed(person.bottom, length, 29 * k, 30 * k, 23 * k, capped=True)
+        return _clothed(person.bottom, length, 29 * k, 31 * k, 25 * k, capped=True)
     return _bare(person, length, 27 * k, 28 * k, 19 * k, capped=True)
 
 
@@ -99,7 +108,7 @@ def shin(person):
     if not _trousered(person):
         return _bare(person, length, 18.5 * k, 20 * k, 11)
     gathers = (cloth.crease(f"M -13 {length - y} q 13 {7 - y % 3 * 2} 26 -3", person.bottom, 3, 0.5) for y in (14, 25, 36, 47))
-    return group(_clothed(person.bottom, length - 8, 22.5 * k, 23.5 * k, 13.5 * k), gathers)
+    return group(_clothed(person.bottom, length - 8, 25 * k, 25.5 * k, 14 * k), gathers)
 
 
 def foot(person):

@@ -7,7 +7,7 @@ MOUTH = (0, 81)
 
 # Half the width, how far the corners rise, and where the upper and the lower lip's inner edges lie in the middle.
 SHAPES = {
-    "smile": (25, 7, 3, 3), "grin": (28, 9, 0.5, 11), "laugh": (28, 10, -2, 21), "ah": (22, 5, -1.5, 16),
+    "smile": (26, 7.5, 3.5, 3.5), "grin": (28, 9, 0.5, 11), "laugh": (28, 10, -2, 21), "ah": (22, 5, -1.5, 16),
     "ee": (26, 6, 0, 8), "oh": (14, -4, -3, 14), "mm": (21, 4, 2.5, 2.5),
 }
 
@@ -22,7 +22,7 @@ def _inner_edge(width, lift, middle):
 
 def _upper_edge(width, lift, middle, full):
     """The cupid's bow, from the left corner to the right."""
-    peak = middle - 7.5 * full
+    peak = middle - 6.8 * full
     half = path("M", (-width, -lift), "C", (-width * 0.7, (peak - lift) / 2 + 0.5), (-11, peak), (-6, peak),
                 "Q", (-2.5, peak), (0, peak + 2 * full))
     return half.then(half.flipped().reversed())
@@ -39,7 +39,7 @@ def _measures(person, shape):
     width, lift, top, bottom = SHAPES[shape]
     full = 0.5 if person.male else 1 if person.age == "adult" else 0.66
     width *= 0.9 if person.age == "child" else 1.1 if person.male else 1
-    return width, lift, top, bottom, full, bottom + (11.5 if top == bottom else 8.5) * full
+    return width, lift, top, bottom, full, bottom + (10 if top == bottom else 7.5) * full
 
 
 def outline(person, shape="smile"):

@@ -46,12 +46,12 @@ def namaste(figure):
 
 def folded_hands(figure):
     """One hand resting on the other, below the waist."""
-    return figure.reach("l", (30, 44), "relaxed", -52) | figure.reach("r", (30, 38), "relaxed", -58)
+    return figure.reach("l", (40, 70), "relaxed", -40) | figure.reach("r", (38, 64), "relaxed", -46)
 
 
 def hand_on_hip(figure, side=None):
     """One hand on its hip, or both."""
-    return _each(side, lambda each: figure.reach(each, (figure.person.build.waist + 34, -8), "relaxed", -42))
+    return _each(side, lambda each: figure.reach(each, (figure.person.build.waist + 36, -10), "hold", -22))
 
 
 def hand_on_heart(figure, side="r"):
@@ -59,8 +59,8 @@ def hand_on_heart(figure, side="r"):
 
 
 def hand_to_cheek(figure, side=None):
-    """Finger tips at the cheek: delight, or trying on an earring."""
-    return _each(side, lambda each: figure.reach(each, (62, -150), "flat", -200))
+    """A hand cupping the cheek, or both."""
+    return _each(side, lambda each: figure.arm(each, 9, -166, "namaste", -52))
 
 
 def greeting(figure, side="r"):
@@ -75,7 +75,7 @@ def presenting(figure, side="r", shape="open"):
 
 def carrying(figure, apart=50):
     """Both hands before the waist, `apart` from the middle, as under a tray."""
-    return _each(None, lambda side: figure.reach(side, (apart + 24, -6), "hold", -80))
+    return _each(None, lambda side: figure.reach(side, (apart + 36, 22), "hold", -56))
 
 
 def cheering(figure, side=None, shape="open"):

@@ -133,7 +133,7 @@ def _tunic(person):
 
 def _wrap(person):
     build = person.build
-    bell = Bell(build.waist + 8, build.hip + 6, build.hip + 14, build.legs * 0.6, 3, 3)
+    bell = Bell(build.waist + 2, build.hip + 6, build.hip + 14, build.legs * 0.6, 3, 3)
     return group(_silk(bell, person.bottom), bell.round(0.93).stroke(person.accent, 9, cap="butt"),
                  bell.shading(person.bottom))
 

@@ -1,6 +1,7 @@
 """The neck, the trunk and what covers it, in trunk coordinates: the origin is at the waist."""
 
-from art.lib import (along, cast_shadow, darker, glow, group, lerp, lighter, line, linear, mirror, path, spread, tapered)
+from art.lib import (WHITE, across, along, cast_shadow, circle, darker, glow, group, lerp, lighter, line, linear,
+                     mirror, mix, path, rect, spread, tapered)
 from art.cast import cloth, jewels, limbs, skin
 
 SHOULDER_Y, NECK_Y = -134, -198  # The heights of the shoulder joints and of the point that the head turns about.
@@ -27,7 +28,8 @@ def body(person):
     shape = path("M 0 -232 H", neck, "V -190 Q", (neck, -173), (neck + 7, -168)).then(_flank(person, 16)).symmetric()
     under_chin = linear((0, skin.shade(tone)), (0.6, skin.shade(tone), 0.9), (1, skin.shade(tone), 0))
     collarbone = tapered(path("M 8 -149 Q 22 -156 42 -153"), 0, 1.8, 0).fill(skin.contour(tone), 0.3)
-    return group(shape.fill(skin.rounded(tone), outline=skin.contour(tone), width=1.7),
+    paint = across(tone, mix(tone, skin.light(tone), 0.5), tone)
+    return group(shape.fill(paint, outline=skin.contour(tone), width=1.7),
                  path("M", (1 - neck, -215), "V -178 Q 0 -150", (neck - 1, -176), "V -215 Z").fill(under_chin),
                  mirror(collarbone))
 
@@ -52,10 +54,15 @@ def _blouse(person):
 
 
 def _wrap(person):
-    chest, waist = person.build.chest + 2, person.build.waist + 8
+    chest, waist = person.build.chest + 2, person.build.waist + 2
     shape = path("M 0 -112 Q 30 -122", (chest, -116), "C", (chest + 4, -70), (waist, -40), (waist, 16), "H 0").symmetric()
     return group(cloth.outlined(shape, person.top), cloth.crease("M 30 -112 Q 10 -60 22 14", person.top),
                  cloth.braid(path("M", (3 - chest, -114), "Q -30 -120 0 -110 Q 30 -120", (chest - 3, -114)), 9, person.accent))
+
+
+def _bow(color):
+    ribbon, loop = path("M 0 0 Q 12 20 18 46 L 6 44 Q 4 20 0 0 Z"), path("M 0 0 C 14 -20 30 -14 26 -2 C 24 10 10 6 0 0 Z")
+    return mirror(cloth.outlined(ribbon + loop, color)) + cloth.outlined(circle(0, 0, 5), color)
 
 
 def _collar(person, color):
@@ -87,11 +94,29 @@ def _waistcoat(person):
                  line((21, -103), (50, -103)).stroke(darker(color, 0.5), 2.4))
 
 
+def _waistband(person, color, depth):
+    """A band of pleated cloth, which hides where the top meets its skirts."""
+    half, top, bottom = person.build.waist + 3, 12 - depth, 15
+    band = path("M", (-half, top), "Q", (0, top + 12), (half, top), "Q", (half + 4, 4), (half + 4, bottom),
+                "Q", (0, bottom + 16), (-half - 4, bottom), "Q", (-half - 4, 4), (-half, top), "Z")
+    pleats = (cloth.crease(f"M {-half} {y} Q 0 {y + 14} {half} {y}", color, 2.5) for y in spread(top, bottom, 4)[1:-1])
+    return group(cast_shadow(band, 0, 2, 2, 0.2), cloth.outlined(band, color), pleats)
+
+
+def _untucked(coat):
+    """A top that fades into its skirts without a seam."""
+    return coat.masked(rect(-200, -240, 400, 262).fill(linear((0.94, WHITE), (0.975, WHITE, 0))))
+
+
 def top(person):
     """The blouse, or the coat down to the waist."""
+    if person.outfit == "sherwani":
+        return group(_coat(person), _waistband(person, person.drape, 24), jewels.brooch(10, person.accent).at(0, 8))
     if person.male:
-        return group(_coat(person), person.has("waistcoat") and _waistcoat(person))
-    return _wrap(person) if person.outfit == "wrap" else _blouse(person)
+        return group(_untucked(_coat(person)), person.has("waistcoat") and _waistcoat(person))
+    if person.outfit == "wrap":
+        return group(_wrap(person), _waistband(person, person.accent, 10), _bow(person.accent).at(24, 14))
+    return group(_blouse(person), (person.outfit == "salwar" or person.age == "child") and _waistband(person, person.trim, 8))
 
 
 def sash(person, first, second, pleats=4):
