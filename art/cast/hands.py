@@ -80,9 +80,9 @@ def hand(person, shape="relaxed"):
         palm.stroke(rim, 2.7), palm.fill(tone), glow(0, 22, 14, skin.light(tone), 0.7, 20),
         (_digit(person, joints, 8 * thick, 5.8 * thick, form.nails) for joints in form.fingers),
         lines and path("M 9 30 Q 0 24 1 10 M 6 34 Q -4 33 -11 29").stroke(skin.contour(tone), 0.8, 0.35),
+        person.has("henna") and _henna().at(-3 if edge_on else 0, 23, 0.6 if edge_on else 0.95),
         (_digit(person, joints, 8 * thick, 6.2 * thick, form.nails) for joints in form.curled),
         _digit(person, (lerp(*form.thumb[:2], 0.25), *form.thumb[1:]), 8 if edge_on else 13, 6.6 * thick, form.nails),
-        person.has("henna") and _henna().at(-3 if edge_on else 0, 23, 0.6 if edge_on else 0.95),
     ).scaled(size(person))
 
 

@@ -7,6 +7,7 @@ from art.lib import HENNA, WHITE, box, circle, darker, group, line, linear, path
 from art.cast import cloth, jewels, skin
 
 ANKLE, HIP_DROP = 40, 62  # How high the ankle is above the ground, and how far the hip joint is below the waist.
+_TOES = ((36, 34, 2.8, -42), (31, 37, 3.2, -36), (24.5, 38.5, 3.5, -32), (17, 39, 3.8, -28), (7.5, 38, 5.2, -28))
 
 
 def arm_lengths(person):
@@ -111,6 +112,12 @@ def shin(person):
     return group(_clothed(person.bottom, length - 8, 25 * k, 25.5 * k, 14 * k), gathers)
 
 
+def _toe(tone, radius):
+    """A toe, open at its root so that it grows out of the foot."""
+    shape = path("M", (-radius, -radius * 1.3), "V 0 A", (radius, radius), "0 0 0", (radius, 0), "V", -radius * 1.3)
+    return shape.fill(tone, outline=skin.contour(tone), width=1.1) + circle(0, 0, radius * 0.55).fill(skin.light(tone))
+
+
 def foot(person):
     """Seen from the front and turned out a little, in an embroidered slipper or bare."""
     tone = person.skin
@@ -118,8 +125,7 @@ def foot(person):
     bare = instep.fill(skin.rounded(tone), outline=skin.contour(tone), width=1.6)
     anklet = not person.male and jewels.pearls(path("M -12 3 Q 1 12 14 2"), 2)
     if not person.has("shoes"):
-        toes = (circle(x, y, radius).fill(tone, outline=skin.contour(tone), width=1.1)
-                for x, y, radius in ((36, 33, 3.2), (31, 36, 3.6), (24.5, 37.5, 3.9), (17, 38, 4.2), (7.5, 37, 5.8)))
+        toes = (_toe(tone, radius).at(x, y, turn=turn) for x, y, radius, turn in _TOES)
         return group(bare, toes, anklet)
     vamp = path("M -15 14 C -8 26 8 24 19 14 C 30 22 42 28 54 24 C 52 38 36 43 18 42 C -4 42 -20 38 -15 14 Z")
     color = person.drape if person.male else person.accent

@@ -80,8 +80,10 @@ def happy(figure):
 
 
 def wave(figure, side="r", waves=3):
-    return together(hold(poses.greeting(figure, side) | poses.SMILE | poses.tilt(5 * SIDES[side]), ramp=0.5),
-                    oscillate(f"forearm_{side}", "rotate", 12, waves + 1, fade=0.6),
+    raised, elbow = poses.greeting(figure, side), (f"forearm_{side}", "rotate")
+    raised[elbow] += 360 * round((figure.rest[elbow] - raised[elbow]) / 360)  # From the chest, the short way is up.
+    return together(hold(raised | poses.SMILE | poses.tilt(5 * SIDES[side]), ramp=0.5),
+                    oscillate(f"forearm_{side}", "rotate", 9, waves + 1, fade=0.6),
                     oscillate(f"hand_{side}", "rotate", 14, waves + 1, lag=0.12, fade=0.6))
 
 

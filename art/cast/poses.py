@@ -65,7 +65,7 @@ def hand_to_cheek(figure, side=None):
 
 def greeting(figure, side="r"):
     """A hand raised to wave or to bless."""
-    return figure.arm(side, 38, 118, "open", 12)
+    return figure.arm(side, 40, 112, "open", 12)
 
 
 def presenting(figure, side="r", shape="open"):
