@@ -86,7 +86,7 @@ def _lehenga(person):
     hem_top = 1 - 52 * tall / length
     return group(_silk(bell, person.bottom), seams, sprigs, bell.embroidered(emblem, 0.68, 9, 0.68 * tall),
                  bell.embroidered(emblem, hem_top - 0.05, 9, 1.35 * tall),
-                 scalloped(bell.round(hem_top), 34).fill(gold), bell.round(hem_top - 0.028).dotted(CREAM, 3.2, 9),
+                 bell.round(hem_top, -0.96, 0.96).dotted(gold, 14, 13), bell.round(hem_top - 0.026).dotted(CREAM, 3.2, 9),
                  _border(person, bell, 52 * tall), bell.shading(person.bottom),
                  person.has("dupatta") and _hip_drape(person, bell), _belt(person, bell))
 
