@@ -14,7 +14,8 @@ def mood(eyes="open", mouth="grin", tilt=0):
 def forearm(person, shape):
     """A forearm and its hand, which points down from the wrist at the origin."""
     elbow = (0, -limbs.arm_lengths(person)[1])
-    return group(limbs.forearm(person).at(elbow), hands.hand(person, shape), person.has("bangles") and limbs.wrist(person).at(elbow))
+    return group(limbs.forearm(person).at(elbow), hands.hand(person, shape),
+                 person.has("bangles") and limbs.wrist(person).at(elbow))
 
 
 def framed(figure, face, scale, pose=None):

@@ -25,7 +25,8 @@ def palm(height, color, lean=0.12):
     """The silhouette of a palm that stands on the origin."""
     top = (lean * 100, -78)
     rib = path("M0 0 Q14 -16 34 -2")
-    frond = rib.stroke(color, 1) + along(petal_shape(10, 2.6).rotated(160).fill(color), rib, 12, follow=True, scale=lambda t: 1.1 - abs(t - 0.4))
+    frond = rib.stroke(color, 1) + along(petal_shape(10, 2.6).rotated(160).fill(color), rib, 12, follow=True,
+                                         scale=lambda t: 1.1 - abs(t - 0.4))
     crown = mirror(group(frond.rotated(angle) for angle in (-52, -20, 10, 42)))
     return group(tapered(path("M0 0 Q0 -40", top), 4.5, 2.4).fill(color), crown.at(top)).scaled(height / 100)
 
@@ -39,7 +40,8 @@ def cypress(height, color):
 
 def floating_lamp(width):
     """A diya afloat in a lotus, with its light on the water."""
-    return group(glow(0, width * 0.14, width, GOLD_LIGHT, 0.6, width * 0.26), lotus(width), flame(width * 0.42).at(0, -width * 0.34))
+    return group(glow(0, width * 0.14, width, GOLD_LIGHT, 0.6, width * 0.26), lotus(width),
+                 flame(width * 0.42).at(0, -width * 0.34))
 
 
 def ripples(area, count, color=WHITE, seed=1):
@@ -50,8 +52,10 @@ def ripples(area, count, color=WHITE, seed=1):
 def planter(height, color=TEAL, flower=PINK):
     """A glazed pot of banana leaves and flowers that stands on the origin."""
     leaves = [banana_leaf(length, tone, bend).at(0, -56, turn=turn) for length, tone, bend, turn in (
-        (128, darker(LEAF, 0.3), -0.4, -14), (140, darker(LEAF, 0.2), 0.3, 4), (104, LEAF, 0.55, 20), (100, LEAF, -0.55, -22))]
-    return group(leaves, pot(62, color, CRIMSON), bush(84, 36, LEAF, blossom(7, flower)).at(0, -56)).scaled(height / 190)
+        (128, darker(LEAF, 0.3), -0.4, -14), (140, darker(LEAF, 0.2), 0.3, 4), (104, LEAF, 0.55, 20), (100, LEAF, -0.55,
+                                                                                                       -22))]
+    return group(leaves, pot(62, color, CRIMSON),
+                 bush(84, 36, LEAF, blossom(7, flower)).at(0, -56)).scaled(height / 190)
 
 
 def fallen_petals(area, count, seed=1):

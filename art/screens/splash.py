@@ -17,7 +17,8 @@ def _hall():
     wall = radial((0, "#8ff0d8"), (0.45, TEAL), (1, "#075a70"), centre=(0.5, 0.42), radius=0.72)
     return group(SCREEN.fill(wall), SCREEN.fill(lattice(64, WHITE, 0.1)), glow(MIDDLE, 310, 420, GOLD_LIGHT, 0.7),
                  line_mandala(400, WHITE, 5, 2.2).faded(0.4).at(MIDDLE, 310), bokeh(rect(LEFT, 60, 1280, 540), 26),
-                 tiled_floor(LEFT, RIGHT, FLOOR, HEIGHT, "#ffe2cc", "#f0b0ac"), wire(line((LEFT, FLOOR), (RIGHT, FLOOR)), 8),
+                 tiled_floor(LEFT, RIGHT, FLOOR, HEIGHT, "#ffe2cc", "#f0b0ac"),
+                 wire(line((LEFT, FLOOR), (RIGHT, FLOOR)), 8),
                  mandala(300, (CRIMSON, GOLD, PLUM, MARIGOLD), 3).scaled(1, 0.2).at(MIDDLE, 712))
 
 
@@ -31,7 +32,8 @@ def welcome():
     return group(_hall(), scatter(petals, rect(LEFT, 70, 1280, 540), 46, 3), toran(LEFT, RIGHT, 0, 6, 40),
                  mirror(soft_shadow(386, 716, 90) + elephant(150).at(392, 716), MIDDLE), kalash(96).at(MIDDLE, 724),
                  _host(BRIDE, (56, 262), 5), _host(GROOM, (966, 244), -4), logo().at(MIDDLE + 4, 306, 1.2),
-                 (sparkle(size).at(x, y) for x, y, size in ((250, 130, 20), (776, 136, 16), (800, 500, 18), (262, 506, 14))))
+                 (sparkle(size).at(x, y)
+                  for x, y, size in ((250, 130, 20), (776, 136, 16), (800, 500, 18), (262, 506, 14))))
 
 
 def assets():

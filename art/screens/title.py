@@ -43,7 +43,8 @@ def _embossed(word, colors, rim):
     """A word as thick, glossy metal with a dark rim."""
     route, (light, body, deep) = _route(word), colors
     face = linear(light, body, mix(body, deep, 0.6), start=(0, -34), end=(0, 34), absolute=True)
-    return group(route.stroke(INK, 27, 0.3).at(2, 8), (route.stroke(rim, 22).at(step * 0.3, step) for step in (0, 2, 4)),
+    return group(route.stroke(INK, 27, 0.3).at(2, 8),
+                 (route.stroke(rim, 22).at(step * 0.3, step) for step in (0, 2, 4)),
                  route.stroke(deep, 15).at(0.6, 2), route.stroke(face, 14.5),
                  route.stroke(WHITE, 6, 0.3).at(-1.4, -2), route.stroke(WHITE, 2.2, 0.9).at(-2.6, -3.2))
 
@@ -61,7 +62,8 @@ def second_word():
 def part_number():
     """"Part 1" on a jewelled plaque."""
     plaque = path("M0 -25 H66 Q78 -25 80 -14 Q92 -10 98 0 Q92 10 80 14 Q78 25 66 25 H0").symmetric()
-    return group(cast_shadow(plaque, 1, 4, 4), plaque.fill(lit(TEAL, 0.35)), wire(plaque, 4.5), mirror(pearl(4).at(79, 0)),
+    return group(cast_shadow(plaque, 1, 4, 4), plaque.fill(lit(TEAL, 0.35)), wire(plaque, 4.5),
+                 mirror(pearl(4).at(79, 0)),
                  _embossed("Part 1", (WHITE, CREAM, "#f3cf8a"), "#07565a").at(0, 2, 0.5)).at(stage(779, 495))
 
 
@@ -71,10 +73,12 @@ def cartouche():
                    "C236 -74 246 -44 236 -24 C244 -14 248 -6 258 0")
     plaque = quarter.then(quarter.scaled(1, -0.94).reversed()).symmetric()
     silk = radial((0, "#f5407a"), (0.55, "#cf1658"), (1, "#8c0c4a"), radius=0.62)
-    drops = (dangle(length, color).at(x, y) for x, y, length, color in ((62, 124, 40, CRIMSON), (134, 114, 46, TEAL), (206, 82, 52, CRIMSON)))
+    drops = (dangle(length, color).at(x, y)
+             for x, y, length, color in ((62, 124, 40, CRIMSON), (134, 114, 46, TEAL), (206, 82, 52, CRIMSON)))
     return group(
         ring(peacock_feather(84), 7, 0, -66, 66).at(0, -108), mirror(group(drops)), dangle(50, TEAL).at(0, 134),
-        cast_shadow(plaque, 2, 8, 12, 0.4), plaque.fill(silk), line_mandala(250, GOLD_LIGHT, 3, 1.4).faded(0.13).clipped(plaque),
+        cast_shadow(plaque, 2, 8, 12, 0.4), plaque.fill(silk),
+                 line_mandala(250, GOLD_LIGHT, 3, 1.4).faded(0.13).clipped(plaque),
         inner_shadow(plaque, 24, "#4a0636", 0.6), plaque.scaled(0.935, 0.89).dotted(GOLD_LIGHT, 2.6, 8),
         gold_frame(plaque, 12), brooch(25).at(0, -134), mirror(posy(130, PINK, MARIGOLD).at(-178, 92, turn=32)),
     ).at(stage(*CENTRE))

@@ -10,9 +10,9 @@ from art.lib.skeleton import skeleton
 
 
 def bride():
-    """The scene sets her origin 27 below the window, so her feet are well above it."""
+    """The scene sets her origin 27 below the window; she stands above it, and to the right of the privacy link."""
     person = people.BRIDE.but(build=replace(people.SLENDER, head=0.98, legs=530))
-    figure = Figure(person, height=630, at=(0, 52), density=1.25)
+    figure = Figure(person, height=630, at=(54, 52), density=1.25)
     figure.slot("shadow", "root", soft_shadow(0, -14, 290, 46, 0.45), before="veil")
     figure.stand(poses.namaste(figure))
     figure.animate("Idle", 2.6, motions.alive())
