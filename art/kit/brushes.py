@@ -1,6 +1,8 @@
-"""The painters' stamps. Only their alpha counts."""
+"""The painters' stamps, of which only the alpha counts, and the blank sheet that is tinted to make a paint."""
 
-from art.lib import WHITE, circle, picture
+from art.lib import WHITE, box, circle, picture
+
+PAPER = (600, 520)  # Also the size of the canvas on which a shoe is painted.
 
 
 def _disc(size):
@@ -10,3 +12,4 @@ def _disc(size):
 def assets():
     for name, size in (("drawingBrush.png", 140), ("Pencil_Brush.png", 96)):
         yield picture(name, (size, size), _disc, size)
+    yield picture("BlankPaper.png", PAPER, lambda: box(0, 0, *PAPER).fill(WHITE))
