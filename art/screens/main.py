@@ -72,7 +72,6 @@ def _floor():
     return group(tiled_floor(LEFT, RIGHT, FLOOR, HEIGHT, "#ffe2cc", "#f0b0ac"),
                  glow(BRIDE_X, 680, 460, GOLD_LIGHT, 0.5, 110),
                  mandala(260, (TEAL, GOLD, PLUM, MARIGOLD), 2).scaled(1, 0.3).at(BRIDE_X, 722),
-                 soft_shadow(BRIDE_X, 730, 190, 34, 0.7),
                  fallen_petals(rect(LEFT, FLOOR + 14, WIDTH, 160), 70), (diya(width).at(x, y) for x, y, width in lamps))
 
 
