@@ -99,11 +99,11 @@ void Texture::allocate(PixelSize size, const void* pixels) {
     renderer_.textureBytes_ += bytes_;
 }
 
-void Texture::upload(const void* pixels) {
+void Texture::uploadRows(int first, int count, const void* pixels) {
     renderer_.finishDrawsOf(*this);
     const Layout layout = layoutOf(format_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.width, size_.height, layout.channels, layout.type, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size_.width, count, layout.channels, layout.type, pixels);
 }
 
 }  // namespace engine

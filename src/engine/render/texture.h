@@ -25,7 +25,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     /// Replaces all pixels of a texture that was made from raw ones.
-    void upload(const void* pixels);
+    void upload(const void* pixels) { uploadRows(0, size_.height, pixels); }
+    /// The same for some whole rows; `pixels` starts at the first of them.
+    void uploadRows(int first, int count, const void* pixels);
 
     const std::string& name() const { return name_; }
     PixelSize pixelSize() const { return size_; }
