@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "engine/render/texture_cache.h"
 #include "kit/screen_class.h"
-#include "kit/sounds.h"
 
 namespace wedding {
 namespace {
@@ -93,7 +93,7 @@ void BrushPainter::onTouchesMoved(const Touch& touch) {
 }
 
 void BrushPainter::onTouchesEnded(const Touch& /*touch*/) {
-    stopEffect(soundId_);
+    audio().stopEffect(soundId_);
 }
 
 void BrushPainter::soundAt(Point point) {

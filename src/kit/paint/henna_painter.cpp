@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "engine/log.h"
 #include "kit/shared_state.h"
-#include "kit/sounds.h"
 
 namespace wedding {
 namespace {
@@ -55,11 +55,11 @@ void ZoSpriteFloodFillMahendi::paintRun(std::span<Color> pixels, int column, int
 
 void ZoSpriteFloodFillMahendi::playStrokeSound() {
     if (view_ == kHaldiView) {
-        soundId_ = playEffect("haldi apply.mp3");
+        soundId_ = audio().playEffect("haldi apply.mp3");
     } else if (view_ == kNailView || (view_ == kHennaView && mode_ == kFresh)) {
-        soundId_ = playEffect("nail paint apply.mp3");
+        soundId_ = audio().playEffect("nail paint apply.mp3");
     } else if (view_ == kHennaView && mode_ == kDarkened) {
-        state().TagSFX = playEffect("cotton ball.mp3");  // the scene stops it when the tool is put down
+        state().TagSFX = audio().playEffect("cotton ball.mp3");  // the scene stops it when the tool is put down
     }
 }
 

@@ -1,6 +1,6 @@
 #include "kit/paint/shoe_painter.h"
 
-#include "kit/sounds.h"
+#include "engine/audio/audio.h"
 
 namespace wedding {
 namespace {
@@ -61,7 +61,7 @@ void ZoSpriteFloodFill::paintRun(std::span<Color> pixels, int column, int row) {
 }
 
 void ZoSpriteFloodFill::playStrokeSound() {
-    soundId_ = playEffect(isEraser ? "nial paint remover.mp3" : "nail paint apply.mp3");
+    soundId_ = audio().playEffect(isEraser ? "nial paint remover.mp3" : "nail paint apply.mp3");
 }
 
 }  // namespace wedding
