@@ -44,12 +44,17 @@ TEST_F(JavaBridge, LaterCallbacksReplaceWhatEarlierOnesStored) {
     call("getMoreAppImgPath", {"d,e", "[]"});
     call("getMoreAppExtras", {"1,2"});
     call("getMoreAppExtras", {"5", "9"});
-    EXPECT_EQ(javaState(), (JavaState{.MoreAppPath = "more apps.png", .isMoreAppShowFromService = true, .MoreAppImgPath = {"d", "e"},
-                                      .MoreAppExtras = {5, 9}, .MoreInterstitialDisplayRate = 5, .MoreInterstitialRefreshRate = 9}));
+    EXPECT_EQ(javaState(), (JavaState{.MoreAppPath = "more apps.png",
+                                      .isMoreAppShowFromService = true,
+                                      .MoreAppImgPath = {"d", "e"},
+                                      .MoreAppExtras = {5, 9},
+                                      .MoreInterstitialDisplayRate = 5,
+                                      .MoreInterstitialRefreshRate = 9}));
 }
 
 TEST_F(JavaBridge, TheViewScaleIsOneMoreThanTheLeadingNumber) {
-    const std::pair<const char*, float> cases[] = {{"24px", 25}, {"", 1}, {"px", 1}, {"  -7", -6}, {"99999999999999999999", 0x1p31f}};
+    const std::pair<const char*, float> cases[] = {
+        {"24px", 25}, {"", 1}, {"px", 1}, {"  -7", -6}, {"99999999999999999999", 0x1p31f}};
     for (const auto& [text, scale] : cases) {
         call("ScaleMyView", {text});
         EXPECT_EQ(javaState().ScalePixels, scale) << text;
@@ -60,8 +65,13 @@ TEST_F(JavaBridge, TheViewScaleIsOneMoreThanTheLeadingNumber) {
 
 TEST_F(JavaBridge, ABadNameOrArgumentChangesNothing) {
     const std::pair<const char*, Words> cases[] = {
-        {"getLessPath", {"a"}}, {"PauseView", {"now"}}, {"FullAdClosedCallback", {}}, {"FullAdClosedCallback", {"yes"}},
-        {"getMoreAppExtras", {"1", "2x"}}, {"getMoreAppExtras", {"99999999999"}}, {"getMoreAppImgPath", {"a,b"}},
+        {"getLessPath", {"a"}},
+        {"PauseView", {"now"}},
+        {"FullAdClosedCallback", {}},
+        {"FullAdClosedCallback", {"yes"}},
+        {"getMoreAppExtras", {"1", "2x"}},
+        {"getMoreAppExtras", {"99999999999"}},
+        {"getMoreAppImgPath", {"a,b"}},
     };
     for (const auto& [name, arguments] : cases) EXPECT_THROW(call(name, arguments), std::invalid_argument) << name;
     frame();

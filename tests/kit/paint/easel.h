@@ -15,7 +15,8 @@ protected:
     Easel() {
         addImage("drawingBrush.png", Image({40, 40}, kWhite));
         addImage("Pencil_Brush.png", Image({40, 40}, kWhite));
-        for (const char* sound : {"haldi apply.mp3", "nail paint apply.mp3", "nial paint remover.mp3", "cotton ball.mp3"}) {
+        for (const char* sound :
+             {"haldi apply.mp3", "nail paint apply.mp3", "nial paint remover.mp3", "cotton ball.mp3"}) {
             borrowAsset(sound);
         }
     }

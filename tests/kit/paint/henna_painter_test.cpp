@@ -127,7 +127,8 @@ TEST_F(HennaPainter, PaintsNothingWithoutLeaveOrWithoutItsFiles) {
     const Painter* lost = addPainter(&scene(), "lost.png", {200, 150}, 1, Painter::kNailView, 0.5f);
     input().touchDown(0, {100, 100});
     input().touchMove(0, {200, 100});
-    for (const Painter* painter : {blank, lost, &std::as_const(*painter_)}) EXPECT_EQ(paintedBox(*painter, kCanvas), Rect{});
+    for (const Painter* painter : {blank, lost, &std::as_const(*painter_)})
+        EXPECT_EQ(paintedBox(*painter, kCanvas), Rect{});
     EXPECT_THAT(noted("effect"), IsEmpty());
 
     painter_->canDraw = true;  // as a scene does when this very touch picks a tool up
@@ -163,7 +164,11 @@ TEST_F(HennaPainter, EachViewAndModeHasItsSoundAndOnlyTheCottonOutlastsTheFinger
         int view, mode;
         std::vector<std::string> sounds;
     } cases[] = {
-        {50, 0, {"haldi apply.mp3"}}, {51, 0, {"nail paint apply.mp3"}}, {52, 0, {"nail paint apply.mp3"}}, {52, 2, {}}, {0, 0, {}},
+        {50, 0, {"haldi apply.mp3"}},
+        {51, 0, {"nail paint apply.mp3"}},
+        {52, 0, {"nail paint apply.mp3"}},
+        {52, 2, {}},
+        {0, 0, {}},
         {52, 1, {"cotton ball.mp3"}},
     };
     for (const auto& [view, mode, sounds] : cases) {

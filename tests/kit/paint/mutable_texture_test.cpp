@@ -11,7 +11,8 @@ using enum PixelFormat;
 class MutableTexture : public Stage {
 protected:
     static std::shared_ptr<ZoTexture2DMutable> blank(PixelFormat format = RGBA8888, Size content = {5, 5}) {
-        return ZoTexture2DMutable::initWithData(ZoTexture2DMutable::Bytes(25 * bytesPerPixel(format)), format, 5, 5, content);
+        return ZoTexture2DMutable::initWithData(ZoTexture2DMutable::Bytes(25 * bytesPerPixel(format)), format, 5, 5,
+                                                content);
     }
 
     /// The colour that a texture shows for one of its pixels.
@@ -60,8 +61,15 @@ TEST_F(MutableTexture, HasNoPixelOutsideItsContentOrWithoutAUsableBuffer) {
     const auto emptied = blank();
     emptied->setTexData({1, 2, 3});
     const std::pair<std::shared_ptr<ZoTexture2DMutable>, Point> cases[] = {
-        {blank(), {-0.5, 3}}, {blank(), {5, 0}}, {blank(), {0, 5}}, {blank(RGBA8888, {3, 3}), {3, 0}}, {blank(RGBA8888, {9, 9}), {6, 6}},
-        {blank(RGB888), {1, 1}}, {blank(I8), {1, 1}}, {blank(AI88), {1, 1}}, {emptied, {0, 0}},
+        {blank(), {-0.5, 3}},
+        {blank(), {5, 0}},
+        {blank(), {0, 5}},
+        {blank(RGBA8888, {3, 3}), {3, 0}},
+        {blank(RGBA8888, {9, 9}), {6, 6}},
+        {blank(RGB888), {1, 1}},
+        {blank(I8), {1, 1}},
+        {blank(AI88), {1, 1}},
+        {emptied, {0, 0}},
     };
     for (const auto& [texture, point] : cases) {
         EXPECT_FALSE(texture->setPixelAt(point, kWhite));
