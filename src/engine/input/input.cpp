@@ -5,6 +5,15 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+/// Calls a copy of the handler, if there is one, since it may replace itself while it runs.
+template <class Result, class Event>
+Result notify(std::function<Result(Event)> handler, std::type_identity_t<Event> event) {
+    return handler ? handler(event) : Result();
+}
+
+}  // namespace
 
 template <class Listener>
 Input::Nodes Input::audience(Listener* (Node::*listenerOf)() const) const {
@@ -33,7 +42,7 @@ void Input::touchDown(int id, Point location) {
 void Input::offer(Finger& finger) const {
     for (const auto& node : audience(&Node::touchListener)) {
         const TouchListener& listener = *node->touchListener();
-        if (!isListening(*node, listener.enabled) || !listener.onBegan || !listener.onBegan(finger.touch)) continue;
+        if (!isListening(*node, listener.enabled) || !notify(listener.onBegan, finger.touch)) continue;
         finger.claimants.push_back(node);
         finger.swallowed = listener.swallows;
         if (finger.swallowed) return;
@@ -78,21 +87,21 @@ void Input::tellClaimants(const Finger& finger, OneHandler handler) const {
         const auto node = claimant.lock();
         if (!node) continue;
         const TouchListener& listener = *node->touchListener();
-        if (isListening(*node, listener.enabled) && listener.*handler) (listener.*handler)(finger.touch);
+        if (isListening(*node, listener.enabled)) notify(listener.*handler, finger.touch);
     }
 }
 
 void Input::tellAll(const Nodes& nodes, AllHandler handler, std::span<const Touch> touches) const {
     for (const auto& node : nodes) {
         const MultiTouchListener& listener = *node->multiTouchListener();
-        if (isListening(*node, listener.enabled) && listener.*handler) (listener.*handler)(touches);
+        if (isListening(*node, listener.enabled)) notify(listener.*handler, touches);
     }
 }
 
 void Input::keyReleased(Key key) {
     for (const auto& node : audience(&Node::keyListener)) {
         const KeyListener& listener = *node->keyListener();
-        if (isListening(*node, listener.enabled) && listener.onReleased) listener.onReleased(key);
+        if (isListening(*node, listener.enabled)) notify(listener.onReleased, key);
     }
 }
 

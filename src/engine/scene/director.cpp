@@ -70,14 +70,19 @@ void Director::end() {
     stack_.clear();
     leaving_.reset();
     running_.reset();
-    removed_.clear();
+    releaseRemoved();
 }
 
 void Director::step(Seconds elapsed) {
     applyChange();
     if (running_ && !paused_) animate(elapsed);
     applyChange();
-    removed_.clear();
+    releaseRemoved();
+}
+
+// A node's destructor may remove further nodes.
+void Director::releaseRemoved() {
+    while (!removed_.empty()) std::exchange(removed_, {});
 }
 
 // What is due is listed first, so callbacks may change the tree, and what they start waits for the next frame.

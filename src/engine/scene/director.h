@@ -64,6 +64,7 @@ private:
     void endTransition();
     void arrive();
     void dismiss(std::shared_ptr<Scene> scene);
+    void releaseRemoved();
     void animate(Seconds elapsed);
     void drawScene(Scene& scene, Renderer& renderer);
 

@@ -1,5 +1,6 @@
 #include "engine/storage/settings.h"
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -89,6 +90,10 @@ float Settings::getFloat(std::string_view key, float fallback) const {
 std::string Settings::getString(std::string_view key, std::string_view fallback) const {
     const auto* value = find<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+void Settings::setFloat(std::string_view key, float value) {
+    if (std::isfinite(value)) set(key, double{value});
 }
 
 void Settings::set(std::string_view key, Value value) {

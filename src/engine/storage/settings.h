@@ -23,7 +23,8 @@ public:
 
     void setBool(std::string_view key, bool value) { set(key, value); }
     void setInt(std::string_view key, int value) { set(key, value); }
-    void setFloat(std::string_view key, float value) { set(key, double{value}); }
+    /// Ignores a value that is not finite, which the file could not hold.
+    void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
     /// Saves the store if anything changed. False when it could not; the values still hold for this run.
