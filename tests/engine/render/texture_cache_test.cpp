@@ -1,0 +1,50 @@
+#include "engine/scene/sprite.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+using TextureCacheTest = Stage;
+
+TEST_F(TextureCacheTest, ATextureIsSharedByItsUsersAndGoesWithTheLast) {
+    addImage("a.png", Image({10, 10}, kWhite));
+    const std::size_t before = renderer().textureBytes();
+    auto first = makeNode<Sprite>("a.png");
+    auto second = makeNode<Sprite>("a.png");
+    first.reset();
+    EXPECT_EQ(renderer().textureBytes(), before + 400);
+    second.reset();
+    EXPECT_EQ(renderer().textureBytes(), before);
+}
+
+TEST_F(TextureCacheTest, ABadPictureGivesAnEmptySpriteAndIsLoggedOnce) {
+    addAsset("empty.png", "");
+    addAsset("text.png", "not a picture");
+    addImage("wide.png", Image({renderer().maxTextureSide() + 1, 1}, kWhite));
+    for (const char* file : {"gone.png", "empty.png", "text.png", "wide.png"}) {
+        testing::internal::CaptureStderr();
+        scene().add<Sprite>(file);
+        EXPECT_EQ(scene().add<Sprite>(file)->size(), Size{});
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, testing::HasSubstr(file));
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    }
+    EXPECT_EQ(colorAt({0, 0}), kBlack);
+}
+
+TEST_F(TextureCacheTest, TruncatedAndMutatedPicturesNeitherCrashNorHang) {
+    Image noise({8, 8});
+    for (Color& pixel : noise.pixels()) pixel = {static_cast<std::uint8_t>(rng().next()), 0, 0, 200};
+    const std::string whole = noise.encodePng();
+    constexpr std::size_t kTrailerSize = 16;
+    std::string error;
+    for (std::size_t i = 0; i + kTrailerSize < whole.size(); ++i) {
+        EXPECT_FALSE(Image::decode(whole.substr(0, i), error)) << i;
+        std::string mutated = whole;
+        mutated[i] ^= 0x41;
+        EXPECT_FALSE(Image::decode(mutated, error)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <limits>
+
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::UnorderedElementsAre;
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tiny{4, usual_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit usual_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class StorageTest : public testing::Test {
+protected:
+    std::vector<std::string> savedFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data_.path())) names.push_back(entry.path().filename());
+        return names;
+    }
+
+    TemporaryFolder assets_;
+    TemporaryFolder data_;
+    Journal journal_;
+    Files files_{assets_.path(), data_.path(), journal_};
+};
+
+TEST_F(StorageTest, NamesAreTakenLiterallyAndAssetsComeFirst) {
+    const std::string name = "Wow! Tom's (big) day, & more....mp3";
+    ASSERT_TRUE(files_.write(name, "saved"));
+    EXPECT_EQ(files_.read(name), "saved");
+    std::ofstream(assets_.path() / name) << "shipped";
+    EXPECT_EQ(files_.read(name), "shipped");
+    EXPECT_EQ(files_.read(files_.writablePath(name)), "saved");
+    for (const char* other : {"wow! tom's (big) day, & more....mp3", "", "."}) EXPECT_FALSE(files_.exists(other));
+}
+
+TEST_F(StorageTest, SettingsSurviveARestartAndOtherKindsReadAsTheFallback) {
+    Settings before(files_);
+    before.setBool("sound", true);
+    before.setInt("level", -3);
+    before.setFloat("size", 0.1f);
+    before.setString("name", "\"Sumavi\"\n");
+    ASSERT_TRUE(before.flush());
+
+    const Settings after(files_);
+    EXPECT_TRUE(after.getBool("sound"));
+    EXPECT_EQ(after.getInt("level"), -3);
+    EXPECT_EQ(after.getFloat("size"), 0.1f);
+    EXPECT_EQ(after.getString("name"), "\"Sumavi\"\n");
+    EXPECT_EQ(after.getInt("name", 7), 7);
+}
+
+TEST_F(StorageTest, AValueThatJsonCannotHoldDoesNotCostTheOtherSettings) {
+    Settings before(files_);
+    before.setInt("level", 4);
+    before.setFloat("size", std::numeric_limits<float>::quiet_NaN());
+    before.setString("name", "\xff");
+    ASSERT_TRUE(before.flush());
+    EXPECT_EQ(Settings(files_).getInt("level"), 4);
+}
+
+TEST_F(StorageTest, AFlushWithNothingChangedWritesNothing) {
+    Settings settings(files_);
+    settings.setInt("level", 4);
+    ASSERT_TRUE(settings.flush());
+    fs::remove(files_.writablePath("settings.json"));
+    settings.setInt("level", 4);
+    EXPECT_TRUE(settings.flush());
+    EXPECT_THAT(savedFiles(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, EveryDamagedSettingsFileIsSetAside) {
+    const std::string damaged[] = {R"({"level": 4, "na)", R"({"level": 4, "list": []})", "", std::string(100'000, '[')};
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(files_.write("settings.json", text));
+        Settings settings(files_);
+        EXPECT_EQ(settings.getInt("level", 1), 1);
+        settings.setInt("level", 2);
+        EXPECT_TRUE(settings.flush());
+    }
+    std::vector<std::string> contents;
+    for (const std::string& name : savedFiles()) contents.push_back(*files_.read(name));
+    EXPECT_THAT(contents, testing::IsSupersetOf(damaged));
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedKeepsTheOldFileAndIsTriedAgain) {
+    Settings settings(files_);
+    settings.setInt("level", 4);
+    ASSERT_TRUE(settings.flush());
+    settings.setInt("level", 5);
+    const bool saved = (FullDisk(), settings.flush());
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Settings(files_).getInt("level"), 4);
+    EXPECT_THAT(savedFiles(), UnorderedElementsAre("settings.json"));
+
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(Settings(files_).getInt("level"), 5);
+}
+
+TEST_F(StorageTest, WithAnUnwritableFolderSettingsStillHoldForTheRun) {
+    ASSERT_TRUE(files_.write("file", ""));
+    const Files nowhere(assets_.path(), data_.path() / "file" / "folder", journal_);
+    Settings settings(nowhere);
+    settings.setInt("level", 4);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(settings.flush());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("settings.json"));
+    EXPECT_EQ(settings.getInt("level"), 4);
+}
+
+}  // namespace
+}  // namespace engine
