@@ -16,8 +16,8 @@ struct SharedState {
     std::vector<int> NavigationIndex;
 
     /// The effect ids of the present voice line and of the present long tool sound.
-    unsigned TagVocal = 0;
-    unsigned TagSFX = 0;
+    SoundId TagVocal = 0;
+    SoundId TagSFX = 0;
     /// The main screen's two switches.
     bool isPlayBackgroundMusic = true;
     bool isPlayVocal = true;
@@ -34,9 +34,10 @@ struct SharedState {
     /// The ring's shape and stone, from the workshop, and the diamond's shape.
     int p2_RingNo = 0;
     int p2_RingStonNo = 0;
-    int p2_DimondNo = 0;
+    int p2_DimondNo = 1;
 
-    int WhichHairStyle = 0;
+    /// 1 to 10.
+    int WhichHairStyle = 1;
 
     SkeletonCache skeletonCache;
 };
