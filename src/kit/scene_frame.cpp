@@ -31,7 +31,8 @@ void hidePromotions() {
 }
 
 void SceneFrame::init() {
-    GoogleAnalytics::sendScreen(fmt::format("{} : {}", traits_.reportPrefix, className(typeid(*this))));
+    if (!traits_.reportPrefix.empty())
+        GoogleAnalytics::sendScreen(fmt::format("{} : {}", traits_.reportPrefix, className(typeid(*this))));
     if (traits_.hidesPromotions) hidePromotions();
 
     if (traits_.keyDelay) listenToKeys(*traits_.keyDelay);

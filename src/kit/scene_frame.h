@@ -18,7 +18,7 @@ enum class TouchStyle {
 
 /// What differs from one frame to the next.
 struct FrameTraits {
-    /// The analytics report is this, " : " and the class name.
+    /// The analytics report is this, " : " and the class name. Without it there is none.
     std::string_view reportPrefix = "Zarvelle";
     float squeeze = kSqueeze;
     /// How long the keys stay off; without it there is no key listener.

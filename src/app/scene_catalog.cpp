@@ -1,0 +1,69 @@
+#include "app/scene_catalog.h"
+
+#include <algorithm>
+
+#include "engine/class_name.h"
+#include "screens/introduction_popup.h"
+#include "screens/level_screen.h"
+#include "screens/loading_scene.h"
+#include "screens/main_screen.h"
+#include "screens/more_apps_button.h"
+#include "screens/popups/exit_popup.h"
+#include "screens/popups/result_popups.h"
+#include "screens/popups/sequel_popup.h"
+#include "screens/popups/well_done_popup.h"
+#include "screens/splash_screen.h"
+
+namespace wedding {
+namespace {
+
+template <class T>
+SceneEntry entry(SceneId id = {}) {
+    static const std::string name = className(typeid(T));
+    return {name, static_cast<int>(id), T::createScene};
+}
+
+const SceneEntry* findBy(auto field, auto value) {
+    const auto found = std::ranges::find(sceneCatalog(), value, field);
+    return found == sceneCatalog().end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::span<const SceneEntry> sceneCatalog() {
+    static const SceneEntry catalog[] = {
+        // Screens and popups
+        entry<SplashScreen>(),
+        entry<MainScreen>(),
+        entry<LevelScreen>(),
+        entry<IntroductionPopup>(),
+        entry<LoadingScene>(),
+        entry<MoreAppBTNCommon>(),
+        entry<GameOver>(),
+        entry<LevelCompleted>(),
+        entry<WellDonePopup>(),
+        entry<Part2PopupBox>(),
+        entry<ExitPopup>(),
+
+        // Story and ceremonies
+
+        // Ring and shoe designers
+
+        // Henna and haldi
+
+        // Bath, salon and dress-up
+
+        // Hair
+    };
+    return catalog;
+}
+
+const SceneEntry* findScene(std::string_view name) {
+    return findBy(&SceneEntry::name, name);
+}
+
+const SceneEntry* findScene(int id) {
+    return id == 0 ? nullptr : findBy(&SceneEntry::id, id);
+}
+
+}  // namespace wedding
