@@ -33,17 +33,9 @@ const SceneEntry* findBy(auto field, auto value) {
 std::span<const SceneEntry> sceneCatalog() {
     static const SceneEntry catalog[] = {
         // Screens and popups
-        entry<SplashScreen>(),
-        entry<MainScreen>(),
-        entry<LevelScreen>(),
-        entry<IntroductionPopup>(),
-        entry<LoadingScene>(),
-        entry<MoreAppBTNCommon>(),
-        entry<GameOver>(),
-        entry<LevelCompleted>(),
-        entry<WellDonePopup>(),
-        entry<Part2PopupBox>(),
-        entry<ExitPopup>(),
+        entry<SplashScreen>(),  entry<MainScreen>(),       entry<LevelScreen>(), entry<IntroductionPopup>(),
+        entry<LoadingScene>(),  entry<MoreAppBTNCommon>(), entry<GameOver>(),    entry<LevelCompleted>(),
+        entry<WellDonePopup>(), entry<Part2PopupBox>(),    entry<ExitPopup>(),
 
         // Story and ceremonies
 

@@ -16,9 +16,9 @@ namespace {
 using enum SceneId;
 
 constexpr SceneId kLevels[] = {
-    StoryView,       Phase2,         RingCeremony,     ShoesDesigner, InvitationCardMaking,
-    HandMehandiView, LegMehandiView, DanceSangeetView, HaldiMaking,   HaldiApplyingView,
-    WeddingHallDecoration, DolliDecoration, BathView,  HairSelection, HairDecorationView,
+    StoryView,      Phase2,           RingCeremony,       ShoesDesigner,     InvitationCardMaking,  HandMehandiView,
+    LegMehandiView, DanceSangeetView, HaldiMaking,        HaldiApplyingView, WeddingHallDecoration, DolliDecoration,
+    BathView,       HairSelection,    HairDecorationView,
 };
 
 /// The button that stepped off the list has switched input off, so staying would leave the child stuck.

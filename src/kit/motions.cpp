@@ -57,7 +57,8 @@ void MoveToPositionEffect(Node* node, Point position, Seconds delay) {
 }
 
 void ToolBackToPositionEffect(Node* tool, Node* restingCopy, Point position, Seconds delay) {
-    tool->run(sequence(wait(delay), easeSineOut(moveTo(position, kGlideTime)).tagged(kGlideTag), place(2.0f * kParked)));
+    tool->run(
+        sequence(wait(delay), easeSineOut(moveTo(position, kGlideTime)).tagged(kGlideTag), place(2.0f * kParked)));
     restingCopy->run(sequence(wait(delay + kGlideTime), show()));
 }
 

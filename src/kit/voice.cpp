@@ -13,19 +13,21 @@ constexpr std::string_view kStylePraise[] = {"awesome.mp3", "beautiful.mp3", "fa
 constexpr std::string_view kDecorPraise[] = {"awesome.mp3", "beautiful.mp3", "fantatic.mp3",
                                              "nice.mp3",    "sparkling.mp3", "unique.mp3"};
 constexpr std::string_view kOrnamentPraise[] = {
-    "amazing.mp3",          "awesome.mp3",         "beautiful toe ring.mp3", "beautiful.mp3",
-    "impressive.mp3",       "lovely.mp3",          "marvellous anklet.mp3",  "nice anklet.mp3",
-    "perfect.mp3",          "prefect toe ring.mp3", "pretty.mp3",            "so different.mp3",
-    "sparkling anklet.mp3", "stunning anklet.mp3", "stylish toe ring.mp3",   "unique toe ring.mp3"};
+    "amazing.mp3",           "awesome.mp3",         "beautiful toe ring.mp3",
+    "beautiful.mp3",         "impressive.mp3",      "lovely.mp3",
+    "marvellous anklet.mp3", "nice anklet.mp3",     "perfect.mp3",
+    "prefect toe ring.mp3",  "pretty.mp3",          "so different.mp3",
+    "sparkling anklet.mp3",  "stunning anklet.mp3", "stylish toe ring.mp3",
+    "unique toe ring.mp3"};
 
 std::span<const std::string_view> linesOf(Praise type) {
     switch (type) {
-    case Praise::Makeup:
-    case Praise::Shoes:
-    case Praise::Jewellery: return kStylePraise;
-    case Praise::Ornaments: return kOrnamentPraise;
-    case Praise::Photo:
-    case Praise::Doli: return kDecorPraise;
+        case Praise::Makeup:
+        case Praise::Shoes:
+        case Praise::Jewellery: return kStylePraise;
+        case Praise::Ornaments: return kOrnamentPraise;
+        case Praise::Photo:
+        case Praise::Doli: return kDecorPraise;
     }
     return {};
 }

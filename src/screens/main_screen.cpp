@@ -83,7 +83,8 @@ void MainScreen::addTitle() {
     titleBack_->run(sequence(wait(1s), call([] { playSFX(kTitleVoice); }), wait(3s), fadeIn(0s)));
 
     for (int i = 0; i < std::ssize(titlePieces_); ++i) {
-        Sprite* piece = titlePieces_[i] = createSprite(this, fmt::format("mainscrntitle0{}.png", i + 1), kTitlePieces[i]);
+        Sprite* piece = titlePieces_[i] =
+            createSprite(this, fmt::format("mainscrntitle0{}.png", i + 1), kTitlePieces[i]);
         piece->setScale(0);
         piece->run(easeBounceOut(sequence(wait(2s + i * 0.3s), scaleTo(1.0f, 0.3s))));
     }

@@ -12,18 +12,19 @@
 namespace wedding {
 namespace {
 
-constexpr const char* kFeatures = "Don't Miss Out The Corvanta part -2.\n"
-                                  "This View Consist  with this Features...\n"
-                                  "\t\t\t\t- Be a part of the mandap\n"
-                                  "\t\t\t\t- Sangeet Sandhya\n"
-                                  "\t\t\t\t- Decorate the doli\n"
-                                  "\t\t\t\t- Hair Do decoration\n"
-                                  "\t\t\t\t- Give a awesome make up groom & bride\n"
-                                  "\t\t\t\t- Be part of the bridal & groom dress up\n"
-                                  "\t\t\t\t- Indian Fera Feri & Indian 7 vows\n"
-                                  "\t\t\t\t- Take a wedding photos of beautiful couples\n"
-                                  "\t\t\t\t- Enjoy a indian food\n"
-                                  "\t\t\t\t- Beach Honeymoon & Beach Date";
+constexpr const char* kFeatures =
+    "Don't Miss Out The Corvanta part -2.\n"
+    "This View Consist  with this Features...\n"
+    "\t\t\t\t- Be a part of the mandap\n"
+    "\t\t\t\t- Sangeet Sandhya\n"
+    "\t\t\t\t- Decorate the doli\n"
+    "\t\t\t\t- Hair Do decoration\n"
+    "\t\t\t\t- Give a awesome make up groom & bride\n"
+    "\t\t\t\t- Be part of the bridal & groom dress up\n"
+    "\t\t\t\t- Indian Fera Feri & Indian 7 vows\n"
+    "\t\t\t\t- Take a wedding photos of beautiful couples\n"
+    "\t\t\t\t- Enjoy a indian food\n"
+    "\t\t\t\t- Beach Honeymoon & Beach Date";
 
 }  // namespace
 
