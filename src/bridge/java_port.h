@@ -27,7 +27,7 @@ class JavaPort {
 public:
     virtual ~JavaPort() = default;
 
-    /// The method's result, or nothing if the method is not there or throws.
+    /// Nothing if the method is not there. One that throws has been called, but gives no result.
     virtual std::optional<JavaValue> call(const JavaMethod& method, JavaArguments arguments) = 0;
 };
 
