@@ -22,3 +22,8 @@ add_custom_command(
   COMMENT "Drawing the art"
   USES_TERMINAL VERBATIM)
 add_custom_target(assets ALL DEPENDS "${asset_stamp}")
+
+# The programs look for their assets beside themselves.
+if(NOT EXISTS "${PROJECT_BINARY_DIR}/assets" AND NOT WEDDING_ASSET_DIR STREQUAL "${PROJECT_BINARY_DIR}/assets")
+  file(CREATE_LINK "${WEDDING_ASSET_DIR}" "${PROJECT_BINARY_DIR}/assets" SYMBOLIC)
+endif()

@@ -11,6 +11,12 @@ std::filesystem::path builtAssetDir() {
     return WEDDING_ASSET_DIR;
 }
 
+Color colorOnScreen(Engine& engine, Point point) {
+    const Image shot = engine.screenshot();
+    const Point pixel = point * engine.renderer.pixelDensity();
+    return shot.at(static_cast<int>(pixel.x), shot.height() - 1 - static_cast<int>(pixel.y));
+}
+
 Stage::Stage(PixelSize surface)
     : window_({.size = surface, .mode = WindowOptions::Mode::Headless}),
       engine_(window_, {.assetDir = assets_.path(), .dataDir = data_.path(), .seed = 1, .live = false}) {
@@ -28,12 +34,6 @@ void Stage::addAsset(std::string_view name, std::string_view bytes) const {
 
 void Stage::borrowAsset(std::string_view name) const {
     std::filesystem::copy_file(builtAssetDir() / name, assets_.path() / name);
-}
-
-Color Stage::colorAt(Point point) {
-    const Image shot = engine_.screenshot();
-    const Point pixel = point * engine_.renderer.pixelDensity();
-    return shot.at(static_cast<int>(pixel.x), shot.height() - 1 - static_cast<int>(pixel.y));
 }
 
 std::vector<std::string> Stage::noted(std::string_view kind) const {

@@ -15,6 +15,9 @@ namespace engine {
 /// The folder of the game's real assets.
 std::filesystem::path builtAssetDir();
 
+/// Draws the scene and returns the colour at a screen point.
+Color colorOnScreen(Engine& engine, Point point);
+
 /// A fresh engine with an empty scene running, and an empty asset folder that the test fills.
 class Stage : public testing::Test {
 protected:
@@ -30,8 +33,7 @@ protected:
     /// Copies one of the game's real assets into the test's folder.
     void borrowAsset(std::string_view name) const;
 
-    /// Draws the scene and returns the colour at a screen point.
-    Color colorAt(Point point);
+    Color colorAt(Point point) { return colorOnScreen(engine_, point); }
     /// The names of the journal's entries of one kind so far.
     std::vector<std::string> noted(std::string_view kind) const;
 

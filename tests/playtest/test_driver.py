@@ -1,0 +1,87 @@
+"""The driver's protocol, through real pipes."""
+
+import struct
+import tempfile
+import unittest
+from pathlib import Path
+
+from tests.programs import PLAYTEST, Driver, run
+
+
+class DriverTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def test_the_clock_counts_frames(self):
+        with Driver() as driver:
+            self.assertEqual(driver.do("launch"), {"ok": True, "time": 0})
+            self.assertEqual(driver.do("wait 0.5")["time"], 0.5)
+            # The finger that moves and lifts is not down, which is no error.
+            self.assertEqual(driver.do("down 1 1", "move 2.5 2 1", "up 2 2 1", "back", "background", "foreground")["time"],
+                             0.6)
+            self.assertEqual(driver.do("tree", "events", "stats", "get RunningLevel", "wait 0")["time"], 0.6)
+            measured = driver.do("bench 6")
+            self.assertEqual(measured["time"], 0.7)
+            self.assertGreater(measured["draw_calls"], 0)
+            for spread in (measured["update_ms"], measured["draw_ms"]):
+                self.assertTrue(0 < spread["median"] <= spread["p99"] <= spread["max"], spread)
+
+    def test_a_bad_command_changes_nothing(self):
+        with Driver() as driver:
+            for command in ("level 16", "scene Nothing"):
+                self.assertFalse(driver.ask(command)["ok"])
+            self.assertEqual(driver.do("tree"), {"ok": True, "time": 0, "scene": None, "nodes": []})
+
+            before = driver.do("launch", "events", "tree")
+            for command in ("", "dance", "\udcff\udcfe", "launch", "level", "level 0", "level 1.5", "level 1 2", "scene",
+                            "wait", "wait -1", "wait nan", "wait 1e30", "wait 1s", "down 5", "down 5 inf", "down 5 5 x",
+                            "up 5 5 0 0", "back now", "callback", "callback Nothing", "callback PauseView 1",
+                            'callback getMorePath "open', "get", "get Nothing", "events please", "shot",
+                            "shot /nowhere/a.png", "shot /dev/full", "bench 0"):
+                with self.subTest(command):
+                    answer = driver.ask(command)
+                    self.assertEqual(answer.keys(), {"ok", "error"})
+                    self.assertFalse(answer["ok"])
+            self.assertEqual(driver.do("tree"), before)
+            self.assertEqual(driver.do("events")["events"], [])
+            self.assertEqual(driver.do("get RunningLevel")["value"], 1)
+
+    def test_points_and_boxes_are_screen_points_whatever_the_size(self):
+        with Driver("--size", "320x200") as driver:
+            driver.do("launch", "wait 5", "events")
+            button = driver.node("mainscrnPlaybtn.png")
+            self.assertEqual((button["kind"], button["x"], button["visible"]), ("sprite", 772, True))
+            x, _ = driver.tap("mainscrnPlaybtn.png")
+            self.assertAlmostEqual(x, 512 + 0.8 * (772 - 512), places=2)
+
+            scenes = [driver.do("wait 0.1", "tree")["scene"] for _ in range(30)]
+            self.assertEqual(list(dict.fromkeys(scenes))[-2:], ["transition", "LevelScreen"])
+            events = driver.do("events")["events"]
+            self.assertEqual([event["name"] for event in events if event["kind"] == "scene"], ["LevelScreen"])
+            self.assertEqual(driver.do("events")["events"], [])
+
+            driver.do(f"shot {self.folder}/two words.png")
+            self.assertEqual(struct.unpack(">II", (self.folder / "two words.png").read_bytes()[16:24]), (320, 200))
+
+    def test_a_callback_reaches_the_game(self):
+        with Driver() as driver:
+            self.assertEqual(driver.do("launch", "callback PauseView", "wait 5", "tree")["scene"], "SplashScreen")
+            self.assertEqual(driver.do("callback ResumeView", "wait 5", "tree")["scene"], "MainScreen")
+
+    def test_the_seed_fixes_the_answers_and_the_pictures(self):
+        def play(seed):
+            # The tap on the play button sets off a burst of particles.
+            commands = f"launch\nwait 5\ndown 720 249\nwait 0.2\ntree\nevents\nstats\nshot {self.folder}/a.png"
+            result = run(PLAYTEST, "--seed", seed, commands=commands)
+            self.assertEqual((result.returncode, result.stdout.count('{"ok":true')), (0, 8), result.stderr)
+            return result.stdout, (self.folder / "a.png").read_bytes()
+
+        first = play("7")
+        self.assertTrue(first == play("7"))
+        self.assertTrue(first[1] != play("8")[1])
+
+    def test_only_a_named_data_folder_is_kept(self):
+        run(PLAYTEST, commands="launch", TMPDIR=str(self.folder))
+        self.assertEqual(list(self.folder.iterdir()), [])
+        run(PLAYTEST, "--data-dir", self.folder / "kept", commands="launch")
+        self.assertTrue(any((self.folder / "kept").iterdir()))

@@ -1,0 +1,186 @@
+#include "support/playthrough.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "bridge/callback_by_name.h"
+#include "engine/text/label.h"
+
+namespace wedding {
+namespace {
+
+// Names hold brackets and texts hold question marks, so only the star is special.
+bool matches(std::string_view pattern, std::string_view text) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == text;
+    if (!text.starts_with(pattern.substr(0, star))) return false;
+    for (std::size_t rest = star; rest <= text.size(); ++rest) {
+        if (matches(pattern.substr(star + 1), text.substr(rest))) return true;
+    }
+    return false;
+}
+
+bool canBeSeen(const Node* node) {
+    const Rect screen = Rect::from({0, 0}, director().designSize());
+    const Rect box = screenBox(*node);
+    const bool onScreen = playtest::kindOf(*node) == "particles" || !box.intersection(screen).isEmpty();
+    return isShown(*node) && node->opacity() > 0 && onScreen;
+}
+
+}  // namespace
+
+Playthrough::Playthrough(std::uint32_t seed)
+    : game_({.assetDir = builtAssetDir(), .seed = seed, .surface = {1280, 768}}) {}
+
+Playthrough::~Playthrough() {
+    const Names asked = events("missing");
+    std::set<std::string> missing(asked.begin(), asked.end());
+    for (const std::string& file : allowedMissing_) missing.erase(file);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "the game asked for assets that are missing or damaged";
+}
+
+Seconds Playthrough::waitUntil(const std::function<bool()>& holds, Seconds limit, std::string_view what) {
+    const Seconds start = time();
+    while (!holds()) {
+        if (time() - start > limit - kTimeTolerance) {
+            throw std::runtime_error(
+                fmt::format("waited {} s in vain for {}, in {}", limit.count(), what, sceneName()));
+        }
+        frame();
+    }
+    return time() - start;
+}
+
+Seconds Playthrough::waitForScene(std::string_view className, Seconds limit) {
+    return waitUntil([&] { return sceneName() == className; }, limit, className);
+}
+
+Seconds Playthrough::waitForSound(std::string_view file, Seconds limit) {
+    const auto isIt = [&](const playtest::Event& event) { return event.kind == "effect" && matches(file, event.name); };
+    const auto& all = game_.events();
+    const std::ptrdiff_t before = std::ssize(all);
+    return waitUntil([&] { return std::any_of(all.begin() + before, all.end(), isIt); }, limit, file);
+}
+
+void Playthrough::down(Point point, int finger) {
+    game_.down(fingers_[finger] = point, finger);
+}
+
+void Playthrough::move(Point point, int finger) {
+    game_.move(fingers_[finger] = point, finger);
+}
+
+void Playthrough::slide(const std::vector<Point>& path, float stride, int finger) {
+    for (const Point to : path) {
+        const Point from = fingers_[finger];
+        const float moves = std::ceil(distance(from, to) / stride);
+        for (int left = static_cast<int>(moves) - 1; left >= 0; --left) {
+            move(to + (from - to) * (static_cast<float>(left) / moves), finger);
+        }
+    }
+}
+
+void Playthrough::up(int finger) {
+    game_.up(fingers_[finger], finger);
+}
+
+void Playthrough::tap(Point point) {
+    down(point);
+    up();
+}
+
+void Playthrough::drag(const std::vector<Point>& path, float stride) {
+    down(path.at(0));
+    slide(path, stride);
+    up();
+}
+
+void Playthrough::callback(std::string_view name, const Names& arguments) {
+    invokeNativeCallback(name, arguments);
+}
+
+Node& Playthrough::layer() {
+    const Scene* running = director().runningScene();
+    if (!running || running->children().empty()) throw std::runtime_error("no scene is running");
+    return *running->children().front();
+}
+
+std::vector<Node*> Playthrough::nodesWhere(const std::function<bool(const Node&)>& matches) {
+    std::vector<Node*> found = playtest::nodesUnder(*layer().parent());
+    std::erase_if(found, [&](const Node* node) { return !matches(*node); });
+    return found;
+}
+
+std::vector<Node*> Playthrough::nodes(std::string_view file) {
+    return nodesWhere([&](const Node& node) { return matches(file, fileOf(node)); });
+}
+
+std::vector<Node*> Playthrough::labels(std::string_view text) {
+    return nodesWhere([&](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label && matches(text, label->text());
+    });
+}
+
+std::vector<Node*> Playthrough::instances(std::string_view className) {
+    return nodesWhere([&](const Node& node) { return playtest::classOf(node) == className; });
+}
+
+Node& Playthrough::topmost(const std::vector<Node*>& candidates, std::string_view what) const {
+    if (candidates.empty()) throw std::runtime_error(fmt::format("there is no {} in {}", what, sceneName()));
+    const auto shown = std::find_if(candidates.rbegin(), candidates.rend(), canBeSeen);
+    return shown == candidates.rend() ? *candidates.back() : **shown;
+}
+
+Node& Playthrough::node(std::string_view file) {
+    return topmost(nodes(file), file);
+}
+
+Node& Playthrough::nodeWithText(std::string_view text) {
+    return topmost(labels(text), text);
+}
+
+Node& Playthrough::nodeOfClass(std::string_view className) {
+    return topmost(instances(className), className);
+}
+
+bool Playthrough::shows(std::string_view file) {
+    return std::ranges::any_of(nodes(file), canBeSeen);
+}
+
+bool Playthrough::showsText(std::string_view text) {
+    return std::ranges::any_of(labels(text), canBeSeen);
+}
+
+bool Playthrough::hasClass(std::string_view className) {
+    return !instances(className).empty();
+}
+
+Playthrough::Names Playthrough::events(std::string_view kind, Seconds since) const {
+    Names names;
+    for (const playtest::Event& event : game_.events()) {
+        if (event.kind == kind && event.time >= since) names.push_back(event.name);
+    }
+    return names;
+}
+
+Playthrough::Names Playthrough::takeEvents(std::string_view kind) {
+    const Names all = events(kind);
+    const std::size_t taken = std::exchange(taken_[std::string(kind)], all.size());
+    return {all.begin() + static_cast<std::ptrdiff_t>(taken), all.end()};
+}
+
+void Playthrough::shot(std::string_view name) {
+    const char* folder = std::getenv("WEDDING_SHOTS");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    game_.saveScreenshot(fmt::format("{}/{}.png", folder, name));
+}
+
+}  // namespace wedding
