@@ -65,7 +65,6 @@ void play(const Options& options) {
     GameApp app(port);
     if (!app.onLaunch()) return;
     for (WindowLoop loop(engine, app); !loop.isOver();) loop.runFrame();
-    engine.director.end();  // the scenes go before the app whose state they share
 }
 
 }  // namespace

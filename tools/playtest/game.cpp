@@ -24,10 +24,6 @@ Game::Game(const GameOptions& options)
     if (options.live) loop_.emplace(engine_, app_);
 }
 
-Game::~Game() {
-    engine_.director.end();  // the scenes go before the app whose state they share
-}
-
 void Game::launch() {
     if (launched_) throw std::invalid_argument("the game has been launched already");
     launchIfNeeded();

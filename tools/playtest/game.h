@@ -38,7 +38,6 @@ public:
     static constexpr Seconds kFrame{1.0 / 60};
 
     explicit Game(const GameOptions& options);
-    ~Game();
 
     /// The normal launch, after which the splash is running.
     void launch();
