@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/scene_catalog.h"
+#include "app/scene_switch.h"
 #include "kit/shared_state.h"
 
 namespace playtest {
@@ -34,8 +35,9 @@ void Game::launchIfNeeded() {
 }
 
 void Game::startLevel(int level) {
-    const std::optional<int> id = wedding::sceneIdOfLevel(level);
-    const wedding::SceneEntry* entry = id ? wedding::findScene(*id) : nullptr;
+    const std::vector<int> ids = wedding::levelList();
+    const wedding::SceneEntry* entry =
+        level >= 1 && level <= std::ssize(ids) ? wedding::findScene(ids[level - 1]) : nullptr;
     if (!entry) throw std::invalid_argument(fmt::format("there is no level {}", level));
     launchIfNeeded();
     wedding::state().RunningLevel = level;

@@ -39,7 +39,6 @@ constexpr Kind kKinds[]{
     {"clipping", is<ClippingNode>},
     {"scroll_view", is<ScrollView>},
     {"menu", is<Menu>},
-    {"node", is<Node>},
 };
 
 }  // namespace
@@ -52,7 +51,10 @@ std::vector<Node*> nodesUnder(Node& root) {
 }
 
 std::string_view kindOf(const Node& node) {
-    return std::ranges::find_if(kKinds, [&](const Kind& kind) { return kind.matches(node); })->name;
+    for (const Kind& kind : kKinds) {
+        if (kind.matches(node)) return kind.name;
+    }
+    return "node";
 }
 
 std::string classOf(const Node& node) {

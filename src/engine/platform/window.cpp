@@ -24,6 +24,9 @@ public:
         if (mode == Mode::Headless) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
+        } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+            // Wayland cannot work, and merely trying it would print an error that only misleads.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         }
         // Fingers and the mouse each count once.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
