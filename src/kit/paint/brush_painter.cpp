@@ -97,10 +97,9 @@ void BrushPainter::onTouchesEnded(const Touch& /*touch*/) {
 }
 
 void BrushPainter::soundAt(Point point) {
-    if (soundGateClosed_ || !Rect::from(point, kSoundProbe).intersects(target_)) return;
+    if (soundGate_.isHeld() || !Rect::from(point, kSoundProbe).intersects(target_)) return;
     playStrokeSound();
-    soundGateClosed_ = true;
-    scheduleOnce("ChotliSFXManage", traits_.soundPause, [this] { ChotliSFXManage(); });
+    soundGate_.hold(traits_.soundPause);
 }
 
 void BrushPainter::stamp(Point corner) {

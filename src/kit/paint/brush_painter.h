@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "kit/gates.h"
 #include "kit/paint/brush.h"
 #include "kit/paint/mutable_texture.h"
 
@@ -29,7 +30,7 @@ public:
     void TouchOff() { touchListener()->enabled = false; }
     void setTapDelay(Seconds delay) { tapDelay_ = delay; }
     /// Lets the next stroke sound again.
-    void ChotliSFXManage() { soundGateClosed_ = false; }
+    void ChotliSFXManage() { soundGate_.release(); }
 
     /// The average of two colours, channel by channel.
     static constexpr Color getCode(Color p, Color q) {
@@ -92,7 +93,7 @@ private:
     Rect paintedArea_;
 
     Rect target_;
-    bool soundGateClosed_ = false;
+    TimedFlag soundGate_{this};
 };
 
 }  // namespace wedding

@@ -4,6 +4,10 @@ import java.util.Collections;
 
 /** The native methods, and the uses of them that the tests ask for. */
 class AndroidJNI {
+    static native boolean nativeStart(String assetDir, String dataDir);
+    static native boolean nativeFrame();
+    static native void nativeStop();
+
     static native void getMorePath(String text);
     static native void isMoreAppShowFromService(boolean flag);
     static native void getMoreAppImgPath(String[] paths, String[] addresses);
