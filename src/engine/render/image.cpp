@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/platform/sdl_handle.h"
@@ -14,17 +15,38 @@ std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size
     return count;
 }
 
+/// A damaged header can claim a size that would take gigabytes and many seconds to decode.
+constexpr std::uint64_t kMaxPixels = 1 << 25;
+
+/// The big-endian number at `offset`, as far as the bytes reach.
+std::uint64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    std::uint64_t number = 0;
+    for (const unsigned char byte : bytes.substr(std::min(offset, bytes.size()), length)) number = number << 8 | byte;
+    return number;
+}
+
+/// How many pixels a PNG or JPEG file claims to have; 0 for any other bytes.
+std::uint64_t claimedPixels(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return numberAt(bytes, 16, 4) * numberAt(bytes, 20, 4);
+    if (!bytes.starts_with("\xff\xd8")) return 0;
+    for (std::size_t at = 2; numberAt(bytes, at, 1) == 0xff; at += 2 + numberAt(bytes, at + 2, 2)) {
+        const std::uint64_t marker = numberAt(bytes, at + 1, 1);
+        const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
+        if (startsFrame) return numberAt(bytes, at + 5, 2) * numberAt(bytes, at + 7, 2);
+    }
+    return 0;
+}
+
 }  // namespace
 
 Image::Image(PixelSize size, Color fill) : size_(size), pixels_(index(0, size.height), fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
-    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) {
-        error = "it is not a PNG or JPEG file";
+    if (const auto pixels = claimedPixels(bytes); pixels == 0 || pixels > kMaxPixels) {
+        error = pixels == 0 ? "it is not a PNG or JPEG file" : "it is too large";
         return std::nullopt;
     }
-    SurfaceHandle surface(IMG_Load_RW(stream.get(), /*freesrc=*/0));
+    SurfaceHandle surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -17,6 +17,13 @@ TEST_F(TextureCacheTest, ATextureIsSharedByItsUsersAndGoesWithTheLast) {
     EXPECT_EQ(renderer().textureBytes(), before);
 }
 
+TEST_F(TextureCacheTest, ReadsJpegFiles) {
+    borrowAsset("Loading_BG.jpg");
+    const auto texture = textures().load("Loading_BG.jpg");
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->isOpaque());
+}
+
 TEST_F(TextureCacheTest, ABadPictureGivesAnEmptySpriteAndIsLoggedOnce) {
     addAsset("empty.png", "");
     addAsset("text.png", "not a picture");
@@ -43,6 +50,16 @@ TEST_F(TextureCacheTest, TruncatedAndMutatedPicturesNeitherCrashNorHang) {
         std::string mutated = whole;
         mutated[i] ^= 0x41;
         EXPECT_FALSE(Image::decode(mutated, error)) << i;
+    }
+}
+
+TEST_F(TextureCacheTest, APictureThatClaimsAHugeSizeIsNotDecoded) {
+    using namespace std::string_view_literals;
+    for (const std::string_view header : {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x50\0\0\0\x50\0"sv,
+                                          "\xff\xd8\xff\xe0\0\4..\xff\xc0\0\x11\x08\x50\0\x50\0"sv}) {
+        std::string error;
+        EXPECT_FALSE(Image::decode(header, error));
+        EXPECT_EQ(error, "it is too large");
     }
 }
 
