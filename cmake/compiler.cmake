@@ -18,6 +18,8 @@ if(WEDDING_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  add_library(leak_check OBJECT "${PROJECT_SOURCE_DIR}/tests/support/leak_check.cpp")
+  link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:leak_check>>")
 endif()
 
 find_program(CCACHE ccache)

@@ -1,0 +1,11 @@
+// Linked into every program of the sanitized build, so that the leak check reports our leaks only.
+
+/// Keeps the graphics driver loaded. Once unloaded, all that its globals point to looks leaked, and by nobody whom a
+/// suppression could name.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
+    return 0;
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\n";
+}
