@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "engine/class_name.h"
 #include "kit/shared_state.h"
 #include "playtest/game.h"

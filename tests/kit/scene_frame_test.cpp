@@ -1,0 +1,106 @@
+#include "kit/scene_frame.h"
+
+#include "support/playthrough.h"
+
+namespace wedding {
+namespace {
+
+using namespace testing;
+
+constexpr Point kLevelSpot{-60, 700};
+constexpr Point kNextSpot{1090, 700};
+constexpr Point kPreviousSpot{900, 700};
+
+class Sample : public SceneFrame {
+public:
+    explicit Sample(NavButton level) : level_(std::move(level)) {}
+
+    int touchesHeard = 0;
+
+private:
+    void build() override {
+        level_.position = kLevelSpot;
+        addLevelButton(level_);
+        addNextButton({.position = kNextSpot});
+        addPreviousButton({.position = kPreviousSpot});
+    }
+
+    bool onTouchesBegan(const Touch& touch) override {
+        ++touchesHeard;
+        return SceneFrame::onTouchesBegan(touch);
+    }
+
+    NavButton level_;
+};
+
+class Frame : public Playthrough {
+protected:
+    Frame() { launch(); }
+
+    Sample& open(NavButton level = {}) {
+        auto scene = makeNode<Scene>();
+        Sample* sample = scene->add<Sample>(std::move(level));
+        director().replaceScene(scene);
+        frame();
+        return *sample;
+    }
+};
+
+TEST_F(Frame, EachPressLeavesInItsOwnTimeAndTakesNoSecondTap) {
+    const std::pair<NavButton, double> cases[] = {
+        {{.press = kShortPress}, 0.6},
+        {{.press = kSoftPress}, 0.6},
+        {{.inputOff = InputOff::Everything, .press = kQuickPress}, 0.3},
+        {{.stopsActions = true, .press = kPulsePress}, 0.3},
+    };
+    for (const auto& [button, seconds] : cases) {
+        Sample& sample = open(button);
+        const Seconds start = time();
+        tap(inLayer(kLevelSpot));
+        tap(inLayer(kLevelSpot));
+        EXPECT_EQ(sample.touchesHeard, 1);
+        waitForScene("LevelScreen");
+        EXPECT_NEAR((time() - start).count(), seconds + 0.1, 0.04);
+        EXPECT_TRUE(input().isEnabled());
+    }
+}
+
+TEST_F(Frame, AButtonStopsOnlyWhatItsDataSays) {
+    for (const bool stops : {true, false}) {
+        Sample& sample = open({.stopsActions = stops, .stopsEffects = stops});
+        sample.run(engine::wait(9s));
+        const SoundId voice = audio().playEffect("welldone.mp3");
+        tap(inLayer(kLevelSpot));
+        EXPECT_EQ(sample.isBusy(), !stops);
+        EXPECT_EQ(audio().isEffectPlaying(voice), !stops);
+        EXPECT_THAT(playingSounds(), Contains("Other button.mp3"));
+    }
+}
+
+TEST_F(Frame, AButtonWithoutAnImageIsHitOnlyOnItsVerySpot) {
+    open();
+    tap(inLayer(kNextSpot) + Point{0.4f, 0});
+    EXPECT_EQ(state().RunningLevel, 1);
+    tap(inLayer(kNextSpot));
+    EXPECT_EQ(state().RunningLevel, 2);
+    waitForScene("IntroductionPopup");
+
+    open();
+    tap(inLayer(kPreviousSpot));
+    EXPECT_EQ(state().RunningLevel, 1);
+}
+
+TEST_F(Frame, TheLatestHoldDecidesWhenTouchComesBack) {
+    Sample& sample = open();
+    sample.HoldTouchOff(5s);
+    sample.HoldTouchOff(1s);
+    wait(0.9s);
+    tap(kScreenCenter);
+    EXPECT_EQ(sample.touchesHeard, 0);
+    wait(0.2s);
+    tap(kScreenCenter);
+    EXPECT_EQ(sample.touchesHeard, 1);
+}
+
+}  // namespace
+}  // namespace wedding
