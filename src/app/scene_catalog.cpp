@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/class_name.h"
+#include "scenes/story/dolli_decoration.h"
+#include "scenes/story/invitation_card_making.h"
+#include "scenes/story/photo_click_view.h"
+#include "scenes/story/wedding_hall_decoration.h"
 #include "screens/introduction_popup.h"
 #include "screens/level_screen.h"
 #include "screens/loading_scene.h"
@@ -31,6 +35,7 @@ const SceneEntry* findBy(auto field, auto value) {
 }  // namespace
 
 std::span<const SceneEntry> sceneCatalog() {
+    // clang-format off
     static const SceneEntry catalog[] = {
         // Screens and popups
         entry<SplashScreen>(),  entry<MainScreen>(),       entry<LevelScreen>(), entry<IntroductionPopup>(),
@@ -38,6 +43,10 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<WellDonePopup>(), entry<Part2PopupBox>(),    entry<ExitPopup>(),
 
         // Story and ceremonies
+        entry<InvitationCardMaking>(SceneId::InvitationCardMaking),
+        entry<WeddingHallDecoration>(SceneId::WeddingHallDecoration),
+        entry<DolliDecoration>(SceneId::DolliDecoration),
+        entry<PhotoClickView>(SceneId::PhotoClickView),
 
         // Ring and shoe designers
 
@@ -47,6 +56,7 @@ std::span<const SceneEntry> sceneCatalog() {
 
         // Hair
     };
+    // clang-format on
     return catalog;
 }
 

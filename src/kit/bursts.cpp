@@ -20,8 +20,8 @@ void fire(const Burst& burst, Node* parent, Point position, int z) {
 
 }  // namespace
 
-void addParticle(Node* parent, Point position) {
-    fire(kToolBurst, parent, position, 100);
+void addParticle(Node* parent, Point position, int z) {
+    fire(kToolBurst, parent, position, z);
 }
 
 void addLevelCompletedParticle(Node* parent, Point position) {

@@ -8,7 +8,7 @@
 namespace wedding {
 
 /// The small burst, with its sound, that says a tool or a tap has done its job.
-void addParticle(Node* parent, Point position);
+void addParticle(Node* parent, Point position, int z = 100);
 /// The large burst, with its sound, that ends a level.
 void addLevelCompletedParticle(Node* parent, Point position = kScreenCenter);
 /// Adds a particle system of any file, silently.
