@@ -36,6 +36,11 @@ Rect Rect::intersection(const Rect& other) const {
             std::min(top, other.top)};
 }
 
+Rect Rect::united(const Rect& other) const {
+    if (isEmpty() || other.isEmpty()) return isEmpty() ? other : *this;
+    return enclosing({origin(), {right, top}, other.origin(), {other.right, other.top}});
+}
+
 Transform makeTransform(Point position, float degrees, Point scale) {
     const float cosine = degrees == 0 ? 1 : std::cos(glm::radians(degrees));
     const float sine = degrees == 0 ? 0 : std::sin(glm::radians(degrees));

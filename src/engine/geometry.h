@@ -60,6 +60,8 @@ struct Rect {
     bool intersects(const Rect& other) const;
     /// The part that both boxes share; empty when there is none.
     Rect intersection(const Rect& other) const;
+    /// The smallest box that holds both; an empty one adds nothing.
+    Rect united(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

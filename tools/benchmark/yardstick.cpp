@@ -38,6 +38,8 @@ void drawQuads() {
 double measure() {
     Rig rig;
     const Texture picture(rig.engine.renderer, Image(kSurface, {200, 120, 40, 128}));
+    const Shader shader(Shader::Kind::Plain);
+    shader.use();
     prepareQuad(picture);
     double best = std::numeric_limits<double>::max();
     for (int round = 0; round < kRounds; ++round) best = std::min(best, millisecondsOf(drawQuads));

@@ -20,6 +20,12 @@ RenderTarget::~RenderTarget() {
     glDeleteRenderbuffers(1, &stencilBuffer_);
 }
 
+void RenderTarget::notePainted(const Rect& box) {
+    constexpr float kRim = 2;  // for rounding to pixels, and for filtering
+    const Rect withRim{box.left - kRim, box.bottom - kRim, box.right + kRim, box.top + kRim};
+    setVisibleArea(visibleArea().united(withRim.intersection(storedArea())));
+}
+
 void RenderTarget::ensureStencil() {
     if (stencilBuffer_ != 0) return;
     glGenRenderbuffers(1, &stencilBuffer_);

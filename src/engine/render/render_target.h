@@ -15,6 +15,8 @@ private:
 
     /// Most targets never clip, so the stencil buffer is made on first need. The target must be bound.
     void ensureStencil();
+    /// Only the part that has been drawn into since the last clearing is worth showing.
+    void notePainted(const Rect& box);
 
     Renderer& owner_;
     unsigned framebuffer_ = 0;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <utility>
 
 #include "engine/render/image.h"
@@ -12,7 +13,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kBatchQuads = 2048;
-constexpr Rect kClipSpace{-1, -1, 1, 1};
 
 GLenum toGl(Blend::Factor factor) {
     switch (factor) {
@@ -23,6 +23,15 @@ GLenum toGl(Blend::Factor factor) {
         case Blend::Factor::One: break;
     }
     return GL_ONE;
+}
+
+bool isUpright(const Transform& transform) {
+    return transform[0].y == 0 && transform[1].x == 0;
+}
+
+/// Whether one unit becomes one pixel, mirrored or not.
+bool keepsPixelSize(const Transform& transform, Point density) {
+    return isUpright(transform) && distance(glm::abs(Point{transform[0].x, transform[1].y}) * density, {1, 1}) < 1e-5f;
 }
 
 Image readPixels(PixelSize size) {
@@ -59,13 +68,6 @@ Renderer::Renderer() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide_);
-    plainShader_.use();
-    white_ = std::make_unique<Texture>(*this, Image({1, 1}, kWhite));
-}
-
-Renderer::~Renderer() {
-    vertices_.clear();
-    white_.reset();
 }
 
 void Renderer::setScreen(PixelSize surface, Size design) {
@@ -104,61 +106,92 @@ void Renderer::clear(Color color) {
     const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
     glClearColor(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
     glClear(GL_COLOR_BUFFER_BIT);
+    if (target_) target_->setVisibleArea(color == kTransparent ? Rect{} : target_->storedArea());
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rect& part, const Transform& transform, Color tint,
                            Blend blend) {
-    if (stencilThreshold_ >= 1.0f && &texture != white_.get()) return fillRect(part, transform, kWhite);
+    if (stencilThreshold_ >= 1.0f) return fillRect(part, transform, kWhite);
     const Rect shown = part.intersection(texture.visibleArea_);
     if (shown.isEmpty() || tint == kTransparent) return;
 
-    const Rect& stored = texture.storedArea();
+    const bool covers = blend == kBlendNormal && tint.a == 255 && texture.isOpaque();
+    const Material material{&texture, covers ? kBlendReplace : blend, !mapsPixelToPixel(transform)};
+    // Slanted boxes would not meet exactly.
+    if (texture.coverage_.empty() || !isUpright(transform)) return addPicture(material, shown, transform, tint);
+    for (const Rect& box : texture.coverage_) {
+        if (const Rect piece = box.intersection(shown); !piece.isEmpty()) addPicture(material, piece, transform, tint);
+    }
+}
+
+Transform Renderer::snappedToPixels(Transform transform) const {
+    if (target_ || !keepsPixelSize(transform, pixelDensity())) return transform;
+    // Centred pictures of odd sizes lie on half pixels, and must all go the same way whatever the rounding errors.
+    const Point pixel = glm::floor(Point{transform[2]} * pixelDensity() + 0.51f);
+    transform[2] = {pixel / pixelDensity(), 1};
+    return transform;
+}
+
+bool Renderer::mapsPixelToPixel(const Transform& transform) const {
+    const Point density = target_ ? Point{1, 1} : pixelDensity();
+    const Point pixel = Point{transform[2]} * density;
+    return keepsPixelSize(transform, density) && distance(pixel, glm::round(pixel)) < 0.01f;
+}
+
+void Renderer::addPicture(const Material& material, const Rect& part, const Transform& transform, Color tint) {
+    const Rect& stored = material.texture->storedArea();
     const auto vertex = [&](float x, float y) {
         const Point texturePoint{(x - stored.left) / stored.width(), (stored.top - y) / stored.height()};
         return Vertex{transformPoint(transform, {x, y}), texturePoint, tint};
     };
-    const bool covers = blend == kBlendNormal && tint.a == 255 && texture.isOpaque();
-    addQuad(texture, covers ? kBlendReplace : blend,
-            {vertex(shown.left, shown.bottom), vertex(shown.right, shown.bottom), vertex(shown.right, shown.top),
-             vertex(shown.left, shown.top)});
+    addQuad(material, {vertex(part.left, part.bottom), vertex(part.right, part.bottom), vertex(part.right, part.top),
+                       vertex(part.left, part.top)});
 }
 
 void Renderer::fillRect(const Rect& rect, const Transform& transform, Color color) {
-    drawTexture(*white_, {0, 0, 1, 1}, transform * makeTransform(rect.origin(), 0, rect.size().corner()), color);
+    if (rect.isEmpty() || color == kTransparent) return;
+    const auto corner = [&](float x, float y) { return Corner{transformPoint(transform, {x, y}), color}; };
+    fillQuad({corner(rect.left, rect.bottom), corner(rect.right, rect.bottom), corner(rect.right, rect.top),
+              corner(rect.left, rect.top)});
 }
 
 void Renderer::fillQuad(const std::array<Corner, 4>& corners) {
     std::array<Vertex, 4> quad{};
     std::ranges::transform(corners, quad.begin(), [](const Corner& corner) {
-        return Vertex{corner.position, {0.5f, 0.5f}, corner.color};
+        return Vertex{corner.position, {0, 0}, corner.color};
     });
-    addQuad(*white_, kBlendNormal, quad);
+    addQuad({}, quad);
 }
 
-void Renderer::addQuad(const Texture& texture, Blend blend, std::array<Vertex, 4> quad) {
-    for (Vertex& vertex : quad) vertex.position = vertex.position * toClipScale_ + toClipOffset_;
+void Renderer::addQuad(const Material& material, std::array<Vertex, 4> quad) {
     const Rect box = Rect::enclosing({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
-    if (box.intersection(kClipSpace).isEmpty()) return;
+    if (box.intersection(Rect::from({0, 0}, target_ ? target_->size() : design_)).isEmpty()) return;
+    if (target_ && !stencilThreshold_) target_->notePainted(box);
 
-    if (&texture != batchTexture_ || blend != batchBlend_ || vertices_.size() == 4 * kBatchQuads) flush();
-    batchTexture_ = &texture;
-    batchBlend_ = blend;
+    if (material != batch_ || vertices_.size() == 4 * kBatchQuads) flush();
+    batch_ = material;
+    for (Vertex& vertex : quad) vertex.position = vertex.position * toClipScale_ + toClipOffset_;
     vertices_.insert(vertices_.end(), quad.begin(), quad.end());
 }
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batchTexture_->id());
-    applyBlend();
+    applyMaterial();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, indices_.data());
     vertices_.clear();
     ++drawCalls_;
 }
 
-void Renderer::applyBlend() const {
-    if (batchBlend_ == kBlendReplace) return glDisable(GL_BLEND);
+void Renderer::applyMaterial() const {
+    if (batch_.texture) {
+        batch_.texture->bind(batch_.filtered);
+        (stencilThreshold_ ? stencilShader_ : plainShader_).use(stencilThreshold_.value_or(0));
+    } else {
+        solidShader_.use();
+    }
+    if (batch_.blend == kBlendReplace) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
-    glBlendFunc(toGl(batchBlend_.source), toGl(batchBlend_.destination));
+    glBlendFunc(toGl(batch_.blend.source), toGl(batch_.blend.destination));
 }
 
 void Renderer::finish() {
@@ -167,11 +200,11 @@ void Renderer::finish() {
 }
 
 void Renderer::finishDrawsOf(const Texture& texture) {
-    if (&texture == batchTexture_) flush();
+    if (&texture == batch_.texture) flush();
 }
 
-// Each pixel of the stencil buffer counts the clips that it lies in. A clip raises its pixels by one and lowers them
-// again when it ends, which costs the stencil's area and not the screen's.
+// Each pixel of the stencil buffer counts the clips that it lies in. A clip raises its pixels by one, and an inner
+// one lowers them again when it ends. After an outermost clip it is cheaper to clear the buffer for the next.
 void Renderer::beginStencil(float alphaThreshold, int depthChange) {
     flush();
     if (!std::exchange(stencilIsClear_, true)) {
@@ -182,19 +215,23 @@ void Renderer::beginStencil(float alphaThreshold, int depthChange) {
     glStencilFunc(GL_EQUAL, clipDepth_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, depthChange > 0 ? GL_INCR : GL_DECR);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    if (alphaThreshold < 1) stencilShader_.use(alphaThreshold);
     stencilThreshold_ = alphaThreshold;
 }
 
 void Renderer::endStencil(int depthChange) {
     flush();
     stencilThreshold_.reset();
-    plainShader_.use();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     clipDepth_ += depthChange;
     glStencilFunc(GL_EQUAL, clipDepth_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    if (clipDepth_ == 0) glDisable(GL_STENCIL_TEST);
+}
+
+void Renderer::endOutermostClip() {
+    flush();
+    clipDepth_ = 0;
+    stencilIsClear_ = false;
+    glDisable(GL_STENCIL_TEST);
 }
 
 Image Renderer::readScreen() {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,7 +26,6 @@ public:
     };
 
     Renderer();
-    ~Renderer();
 
     /// The design space is stretched over the surface.
     void setScreen(PixelSize surface, Size design);
@@ -44,6 +42,9 @@ public:
     /// picture coordinates to the target's.
     void drawTexture(const Texture& texture, const Rect& part, const Transform& transform, Color tint = kWhite,
                      Blend blend = kBlendNormal);
+    /// Moves a picture that is shown at its own size on the screen onto whole pixels, where it is sharper and takes
+    /// half the time to draw. Any other transform stays as it is.
+    Transform snappedToPixels(Transform transform) const;
     void fillRect(const Rect& rect, const Transform& transform, Color color);
     /// Fills a convex quad, blending between the colours of its corners.
     void fillQuad(const std::array<Corner, 4>& corners);
@@ -55,6 +56,7 @@ public:
         drawStencil();
         endStencil(+1);
         drawContent();
+        if (clipDepth_ == 1) return endOutermostClip();
         beginStencil(alphaThreshold, -1);
         drawStencil();
         endStencil(-1);
@@ -81,11 +83,25 @@ private:
         Color color;
     };
 
-    void addQuad(const Texture& texture, Blend blend, std::array<Vertex, 4> quad);
-    void applyBlend() const;
+    /// What the quads of one batch share.
+    struct Material {
+        /// Null for plain colour.
+        const Texture* texture = nullptr;
+        Blend blend = kBlendNormal;
+        bool filtered = false;
+
+        bool operator==(const Material&) const = default;
+    };
+
+    /// Whether each pixel of a picture falls on exactly one of the target.
+    bool mapsPixelToPixel(const Transform& transform) const;
+    void addPicture(const Material& material, const Rect& part, const Transform& transform, Color tint);
+    void addQuad(const Material& material, std::array<Vertex, 4> quad);
+    void applyMaterial() const;
     void applyViewport();
     void beginStencil(float alphaThreshold, int depthChange);
     void endStencil(int depthChange);
+    void endOutermostClip();
     /// Called before a texture changes or goes.
     void finishDrawsOf(const Texture& texture);
 
@@ -97,8 +113,7 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
-    const Texture* batchTexture_ = nullptr;
-    Blend batchBlend_ = kBlendNormal;
+    Material batch_;
 
     int clipDepth_ = 0;
     bool stencilIsClear_ = false;
@@ -109,9 +124,9 @@ private:
     std::size_t textureBytes_ = 0;
     int maxTextureSide_ = 0;
 
+    Shader solidShader_{Shader::Kind::Solid};
     Shader plainShader_{Shader::Kind::Plain};
     Shader stencilShader_{Shader::Kind::AlphaTested};
-    std::unique_ptr<Texture> white_;
 };
 
 }  // namespace engine

@@ -41,6 +41,13 @@ constexpr const char* kFragmentSource = R"(
         gl_FragColor = texel * tint;
     })";
 
+constexpr const char* kSolidFragmentSource = R"(
+    precision mediump float;
+    varying vec4 tint;
+    void main() {
+        gl_FragColor = tint;
+    })";
+
 void attach(GLuint program, GLenum stage, const char* defines, const char* source) {
     const GLuint shader = glCreateShader(stage);
     const std::array sources{defines, source};
@@ -54,7 +61,8 @@ void attach(GLuint program, GLenum stage, const char* defines, const char* sourc
 
 Shader::Shader(Kind kind) : program_(glCreateProgram()) {
     attach(program_, GL_VERTEX_SHADER, "", kVertexSource);
-    attach(program_, GL_FRAGMENT_SHADER, kind == Kind::AlphaTested ? "#define ALPHA_TESTED\n" : "", kFragmentSource);
+    attach(program_, GL_FRAGMENT_SHADER, kind == Kind::AlphaTested ? "#define ALPHA_TESTED\n" : "",
+           kind == Kind::Solid ? kSolidFragmentSource : kFragmentSource);
     glBindAttribLocation(program_, kPosition, "position");
     glBindAttribLocation(program_, kTexturePoint, "texturePoint");
     glBindAttribLocation(program_, kColor, "color");

@@ -6,8 +6,9 @@ namespace engine {
 class Shader {
 public:
     enum Attribute : unsigned { kPosition, kTexturePoint, kColor };
-    /// Dropping pixels slows a program down, so only the one that draws stencils can.
-    enum class Kind { Plain, AlphaTested };
+    /// Reading a texture and dropping pixels both slow a program down, so a solid one does neither, and only the one
+    /// that draws stencils can drop.
+    enum class Kind { Solid, Plain, AlphaTested };
 
     /// Throws `StartupError` when the driver rejects the program.
     explicit Shader(Kind kind);

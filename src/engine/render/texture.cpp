@@ -3,13 +3,17 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
+#include "engine/render/coverage.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
+
+/// Smaller pictures are drawn as one quad.
+constexpr std::size_t kFewestPixelsToCut = 160 * 160;
 
 struct Layout {
     GLenum channels;
@@ -29,6 +33,11 @@ Layout layoutOf(PixelFormat format) {
         case PixelFormat::RGBA8888: break;
     }
     return {GL_RGBA, GL_UNSIGNED_BYTE, 4};
+}
+
+void setFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 /// Columns and rows of an image; the ends are one past the last.
@@ -67,6 +76,11 @@ Texture::Texture(Renderer& renderer, const Image& image, std::string name)
     }
     opaque_ = std::ranges::all_of(stored.pixels(), [](Color pixel) { return pixel.a == 255; });
     storedArea_ = visibleArea_ = Rect::from({crop.firstColumn, image.height() - crop.endRow}, crop.size().toSize());
+    if (!opaque_ && stored.pixels().size() >= kFewestPixelsToCut) {
+        for (const Rect& box : coverageOf(stored)) {
+            coverage_.push_back(Rect::from(box.origin() + storedArea_.origin(), box.size()));
+        }
+    }
     allocate(stored.size(), stored.pixels().data());
 }
 
@@ -85,12 +99,16 @@ Texture::~Texture() {
     glDeleteTextures(1, &id_);
 }
 
+void Texture::bind(bool filtered) const {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (std::exchange(filtered_, filtered) != filtered) setFilter(filtered ? GL_LINEAR : GL_NEAREST);
+}
+
 void Texture::allocate(PixelSize size, const void* pixels) {
     const Layout layout = layoutOf(format_);
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    setFilter(GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.channels), size.width, size.height, 0, layout.channels,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -42,11 +43,14 @@ public:
 protected:
     /// Promises that nothing outside `area` shows, which saves drawing it.
     void setVisibleArea(const Rect& area) { visibleArea_ = area; }
+    const Rect& visibleArea() const { return visibleArea_; }
 
 private:
     friend class Renderer;
 
     void allocate(PixelSize size, const void* pixels);
+    /// Makes it the texture that is drawn, with or without blending between neighbouring pixels.
+    void bind(bool filtered) const;
 
     Renderer& renderer_;
     std::string name_;
@@ -54,7 +58,10 @@ private:
     PixelFormat format_ = PixelFormat::RGBA8888;
     Rect storedArea_;
     Rect visibleArea_;
+    /// If there are any, nothing shows outside these boxes.
+    std::vector<Rect> coverage_;
     bool opaque_ = false;
+    mutable bool filtered_ = true;
     std::size_t bytes_ = 0;
     unsigned id_ = 0;
 };

@@ -38,7 +38,7 @@ void Sprite::draw(Renderer& renderer, const Transform& toTarget) {
     if (!texture_) return;
     const Point shift{flippedX_ ? part_.right : -part_.left, flippedY_ ? part_.top : -part_.bottom};
     const Transform pictureToNode = makeTransform(shift, 0, {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1});
-    renderer.drawTexture(*texture_, shownPart(), toTarget * pictureToNode, tint(), blend_);
+    renderer.drawTexture(*texture_, shownPart(), renderer.snappedToPixels(toTarget * pictureToNode), tint(), blend_);
 }
 
 }  // namespace engine

@@ -89,8 +89,9 @@ void Label::draw(Renderer& renderer, const Transform& toTarget) {
     for (const auto& picture : pictures_) {
         const Point extent = picture->size().corner() / pictureDensity_;
         const Point corner{indent(alignment_, size().width - extent.x), top - extent.y};
-        renderer.drawTexture(*picture, Rect::from({0, 0}, picture->size()),
-                             toTarget * makeTransform(corner, 0, 1.0f / pictureDensity_), tint());
+        const Transform placement = toTarget * makeTransform(corner, 0, 1.0f / pictureDensity_);
+        renderer.drawTexture(*picture, Rect::from({0, 0}, picture->size()), renderer.snappedToPixels(placement),
+                             tint());
         top -= lineHeight();
     }
 }

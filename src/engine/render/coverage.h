@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Image;
+
+/// A few boxes that do not overlap and hold all that shows of an image, also when it is filtered. They count from its
+/// lower-left corner. A frame or a figure fills little of its bounding box, and empty pixels cost as much as full ones.
+std::vector<Rect> coverageOf(const Image& image);
+
+}  // namespace engine
