@@ -48,7 +48,7 @@ Options parse(CommandLine line) {
 
 void play(const Options& options) {
     const std::string assetDir = findAssetDir();
-    Window window({.title = "Wedding game",
+    Window window({.title = "Corvanta Wedding",
                    .size = kWindowSize,
                    .mode = options.fullscreen ? WindowOptions::Mode::Fullscreen : WindowOptions::Mode::Windowed,
                    .attributes = GameApp::contextAttributes()});

@@ -37,7 +37,7 @@ class Display:
                               check=True).stdout
 
     def click(self, x, y):
-        self._run("xdotool", "mousemove", str(x), str(y), "mousedown", "1", "sleep", "0.05", "mouseup", "1")
+        self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
     def dump(self):
         """What the display shows, as an XWD file."""
