@@ -11,7 +11,7 @@ DOSIS = "/usr/share/fonts/opentype/dosis/Dosis-SemiBold.otf"
 
 def assets():
     yield copied("bubble_sharp.ttf", QUICKSAND)
-    yield copied("fallback.ttf", QUICKSAND)
+    yield copied("fallback.ttf", DOSIS)
     yield copied("Satisfy-Regular.ttf", DOSIS)
     for recording in sorted(RECORDINGS.rglob("*.mp3")):
         yield copied(recording.name, recording)

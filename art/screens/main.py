@@ -42,7 +42,7 @@ def _lake(shore):
 
 def _parapet():
     """A pierced railing, solid on the left, where the black privacy link must be easy to read."""
-    slab, tablet = rect(LEFT, PARAPET, 390, FLOOR - PARAPET), box(66, 542, 304, 58, 16)
+    slab, tablet = rect(LEFT, PARAPET, 390, FLOOR - PARAPET), box(70, 541, 246, 58, 16)
     return group(balustrade(240, RIGHT, FLOOR, FLOOR - PARAPET, STONE),
                  slab.fill(linear(STONE, darker(STONE, 0.14)), outline=darker(STONE, 0.4), width=1.2),
                  tablet.fill(linear(CREAM, "#fff0d8")), wire(tablet, 3),

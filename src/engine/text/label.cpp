@@ -12,8 +12,10 @@ namespace {
 
 constexpr float kSmallestFontSize = 4;
 
-/// U+0092 is what becomes of a curly apostrophe that was read in the wrong code page; no font has a glyph for it.
-std::string withApostrophes(std::string text) {
+/// No font has a glyph for a tab, or for U+0092, which is what becomes of a curly apostrophe that was read in the wrong
+/// code page.
+std::string drawable(std::string text) {
+    std::ranges::replace(text, '\t', ' ');
     constexpr std::string_view kStray = "\u0092";
     for (auto at = text.find(kStray); at != std::string::npos; at = text.find(kStray, at)) {
         text.replace(at, kStray.size(), "'");
@@ -53,7 +55,7 @@ void Label::setShrinkToFit(bool shrink) {
 void Label::layOut() {
     setSize(box_);
     if (!typeface_) return;
-    const std::string shown = withApostrophes(text_);
+    const std::string shown = drawable(text_);
     shownFontSize_ = fontSize_;
     while (!wrap(shown) && shrinks_ && shownFontSize_ > kSmallestFontSize) --shownFontSize_;
     pictures_.clear();
