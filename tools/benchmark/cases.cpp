@@ -1,7 +1,6 @@
 #include "benchmark/cases.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "benchmark/measures.h"
@@ -21,27 +20,28 @@ void Rig::addFile(std::string_view name, std::string_view bytes) const {
     if (!engine.files.write(name, bytes)) throw std::runtime_error("the temporary folder cannot be written");
 }
 
-void measureFrames(benchmark::State& state, Engine& engine) {
-    const auto submit = [&] {
-        engine.step(kFrameTime);
-        engine.draw();
-    };
-    for (int warmUp = 0; warmUp < 3; ++warmUp) submit();
-    engine.renderer.finish();
+void FrameTimes::keepBest(const FrameTimes& other) {
+    *this = {std::min(update, other.update), std::min(submit, other.submit), std::min(whole, other.whole)};
+}
 
-    double bestSubmit = std::numeric_limits<double>::max();
-    double best = bestSubmit;
+FrameTimes timeFrame(Engine& engine) {
+    const double update = millisecondsOf([&] { engine.step(kFrameTime); });
+    const double submit = update + millisecondsOf([&] { engine.draw(); });
+    return {update, submit, submit + millisecondsOf([&] { engine.renderer.finish(); })};
+}
+
+void measureFrames(benchmark::State& state, Engine& engine) {
+    for (int warmUp = 0; warmUp < 3; ++warmUp) timeFrame(engine);
+    FrameTimes best;
     std::size_t allocations = 0;
     for ([[maybe_unused]] auto frame : state) {
         const std::size_t before = allocationCount();
-        const double submitting = millisecondsOf(submit);
-        best = std::min(best, submitting + millisecondsOf([&] { engine.renderer.finish(); }));
-        bestSubmit = std::min(bestSubmit, submitting);
+        best.keepBest(timeFrame(engine));
         allocations += allocationCount() - before;
     }
-    state.counters["best_ms"] = best;
-    state.counters["yardsticks"] = best / yardstickMilliseconds();
-    state.counters["submit_ms"] = bestSubmit;
+    state.counters["best_ms"] = best.whole;
+    state.counters["yardsticks"] = best.whole / yardstickMilliseconds();
+    state.counters["submit_ms"] = best.submit;
     state.counters["draw_calls"] = engine.renderer.drawCalls();
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
 }

@@ -2,12 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/storage/temporary_folder.h"
 
 namespace bench {
 
 inline constexpr engine::PixelSize kSurface{1024, 768};
+/// That of the game's own window.
+inline constexpr engine::PixelSize kWindowSurface{1280, 768};
 inline constexpr engine::Seconds kFrameTime{1.0 / 60};
 
 /// A fresh engine with an empty scene running. It has the game's assets.
@@ -23,7 +27,23 @@ struct Rig {
     engine::Engine engine;
 };
 
-/// Steps and draws whole frames, waiting for the graphics driver after each, and reports what they are made of.
+/// Milliseconds from the start of a frame.
+struct FrameTimes {
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+    double update = kNever;
+    /// Until the graphics driver has been given everything.
+    double submit = kNever;
+    /// Until it has finished.
+    double whole = kNever;
+
+    void keepBest(const FrameTimes& other);
+};
+
+/// Steps and draws one frame.
+FrameTimes timeFrame(engine::Engine& engine);
+
+/// Steps and draws whole frames, and reports what they are made of.
 void measureFrames(benchmark::State& state, engine::Engine& engine);
 
 /// Only steps.

@@ -15,7 +15,7 @@ namespace {
 using namespace engine;
 
 constexpr int kQuads = 5;
-constexpr int kRounds = 100;
+constexpr int kRounds = 40;
 constexpr std::array<float, 8> kCorners{-1, -1, 1, -1, -1, 1, 1, 1};
 constexpr std::array<float, 8> kTexturePoints{0, 0, 1, 0, 0, 1, 1, 1};
 
@@ -35,7 +35,9 @@ void drawQuads() {
     glFinish();
 }
 
-double measure() {
+}  // namespace
+
+double measureYardstick() {
     Rig rig;
     const Texture picture(rig.engine.renderer, Image(kSurface, {200, 120, 40, 128}));
     const Shader shader(Shader::Kind::Plain);
@@ -46,10 +48,8 @@ double measure() {
     return best;
 }
 
-}  // namespace
-
 double yardstickMilliseconds() {
-    static const double milliseconds = measure();
+    static const double milliseconds = measureYardstick();
     return milliseconds;
 }
 
