@@ -3,7 +3,7 @@
 import random
 from functools import cache
 
-from art.lib import (GOLD, WHITE, circle, darker, ellipse, gilded, glow, group, lighter, line, mix, radial, rect, spread)
+from art.lib import GOLD, WHITE, darker, ellipse, gilded, glow, group, lighter, line, radial, rect, spread
 from art.lib.motifs import blossom, tassel
 
 

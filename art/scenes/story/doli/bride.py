@@ -5,7 +5,7 @@ from dataclasses import replace
 from art.cast import cloth, motions, people, poses
 from art.cast.figure import Figure
 from art.lib import GOLD, across, along, darker, group, lit, mirror, path, rect, tapered
-from art.lib.animation import bone, during, hold
+from art.lib.animation import hold
 from art.lib.motifs import border
 from art.lib.skeleton import skeleton
 

@@ -1,9 +1,8 @@
 """The courtyard of the bride's home, by moonlight."""
 
-from art.lib import (CREAM, GOLD, GOLD_LIGHT, HEIGHT, LEAF, LEFT, MARIGOLD, NIGHT, PINK, PLUM, RIGHT, SCREEN, TEAL, WIDTH,
-                     ball, circle, darker, glow, group, lighter, line, linear, mirror, polygon, radial, rect, spread,
-                     swag)
-from art.lib.motifs import (bush, cloud, cusped_arch, dhol, diya, dome, jasmine, kalash, lattice, mandala, palace,
+from art.lib import (CREAM, GOLD, HEIGHT, LEFT, NIGHT, PINK, PLUM, RIGHT, SCREEN, TEAL, WIDTH, circle, darker, glow,
+                     group, lighter, linear, radial, rect)
+from art.lib.motifs import (bush, cloud, cusped_arch, diya, dome, jasmine, kalash, lattice, mandala, palace,
                             pointed_arch, sweets, tiled_floor)
 from art.scenes.story.doli.frame import AXIS, GROUND
 from art.screens.scenery import fallen_petals, hills, palm, planter, stars

@@ -3,8 +3,8 @@
 from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE, across,
                      along, cast_shadow, circle, darker, edge, group, lighter, line, linear, mirror, path, rect,
                      scalloped, shaded, spread, swag, tapered, wire)
-from art.lib.motifs import (bead, border, bunting, curtain, cusped_arch, dangle, fabric, gem, jewel, paisley, pearl,
-                            pearls, tassel, valance)
+from art.lib.motifs import (bead, border, curtain, cusped_arch, dangle, fabric, jewel, paisley, pearl, pearls, tassel,
+                            valance)
 from art.scenes.story.doli.frame import LINTEL, OPENING, SEAT
 
 _TOP, _DROP = LINTEL + 2, SEAT - LINTEL - 8

@@ -1,7 +1,7 @@
 """The doli scene's pictures, each cropped about the place that the scene gives it."""
 
 from art.kit.panels import tile, tray
-from art.lib import CREAM, MAROON, NIGHT, PINK, MARIGOLD, SAFFRON, background, group, picture, placed, stage
+from art.lib import NIGHT, SAFFRON, background, group, picture, placed, stage
 from art.lib.motifs import lantern, marigold, posy, sparkle
 from art.scenes.story.doli import frame
 from art.scenes.story.doli.courtyard import courtyard

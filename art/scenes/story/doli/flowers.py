@@ -2,9 +2,9 @@
 
 from art.lib import (CREAM, CRIMSON, LEAF, MARIGOLD, PINK, SAFFRON, WHITE, WOOD, along, curve, darker, group, line,
                      mirror, ring, spread, swag)
-from art.lib.motifs import (blossom, bud, bud_string, garland, jasmine, leaf, lotus, marigold, posy, rose, strand, vine)
+from art.lib.motifs import blossom, bud, bud_string, garland, leaf, marigold, posy, rose, strand, vine
 from art.scenes.story.hangings import wisteria
-from art.scenes.story.doli.frame import EAVE, LINTEL, NEAR_POLE, POST, SEAT
+from art.scenes.story.doli.frame import LINTEL, NEAR_POLE, POST, SEAT
 
 _POST_LINE = line((POST, LINTEL), (POST, SEAT - 24))
 _UNDER_POLE = swag((250, NEAR_POLE + 10), (440, NEAR_POLE + 10), 62)

@@ -1,10 +1,9 @@
 """The plain doli. Everything on it is drawn with x counted from its middle and y in stage coordinates."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MAROON, PLUM, TEAL, WOOD, along, cast_shadow, darker, edge,
-                     gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, radial, rect, shaded,
-                     soft_shadow, spread, wire)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MAROON, PLUM, TEAL, along, darker, edge, gilded, group,
+                     inner_shadow, lighter, line, linear, mirror, path, radial, rect, shaded, soft_shadow, spread, wire)
 from art.lib.motifs import (bead, bolster, cusped_arch, fabric, finial, flourish, jewel, lattice, line_mandala, lotus,
-                            petal_shape, pillar, spiral, tassel)
+                            pillar, spiral, tassel)
 
 AXIS = 594
 CROWN, EAVE, LINTEL, SEAT, SILL, GROUND = 62, 178, 208, 566, 644, 700  # Heights, from the top down.

@@ -1,11 +1,9 @@
 """Five kinds of lights for the doli's roof."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MARIGOLD, PINK, SAFFRON, SKY, TEAL, WHITE, along, circle, darker,
-                     ellipse, gilded, glow, group, lighter, line, mirror, path, polar, polygon, radial, rect, ring,
-                     spread, star, swag, wire)
-from art.lib.motifs import (bead, chain, dangle, diya, fairy_lights, flame, lantern, pearls, sparkle,
-                            tassel)
-from art.scenes.story.doli.frame import CROWN, DOME, EAVE, EAVE_TIP, FAR_POLE, LINTEL, POLE_TIP
+from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, MARIGOLD, PINK, SAFFRON, SKY, TEAL, WHITE, along, circle, darker, glow,
+                     group, lighter, line, mirror, path, polar, polygon, radial, ring, spread, star, swag, wire)
+from art.lib.motifs import bead, dangle, diya, fairy_lights, lantern, pearls, sparkle
+from art.scenes.story.doli.frame import CROWN, DOME, EAVE, EAVE_TIP, FAR_POLE, POLE_TIP
 
 from art.scenes.story.hangings import paper_lantern
 

@@ -1,11 +1,11 @@
 """Five royal dolis. Each covers the plain one's roof and chest, and is named after what carries it."""
 
-from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE,
-                     SKY, TEAL, WHITE, along, ball, circle, darker, edge, gilded, group, line, linear, mirror, path,
-                     ring, scalloped, shaded, spread, star, swag, tapered, wire)
+from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL,
+                     WHITE, along, circle, darker, gilded, group, line, linear, mirror, path, ring, scalloped, shaded,
+                     spread, star, swag, wire)
 from art.lib.motifs import (bell, blossom, border, brooch, dangle, elephant, fabric, gem, heart_shape, jewel, kalash,
-                            lattice, lily_pad, lotus, medallion, niche, paisley, peacock, peacock_feather, pearl, pearls,
-                            petal, petal_shape, tassel, valance)
+                            lattice, lily_pad, lotus, medallion, niche, paisley, peacock, peacock_feather, pearl,
+                            pearls, petal, petal_shape, valance)
 from art.scenes.story.doli.frame import CHEST, CROWN, DOME, EAVE, GROUND, SEAT, SILL, chest, dome, eave, ribs
 
 _MIDRIFF = (SEAT + SILL) / 2

@@ -1,10 +1,10 @@
 """Five carpets, from the couple's feet down the steps to the viewer."""
 
-from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, HEIGHT, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL,
-                     WHITE, along, darker, group, lerp, lighter, line, linear, mirror, polygon, rect, ring, scatter, shaded,
-                     spread, wire)
+from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, HEIGHT, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY,
+                     TEAL, along, darker, group, lerp, lighter, line, linear, mirror, polygon, rect, ring, scatter,
+                     shaded, spread, wire)
 from art.lib.motifs import (blossom, border, fabric, heart_shape, jasmine, lattice, line_mandala, loose_petal, mandala,
-                            marigold, paisley, peacock_feather, pearl, petal)
+                            marigold, paisley, peacock_feather, pearl)
 from art.scenes.story.photo_shoot.entrance import LANDING, STEP, STEPS, aisle
 
 _NEAR = HEIGHT + 14

@@ -2,12 +2,12 @@
 
 from art.cast import people, poses
 from art.cast.figure import Figure
-from art.lib import (CREAM, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, PINK, PLUM, SAFFRON, SKY, TEAL, WHITE, WIDTH, WOOD, along,
-                     ball, box, circle, darker, glow, group, inner_shadow, lerp, lighter, line, linear, mirror, polygon,
-                     radial, rect, scatter, shaded, soft_shadow, wire)
-from art.lib.motifs import (blossom, bush, cloud, cusped_arch, dome, lattice, line_mandala, peacock, petal_shape,
-                            pointed_arch, sparkle, tiled_floor)
-from art.screens.scenery import cypress, fallen_petals, palm
+from art.lib import (CREAM, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, PINK, PLUM, SKY, WHITE, WIDTH, WOOD, along, ball, box,
+                     circle, darker, group, inner_shadow, lerp, lighter, line, linear, mirror, polygon, radial, rect,
+                     scatter, shaded, soft_shadow, wire)
+from art.lib.motifs import (blossom, bush, cloud, cusped_arch, dome, lattice, line_mandala, peacock, pointed_arch,
+                            sparkle, tiled_floor)
+from art.screens.scenery import fallen_petals, palm
 
 LANDING = 544  # The front edge of the terrace that the couple and the gate stand on.
 STEP, STEPS = 15, 2

@@ -1,7 +1,7 @@
 """The photo shoot's pictures. Its layer is not squeezed, so all are drawn as they should look and then narrowed."""
 
 from art.kit.panels import tile, tray
-from art.lib import (CREAM, HEIGHT, MIDDLE, PLUM, UNSQUEEZED, WIDTH, group, mirror, picture, soft_shadow)
+from art.lib import HEIGHT, MIDDLE, PLUM, UNSQUEEZED, WIDTH, group, mirror, picture, soft_shadow
 from art.scenes.story.photo_shoot.carpets import CARPETS
 from art.scenes.story.photo_shoot.entrance import aisle, entrance
 from art.scenes.story.photo_shoot.gates import GATES

@@ -1,12 +1,10 @@
 """Five gates. They stand in front of the couple, so all are open in the middle."""
 
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, LEAF, MARIGOLD, MAROON, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE,
-                     WOOD, along, arc, cast_shadow, cylinder, darker, edge, group, line, linear, lit, mirror, path, rect,
-                     ring, shaded, soft_shadow, spread, swag, wire)
-from art.lib.motifs import (banana_leaf, bell, border, brooch, bush, curtain, cusped_arch, dangle, dome, fabric,
-                            fairy_lights, garland, gem, gold_frame, heart_shape, jasmine, jewel, kalash, lantern, lattice,
-                            leaf, marigold, medallion, paisley, peacock, peacock_feather, pearls, pillar, posy, pot, rose,
-                            strand, toran, valance)
+from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, LEAF, MARIGOLD, PINK, SAPPHIRE, TEAL, along, arc, cylinder, darker,
+                     edge, group, line, lit, mirror, path, rect, ring, shaded, soft_shadow, spread, swag, wire)
+from art.lib.motifs import (banana_leaf, border, brooch, bush, curtain, cusped_arch, dangle, dome, garland, gem,
+                            gold_frame, heart_shape, jasmine, kalash, lantern, lattice, leaf, medallion, paisley,
+                            peacock, peacock_feather, pillar, pot, rose, strand, toran, valance)
 from art.scenes.story.photo_shoot.entrance import LANDING
 
 _FOOT = LANDING - 4

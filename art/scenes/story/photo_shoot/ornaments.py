@@ -1,10 +1,10 @@
 """What stands on either side of the carpet. Each is drawn on the origin, as for the right side."""
 
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE,
-                     WOOD, along, ball, cylinder, darker, edge, ellipse, gilded, glow, group, highlight, line, lit, mirror,
-                     path, ring, shaded, soft_shadow, spread, swag, wire)
-from art.lib.motifs import (blossom, border, bush, dangle, dhol, diya, elephant, fabric, finial, flame, garland,
-                            heart_shape, kalash, leaf, lily_pad, lotus, marigold, pillar, pot, rose, tassel)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE,
+                     WOOD, along, ball, cylinder, darker, edge, ellipse, gilded, glow, group, highlight, line, lit,
+                     mirror, path, ring, shaded, swag, wire)
+from art.lib.motifs import (blossom, border, dangle, dhol, diya, elephant, fabric, finial, flame, garland, heart_shape,
+                            kalash, leaf, lily_pad, lotus, marigold, pot, rose, tassel)
 from art.scenes.story.hangings import wisteria
 
 
