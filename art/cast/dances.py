@@ -3,7 +3,7 @@
 A beat of about half a second suits them: `figure.animate("Dance", 4, bhangra(figure, 6))`.
 """
 
-from art.lib.animation import REST, bone, keys, oscillate, pulse, show, together
+from art.lib.animation import REST, bone, hold, keys, oscillate, pulse, show, together
 from art.cast import poses
 from art.cast.figure import SIDES
 from art.cast.motions import dangle
@@ -83,3 +83,100 @@ def shoulder_shrug(figure, beats=6):
                 poses.lean(-1.2 * sign) | poses.step(side, 34, 22))
 
     return _dance(pose, beats, 16, pulse("chest", "y", -7, 2 * beats + 2), pulse("neck", "y", 5, 2 * beats + 2))
+
+
+def dhamaal(figure, beats=6):
+    """Deep knee bends on wide feet, with one hand behind the ear and the other arm flung out."""
+    def pose(side, other, sign):
+        return (figure.arm(side, 104, 12, "open", 18) | figure.arm(other, 98, 118, "flat", 10) | poses.JOY |
+                bone("hips", x=22 * sign) | bone("chest", rotate=-8 * sign) | poses.tilt(-4 * sign) |
+                poses.step(side, 62) | poses.step(other, 40))
+
+    return _dance(pose, beats, figure.person.build.legs * 0.15, pulse("skirt", "scale_x", 0.16, beats + 1))
+
+
+def light_bulbs(figure, beats=6):
+    """One hand twists high in the air while the other pats low, as every aunt dances."""
+    def pose(side, other, sign):
+        return (figure.arm(side, 116, 44, "open", 14) | figure.arm(other, 30, 8, "flat", 52) | poses.SMILE |
+                poses.lean(1.3 * sign) | poses.turn(0.7 * sign, -0.5) | poses.step(side, 14, 16))
+
+    return _dance(pose, beats, 14, _twirling_wrists(24, 2 * beats + 2))
+
+
+def giddha(figure, beats=6):
+    """Bends to each side in turn and claps there."""
+    def pose(side, other, sign):
+        return (figure.reach(side, (44, -62), "namaste", 166) | figure.reach(other, (-20, -66), "namaste", -166) |
+                poses.JOY | bone("hips", x=-18 * sign) | bone("chest", rotate=11 * sign) | poses.tilt(5 * sign) |
+                poses.step(side, 22, 10))
+
+    opening = (pulse(f"{joint}_{side}", "rotate", -sign * turn, beats + 1)
+               for side, sign in SIDES.items() for joint, turn in (("arm", 26), ("forearm", 24)))
+    return _dance(pose, beats, 18, *opening)
+
+
+def star_jumps(figure, beats=6):
+    """Leaps with arms and legs spread, and lands with the hands on the hips."""
+    legs = figure.person.build.legs
+    height = legs * 0.13
+
+    def pose(side, _other, _sign):
+        if side == "l":
+            return figure.arms(44, -84, "hold", 18) | poses.SMILE | poses.crouch(figure, legs * 0.12)
+        return (figure.arms(108, 22, "open", 6) | poses.JOY | poses.crouch(figure, -height) |
+                poses.step("l", 76, height + 22) | poses.step("r", 76, height + 22) | bone("skirt", scale_x=1.14))
+
+    return _dance(pose, beats, 0, oscillate("neck", "rotate", 7, 1.5, fade=0.4))
+
+
+def punch_and_kick(figure, beats=6):
+    """A fist in the air and the opposite leg kicked out."""
+    def pose(side, other, sign):
+        return (figure.arm(side, 122, 14, "hold") | figure.arm(other, 48, -96, "hold") | poses.JOY |
+                bone("hips", x=16 * sign) | bone("chest", rotate=7 * sign) | poses.tilt(-9 * sign) |
+                poses.step(other, 104, figure.person.build.legs * 0.2))
+
+    return _dance(pose, beats, 24)
+
+
+def butterfly(figure, beats=6):
+    """Both arms beat like wings, on tiptoe as they rise, while the skirt billows."""
+    def pose(side, _other, sign):
+        wings = figure.arms(102, 14, "flat", -34) if side == "r" else figure.arms(38, 12, "flat", 46)
+        return (wings | (poses.JOY if side == "r" else poses.SMILE) | bone("skirt", scale_x=1.06 - 0.1 * sign) |
+                poses.crouch(figure, 8 - 18 * sign) | poses.step("l", 0, 7 + 7 * sign) | poses.step("r", 0, 7 + 7 * sign))
+
+    return _dance(pose, beats, 0, oscillate("root", "x", 30, 1, fade=0.4), oscillate("neck", "rotate", 8, 2, fade=0.4))
+
+
+def heel_and_toe(figure, beats=6):
+    """Hands on the hips, skipping from foot to foot with the skirt swinging."""
+    def pose(side, other, sign):
+        return (poses.hand_on_hip(figure) | poses.SMILE | bone("hips", x=-22 * sign) | bone("chest", rotate=6 * sign) |
+                bone("skirt", rotate=-9 * sign, scale_x=1.06) | poses.tilt(8 * sign) | poses.turn(0.8 * sign) |
+                poses.step(side, 70, 34) | poses.step(other, 10))
+
+    return _dance(pose, beats, 22)
+
+
+def lotus_bloom(figure, beats=6):
+    """The palms meet like a bud, and open wide like its flower, while the neck glides."""
+    def pose(side, _other, _sign):
+        if side == "r":
+            return poses.namaste(figure) | poses.SERENE | poses.crouch(figure, 34) | bone("skirt", scale_x=1.1)
+        return figure.arms(84, 44, "mudra", 30) | poses.JOY | poses.turn(0, -0.6)
+
+    return _dance(pose, beats, 6, oscillate("neck", "x", 7, beats + 1, fade=0.4), oscillate("hips", "x", 20, 1.5, fade=0.5))
+
+
+def dandiya(figure, beats=6):
+    """Strikes two sticks together before the chest, then swings them out. The slots are "stick_l" and "stick_r"."""
+    def pose(side, _other, sign):
+        if side == "r":
+            return (figure.reach("l", (76, -30), "hold", -110) | figure.reach("r", (76, -30), "hold", -110) | poses.SMILE |
+                    bone("stick_l", rotate=42) | bone("stick_r", rotate=-42) | poses.lean(1.4) | poses.step("r", 26, 20))
+        return (figure.arms(52, 76, "hold", 10) | poses.JOY | bone("stick_l", rotate=-24) | bone("stick_r", rotate=24) |
+                poses.lean(1.4 * sign) | poses.step("l", 26, 20) | bone("skirt", scale_x=1.1))
+
+    return together(_dance(pose, beats, 20), hold(show(stick_l="stick_l", stick_r="stick_r"), ramp=0.3))

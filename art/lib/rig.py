@@ -36,6 +36,7 @@ class Rig:
         self.parents, self.slots, self.animations, self.rest = {}, [], {}, {}
         self.solvers = []  # Functions that complete a pose in place after all motions: planted feet, hanging things.
         self.kept = set()  # The (slot, picture) pairs that the game's code shows by name.
+        self.lasting = set()  # Bones that stay as an animation leaves them, because the others do not key them.
         self.bone("root", None, (at[0] / scale, -at[1] / scale))
 
     def bone(self, name, parent="root", at=(0, 0), rotate=0.0, hangs=False):

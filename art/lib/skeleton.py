@@ -118,15 +118,15 @@ def _timeline(kind, times, values):
 
 
 def _animations(rig, setup, regions, frames):
-    """Nothing resets a bone between animations, so each keys every timeline that any of them moves."""
+    """Nothing resets a bone between animations, so each keys every timeline that any of them moves, unless `lasting`."""
     written = {name: {"bones": {}, "slots": {}} for name in frames}
     for (section, owner, kind), value_of in _tracks(rig, setup, regions):
         values = {name: [value_of(pose) for _, pose in each] for name, each in frames.items()}
         at_rest = value_of(setup)
-        if any(value != at_rest for each in values.values() for value in each):
-            for name, each in frames.items():
-                times = [round(time, 4) for time, _ in each]
-                written[name][section].setdefault(owner, {})[kind] = _timeline(kind, times, values[name])
+        moving = [name for name, each in values.items() if any(value != at_rest for value in each)]
+        for name in frames if moving and owner not in rig.lasting else moving:
+            times = [round(time, 4) for time, _ in frames[name]]
+            written[name][section].setdefault(owner, {})[kind] = _timeline(kind, times, values[name])
     for name, animation in written.items():
         _pin_length(animation, rig.animations[name][0])
     return written

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/class_name.h"
+#include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
 #include "scenes/story/photo_click_view.h"
@@ -44,6 +45,7 @@ std::span<const SceneEntry> sceneCatalog() {
 
         // Story and ceremonies
         entry<InvitationCardMaking>(SceneId::InvitationCardMaking),
+        entry<DanceSangeetView>(SceneId::DanceSangeetView),
         entry<WeddingHallDecoration>(SceneId::WeddingHallDecoration),
         entry<DolliDecoration>(SceneId::DolliDecoration),
         entry<PhotoClickView>(SceneId::PhotoClickView),

@@ -125,7 +125,9 @@ Action progressTo(float percent, Seconds duration) {
 }
 
 Action progressFromTo(float from, float to, Seconds duration) {
-    return sequence(progressTo(from, 0s), progressTo(to, duration));
+    return tweenOn<ProgressBar>(duration, [=](ProgressBar& bar) {
+        return [=, &bar](float share) { bar.setPercent(std::lerp(from, to, share)); };
+    });
 }
 
 Action playFrames(std::vector<std::string> files, Seconds perFrame) {

@@ -28,6 +28,7 @@ Action fadeOut(Seconds duration);
 Action tintTo(Color color, Seconds duration);
 /// For progress bars, in percent.
 Action progressTo(float percent, Seconds duration);
+/// Either end may lie beyond what a bar can show; it then stays full or empty for that part of the time.
 Action progressFromTo(float from, float to, Seconds duration);
 /// For sprites: shows the pictures in turn and keeps the last.
 Action playFrames(std::vector<std::string> files, Seconds perFrame);
