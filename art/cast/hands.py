@@ -70,8 +70,8 @@ def _henna():
 
 
 def hand(person, shape="relaxed"):
-    """One of the `SHAPES`."""
-    form, tone = SHAPES[shape], person.skin
+    """One of the `SHAPES` by its name, or any other `Hand`."""
+    form, tone = SHAPES.get(shape, shape), person.skin
     palm, thick = path(form.palm), 1.1 if person.male or person.age == "child" else 1
     edge_on = form.palm == _EDGE_ON
     rim = linear((0, skin.contour(tone), 0), (1, skin.contour(tone)), start=(0, -5), end=(0, 0), absolute=True)

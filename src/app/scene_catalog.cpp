@@ -7,6 +7,8 @@
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
 #include "scenes/story/photo_click_view.h"
+#include "scenes/story/ring_ceremony.h"
+#include "scenes/story/story_view.h"
 #include "scenes/story/wedding_hall_decoration.h"
 #include "screens/introduction_popup.h"
 #include "screens/level_screen.h"
@@ -44,6 +46,8 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<WellDonePopup>(), entry<Part2PopupBox>(),    entry<ExitPopup>(),
 
         // Story and ceremonies
+        entry<StoryView>(SceneId::StoryView),
+        entry<RingCeremony>(SceneId::RingCeremony),
         entry<InvitationCardMaking>(SceneId::InvitationCardMaking),
         entry<DanceSangeetView>(SceneId::DanceSangeetView),
         entry<WeddingHallDecoration>(SceneId::WeddingHallDecoration),
