@@ -1,4 +1,4 @@
-"""The popups that end a level, and the level and replay buttons."""
+"""The popups that end a level, and the level, next and replay buttons."""
 
 from art.kit.buttons import ROSE, button, glint
 from art.kit.bursts import petal, twinkle
@@ -82,6 +82,7 @@ def veil(color, opacity):
 
 def assets():
     yield button("SettingLevel.png", "levels", NAVIGATION_BUTTON)
+    yield button("SettingNext.png", "right", NAVIGATION_BUTTON)
     yield button("Replay.png", "replay", NAVIGATION_BUTTON)
     yield picture("Complete_PopupBg.png", (WIDTH, HEIGHT), veil, WHITE, 0.55)
     yield picture("phase6_blacktransperent.png", WIDE_DIM, veil, darker(NIGHT, 0.4), 0.68)
