@@ -69,7 +69,7 @@ std::string fileOf(const Node& node) {
 }
 
 bool isShown(const Node& node) {
-    return node.isVisible() && (!node.parent() || isShown(*node.parent()));
+    return node.isShown();
 }
 
 Rect screenBox(const Node& node) {
