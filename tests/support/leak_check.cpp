@@ -9,3 +9,8 @@ extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa.so\n";
 }
+
+/// The sanitizer guesses the bounds of a loaded library's thread-local data, and a wrong guess crashes the leak check.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
