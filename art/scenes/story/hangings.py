@@ -13,7 +13,7 @@ def wisteria(length, color):
     chance, florets = random.Random(length), []
     for t in spread(1, 0, round(length / 7)):
         floret, reach = blossom(8, lighter(color, round(t * 3) / 8), 4, WHITE), 11 * (1 - t)
-        florets += [floret.at(x + chance.uniform(-2, 2), t * length + chance.uniform(-2, 2), 1.1 - t / 2, chance.uniform(0, 90))
+        florets += [floret.at(x, t * length + chance.uniform(-3, 3), 1.1 - t / 2, chance.uniform(0, 90))
                     for x in spread(-reach, reach, 1 + round(2 * (1 - t)))]
     return group(florets).shared()
 

@@ -19,20 +19,20 @@ def _sky():
                  (cloud(width, "#6f8fe0", "#3a58b8", seed).scaled(1, 0.6).at(x, y)
                   for x, y, width, seed in ((110, 140, 220, 2), (900, 96, 200, 3))),
                  hills(_WALL, 70, "#3358b4", 4), palace(190, "#3f56b8", "#c9a8b8").at(150, _WALL + 2),
-                 (palm(height, "#1c2f80", lean).at(x, _WALL) for x, height, lean in
-                  ((40, 220, 0.1), (930, 170, -0.12), (985, 230, -0.06))))
+                 palm(220, "#1c2f80", 0.1).at(40, _WALL), palm(150, "#2a459c", -0.14).at(1014, _WALL))
 
 
 def _lit_arch(width, height):
     """A pierced window with lamplight behind it."""
     arch = cusped_arch(width, height, 3)
     return group(arch.stroke(lighter(_STONE, 0.25), 9), arch.fill(linear("#7a4aa8", "#e89a7a")),
-                 arch.fill(lattice(width / 4, darker(_STONE, 0.3), 0.7, "quatrefoil", 1.6), outline=darker(_STONE, 0.4)))
+                 arch.fill(lattice(width / 4, darker(_STONE, 0.3), 0.7, "quatrefoil", 1.6)),
+                 arch.stroke(darker(_STONE, 0.4)))
 
 
 def _ledge(left, y, width):
     return group(rect(left + 8, y + 8, width - 16, 12).fill(NIGHT, 0.3),
-                 rect(left, y, width, 11, 3).fill(linear(lighter(_STONE, 0.4), _STONE), outline=darker(_STONE), width=1))
+                 rect(left, y, width, 11, 3).fill(linear(lighter(_STONE, 0.4), _STONE), outline=darker(_STONE)))
 
 
 def _arcade():
@@ -57,7 +57,8 @@ def _floor():
     return group(tiled_floor(LEFT, RIGHT, _FLOOR, HEIGHT, "#9a86d8", "#7c68c4"),
                  glow(AXIS, GROUND - 10, 560, "#ffd9a0", 0.75, 130),
                  mandala(350, (PLUM, GOLD, TEAL, PINK), 3).scaled(1, 0.2).at(AXIS, GROUND - 4),
-                 fallen_petals(rect(LEFT, _FLOOR + 24, WIDTH, 150), 60), (diya(width).at(x, y) for x, y, width in lamps))
+                 fallen_petals(rect(LEFT, _FLOOR + 24, WIDTH, 150), 60),
+                 (diya(width).at(x, y) for x, y, width in lamps))
 
 
 def courtyard():

@@ -34,13 +34,13 @@ def beaded():
 
 def mirrored():
     """An emerald cloth cut as a palace arch, sewn with little mirrors."""
-    arch = cusped_arch(262, _DROP - 16, 4, 150).at(0, _TOP + _DROP)
+    arch = cusped_arch(272, _DROP - 6, 4, 124).at(0, _TOP + _DROP)
     cloth = _DOORWAY.with_hole(arch)
     glass = group(circle(0, 0, 6).dotted(SAFFRON, 3, 4), circle(0, 0, 4.4).fill(linear(WHITE, SKY)))
     rim = group(border(arch, 19, CRIMSON, glass, 19)).clipped(rect(-OPENING, _TOP, 2 * OPENING, _DROP - 12))
     return group(_pleats(cloth, EMERALD, 9), cloth.fill(fabric("flowers", GOLD, 26)), rim,
-                 mirror(group(paisley(58, MARIGOLD, CRIMSON).at(142, _TOP + 40, turn=30),
-                              wire(line((122, _TOP + _DROP - 10), (OPENING, _TOP + _DROP - 10)), 8))))
+                 mirror(group(paisley(48, MARIGOLD, CRIMSON).at(148, _TOP + 36, turn=30),
+                              wire(line((128, _TOP + _DROP - 10), (OPENING, _TOP + _DROP - 10)), 8))))
 
 
 def knotted():
@@ -54,8 +54,9 @@ def knotted():
 
     cloth = fold(0).then(fold(1).reversed()).closed()
     frill = scalloped(line((OPENING, _TOP + 14), (-OPENING, _TOP + 14)), 9, 0.98)
-    side = group(cast_shadow(cloth), cloth.fill(linear(lighter(SKY, 0.3), SKY)), cloth.fill(fabric("bandhani", WHITE, 26)),
-                 (tapered(fold(t), 9, 7, 2, 7).fill(SAPPHIRE, 0.3) for t in spread(0.1, 0.8, 4)), wire(fold(1), 4, CREAM),
+    side = group(cast_shadow(cloth), cloth.fill(linear(lighter(SKY, 0.3), SKY)),
+                 cloth.fill(fabric("bandhani", WHITE, 26)), wire(fold(1), 4, CREAM),
+                 (tapered(fold(t), 9, 7, 2, 7).fill(SAPPHIRE, 0.3) for t in spread(0.1, 0.8, 4)),
                  tassel(44, PINK).at(152, waist), wire(swag((142, waist), (165, waist), 3), 10, PINK))
     return group(mirror(side), _pleats(frill.then(line((-OPENING, _TOP), (OPENING, _TOP))).closed(), SAPPHIRE, 9),
                  wire(frill, 3.5, CREAM), along(pearl(4), line((-156, _TOP + 16), (156, _TOP + 16)), 9))

@@ -37,7 +37,7 @@ def roses():
 def jasmines():
     strings = (bud_string(length, 16).at(x, LINTEL) for x, length in ((216, 250), (232, 190), (248, 130)))
     side = group(strings, garland(_POST_LINE, 12, "bridal"), garland(_UNDER_POLE, 10, "jasmine"),
-                 along(bud(24, CRIMSON).at(0, 30, turn=180), _UNDER_POLE, 7))
+                 along(bud(26, CRIMSON).at(0, 4, turn=180), _UNDER_POLE, 7))
     return group(mirror(side), (garland(each, 8, "jasmine") for each in _swags(6, 24)),
                  along(ring(leaf(24), 3, 2, -60, 60) + rose(12), line((-222, LINTEL - 4), (222, LINTEL - 4)), 7))
 
@@ -57,8 +57,8 @@ def sunflowers():
 def wisterias():
     lilac, orchid = "#b48af5", blossom(14, PINK, 5, CREAM, "notched")
     tresses = (wisteria(length, color).at(x, LINTEL - 4) for x, length, color in (
-        (24, 40, lilac), (62, 48, WHITE), (100, 66, lilac), (136, 92, "#ffb0d8"), (240, 130, "#ffb0d8"), (172, 130, lilac),
-        (208, 180, lilac)))
+        (24, 40, lilac), (62, 48, WHITE), (100, 66, lilac), (136, 92, "#ffb0d8"), (240, 130, "#ffb0d8"),
+        (172, 130, lilac), (208, 180, lilac)))
     below = (wisteria(length, lilac).at(x, NEAR_POLE + 6) for x, length in ((272, 70), (304, 92), (356, 84), (406, 72)))
     return mirror(group(vine(_winding(), 22, LEAF, orchid), tresses, below,
                         vine(line((256, NEAR_POLE), (430, NEAR_POLE)), 22, LEAF, orchid),

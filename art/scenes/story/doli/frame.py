@@ -34,7 +34,7 @@ def ribs():
 
 def eave(color, motif=None):
     """The board under the roof, whose tips curl up to hang things from."""
-    board = path("M0", EAVE, "H222 Q244", EAVE + 14, (EAVE_TIP, EAVE + 8), "Q256", LINTEL, (214, LINTEL), "H0").symmetric()
+    board = path("M0 0 H222 Q244 14", (EAVE_TIP, 8), "Q256 30 214 30 H0").symmetric().at(0, EAVE)
     return group(mirror(wire(spiral(13, 1.3).flipped().at(EAVE_TIP, EAVE - 4), 4.5)), board.fill(_rounded(color)),
                  along(motif or bead(4), line((-204, EAVE + 15), (204, EAVE + 15)), 17), wire(board, 4.5))
 

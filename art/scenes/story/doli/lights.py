@@ -3,7 +3,7 @@
 from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, MARIGOLD, PINK, SAFFRON, SKY, TEAL, WHITE, along, circle, darker, glow,
                      group, lighter, line, mirror, path, polar, polygon, radial, ring, spread, star, swag, wire)
 from art.lib.motifs import bead, dangle, diya, fairy_lights, lantern, pearls, sparkle
-from art.scenes.story.doli.frame import CROWN, DOME, EAVE, EAVE_TIP, FAR_POLE, POLE_TIP
+from art.scenes.story.doli.frame import CROWN, DOME, EAVE, EAVE_TIP
 
 from art.scenes.story.hangings import paper_lantern
 
@@ -22,10 +22,11 @@ def _bracket():
 
 
 def twinkling():
-    """Strings of coloured bulbs, from the roof down to the poles."""
-    strings = (swag(_HOOK, (x, FAR_POLE - 12), sag) for x, sag in ((POLE_TIP - 60, 24), (POLE_TIP - 116, 28), (278, 0)))
-    return group(fairy_lights(DOME, 30, _COLORS, 5.5), mirror(group(fairy_lights(each, 30, _COLORS, 5.5) for each in strings)),
-                 mirror(group(sparkle(size).at(x, y) for x, y, size in ((190, 92, 15), (346, 270, 18), (90, 56, 11)))))
+    """Coloured bulbs round the roof, and raining down on either side."""
+    strings = [line((x, top), (x, end)) for x, top, end in ((284, 188, 450), (331, 154, 396), (378, 186, 330))]
+    side = group(_bracket(), (fairy_lights(each, 32, _COLORS[i:] + _COLORS[:i], 5.5) for i, each in enumerate(strings)),
+                 (sparkle(19, GOLD_LIGHT).at(each.point(1)).at(0, 26) for each in strings), sparkle(15).at(190, 92))
+    return fairy_lights(DOME, 30, _COLORS, 5.5) + mirror(side)
 
 
 def lanterns():
@@ -59,8 +60,8 @@ def _chandelier():
         return group(mirror(pearls(swag((0, y - 70), (reach, y), 14), 2.4)), along(dangle(30, SKY), rim, count + 2),
                      wire(rim, 6), along(diya(34, GOLD), rim, count))
 
-    return group(glow(0, 130, 150, GOLD_LIGHT, 0.55), wire(line((0, 0), (0, 196)), 3), tier(92, 38, 3), tier(176, 68, 5),
-                 dangle(48, PINK).at(0, 192))
+    return group(glow(0, 130, 150, GOLD_LIGHT, 0.55), wire(line((0, 0), (0, 196)), 3),
+                 tier(92, 38, 3), tier(176, 68, 5), dangle(48, PINK).at(0, 192))
 
 
 def flames():

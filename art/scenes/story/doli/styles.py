@@ -45,12 +45,13 @@ def lotuses():
     """Petals for tiles, and the whole doli afloat on a lotus."""
     tiers = (along(petal(64, color, 50, "ogee").rotated(180), swag((-reach, y), (reach, y), -10), count, follow=True)
              for color, reach, y, count in ((PINK, 200, 124, 10), ("#ff8fbf", 176, 98, 9), (BLUSH, 90, 62, 5)))
-    cup = (mirror(petal(104 - x / 9, color, 66, "ogee").at(x, GROUND - 8, turn=x / 4.2))
-           for color, places in ((darker(PINK, 0.1), (182, 130, 78, 26)), ("#ff9cc6", (156, 104, 52, 0))) for x in places)
+    whorls = ((darker(PINK, 0.1), 122, (168, 120, 72, 24)), ("#ff8fbf", 94, (176, 140, 96, 48, 0)),
+              (BLUSH, 56, (160, 118, 72, 24)))
+    cup = (mirror(petal(length, color, length * 0.56).at(x, GROUND + 4 - (x / 50) ** 2, turn=x * x / length / 5.2))
+           for color, length, places in whorls for x in places)
     return group(dome(PINK, tiers), lotus(92, GOLD).at(0, CROWN + 12), eave(EMERALD, [lotus(24).at(0, 8), pearl(3)]),
                  chest(EMERALD, CHEST.fill(lattice(20, GOLD, 0.5, "ogee"))),
-                 (lily_pad(84).at(x, GROUND - 4) for x in (-180, 180, -64, 64)), cup,
-                 pearls(_across(GROUND - 9, 180), 6))
+                 mirror(lily_pad(92).at(186, GROUND - 6) + lily_pad(92).at(70, GROUND + 2)), cup)
 
 
 def elephants():
@@ -86,14 +87,15 @@ def swans():
     def heart(width):
         return shaded(heart_shape(width), PINK, gloss=0.7) + wire(heart_shape(width), width / 13)
 
-    waves = scalloped(_across(GROUND - 14, 240), 12, -0.8).then(path("M240", GROUND - 14, "Q236", GROUND + 10, "200",
-                                                                     GROUND + 10, "H-200 Q-236", GROUND + 10, "-240", GROUND - 14))
+    waves = scalloped(_across(0, 240), 12, -0.8).then(path("M240 0 Q236 24 200 24 H-200 Q-236 24 -240 0"))
     return group(dome(lilac, DOME.fill(lattice(30, WHITE, 0.6, "diamond")),
                       (pearls(swag((a, 128), (b, 128), 30), 4.5) for a, b in zip(knots, knots[1:]))),
                  (heart(24).at(x, 130) for x in knots[1:-1]), heart(56).at(0, CROWN - 20),
-                 eave(CREAM, [heart(15), pearl(4, BLUSH)]), chest(lilac, CHEST.fill(lattice(26, WHITE, 0.6, "diamond"))),
+                 eave(CREAM, [heart(15), pearl(4, BLUSH)]),
+                 chest(lilac, CHEST.fill(lattice(26, WHITE, 0.6, "diamond"))),
                  along(dangle(30, PINK), _across(SILL, 60), 5), heart(62).at(0, _MIDRIFF),
-                 mirror(swan().flipped().at(150, GROUND - 4, 1.08)), waves.fill(linear("#b8ecff", SKY), outline=WHITE, width=3))
+                 mirror(swan().flipped().at(150, GROUND - 4, 1.08)),
+                 waves.fill(linear("#b8ecff", SKY), outline=WHITE, width=3).at(0, GROUND - 14))
 
 
 STYLES = (jewelled, peacocks, lotuses, elephants, swans)

@@ -1,8 +1,8 @@
 """Five carpets, from the couple's feet down the steps to the viewer."""
 
 from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, HEIGHT, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY,
-                     TEAL, along, darker, group, lerp, lighter, line, linear, mirror, polygon, rect, ring, scatter,
-                     shaded, spread, wire)
+                     TEAL, WHITE, along, circle, darker, group, lerp, lighter, line, linear, mirror, polygon, rect,
+                     ring, scatter, shaded, spread, wire)
 from art.lib.motifs import (blossom, border, fabric, heart_shape, jasmine, lattice, line_mandala, loose_petal, mandala,
                             marigold, paisley, peacock_feather, pearl)
 from art.scenes.story.photo_shoot.entrance import LANDING, STEP, STEPS, aisle
@@ -33,7 +33,8 @@ def _edging(motifs, gap):
 def _carpet(color, *design):
     """The cloth with its design, folded over the steps and held by gold rods."""
     risers = [LANDING + STEP * index for index in range(STEPS)]
-    return group(_strip(-1.02, 1.03).fill(INK, 0.2), _strip(-1, 1).fill(linear(darker(color, 0.15), lighter(color, 0.08))),
+    return group(_strip(-1.02, 1.03).fill(INK, 0.2),
+                 _strip(-1, 1).fill(linear(darker(color, 0.15), lighter(color, 0.08))),
                  group(design).clipped(_strip(-1, 1)),
                  (_strip(-1, 1, y + 5, y + STEP).fill(INK, 0.25) for y in risers),
                  (wire(line((-aisle(y) - 5, y), (aisle(y) + 5, y)), 3) for y in (LANDING, LANDING + STEP * STEPS)))
@@ -45,16 +46,16 @@ def royal():
 
 
 def feathered():
-    eye = ring(peacock_feather(112), 10)
+    eye = circle(0, 0, 112).fill(CREAM, outline=GOLD, width=8) + ring(peacock_feather(104), 12)
     return _carpet(SAPPHIRE, _strip(-1, 1).fill(lattice(22, SKY, 0.4, "scale")),
                    mirror(border(_side(), 24, EMERALD, pearl(5), 14)), (_lying(eye, y) for y in _ROWS))
 
 
 def petalled():
-    petals = [loose_petal(22, color) for color in (CRIMSON, PINK, BLUSH)]
+    petals = [loose_petal(22, color) for color in (CRIMSON, PINK, WHITE)]
     heart = shaded(heart_shape(170), PINK) + along(blossom(15, CRIMSON), heart_shape(170), 26)
     strewn = scatter(petals, rect(-236, 0, 472, 400), 110).scaled(1, 0.55).at(0, LANDING + 10)
-    return _carpet(CREAM, strewn, (_lying(heart, y) for y in _ROWS)) + _edging([blossom(13, PINK), jasmine(11)], 15)
+    return _carpet(BLUSH, strewn, (_lying(heart, y) for y in _ROWS)) + _edging([blossom(13, PINK), jasmine(11)], 15)
 
 
 def striped():

@@ -1,5 +1,6 @@
 """Five gates. They stand in front of the couple, so all are open in the middle."""
 
+from art.kit.panels import crest
 from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, LEAF, MARIGOLD, PINK, SAPPHIRE, TEAL, along, arc, cylinder, darker,
                      edge, group, line, lit, mirror, path, rect, ring, shaded, soft_shadow, spread, swag, wire)
 from art.lib.motifs import (banana_leaf, border, brooch, bush, curtain, cusped_arch, dangle, dome, garland, gem,
@@ -15,13 +16,14 @@ def _shadows(x=214):
 
 
 def palace_gate():
-    """Rose sandstone, with a cusped arch and three domes."""
-    stone, arch = "#f78fa4", cusped_arch(340, 420, 5, 160).at(0, _FOOT)
+    """Rose sandstone, with a cusped arch between two domes."""
+    stone, arch = "#f7708f", cusped_arch(340, 420, 5, 160).at(0, _FOOT)
     face = rect(-214, 96, 428, _FOOT - 96).with_hole(arch)
     side = group(paisley(64, TEAL, GOLD).at(146, 146, turn=40), pillar(_FOOT - 100, 56, CREAM, CRIMSON).at(220, _FOOT),
-                 dome(84, GOLD).at(220, 88))
-    return group(_shadows(), dome(150, GOLD).scaled(1, 0.5).at(0, 86), face.fill(lit(stone)),
-                 face.fill(lattice(24, CREAM, 0.55, "ogee")), gold_frame(arch, 12).clipped(rect(-200, 0, 400, _FOOT - 7)),
+                 dome(70, GOLD).at(220, 86))
+    return group(_shadows(), crest(290).at(0, 88), face.fill(lit(stone)),
+                 face.fill(lattice(24, CREAM, 0.45, "ogee")),
+                 gold_frame(arch, 12).clipped(rect(-200, 0, 400, _FOOT - 7)),
                  mirror(side), border(line((-254, 95), (254, 95)), 22, CRIMSON), brooch(24).at(0, 104))
 
 
@@ -30,16 +32,17 @@ def marigold_gate():
     fronds = (banana_leaf(length, tone, bend).at(232, 250, turn=turn) for length, tone, bend, turn in (
         (230, darker(LEAF, 0.2), 0.3, 8), (190, LEAF, 0.55, 26), (150, darker(LEAF, 0.1), 0.7, 52)))
     side = group(fronds, rect(218, 200, 28, _FOOT - 250, 8).fill(cylinder("#9ccc58"), outline=edge(LEAF)),
-                 (strand(length, 10, kind).at(x, 120) for x, length, kind in ((156, 130, "yellow"), (176, 230, "orange"))),
+                 strand(100, 10, "yellow").at(156, 120), strand(230, 10, "orange").at(176, 120),
                  garland(line((204, _FOOT - 14), (204, 110)), 18), pot(78).at(232, _FOOT + 2))
-    return group(_shadows(), mirror(side), toran(-204, 204, 106, 4, 40, 12), garland(swag((-204, 98), (204, 98), -44), 14, "yellow"),
+    return group(_shadows(), mirror(side), toran(-204, 204, 106, 4, 40, 12),
+                 garland(swag((-204, 98), (204, 98), -44), 14, "yellow"),
                  garland(line((-216, 102), (216, 102)), 16, "orange"), mirror(kalash(84).at(204, 92)),
                  medallion(38).at(0, 66))
 
 
 def heart_gate():
     """A great heart of roses."""
-    half = path("M0 136 C40 30 250 30 262 200 C268 330 170 420 150", _FOOT - 20)
+    half = path("M0 146 C30 24 270 20 280 190 C284 320 190 400 142", _FOOT - 20)
     leaves = [leaf(48, darker(LEAF, 0.2)).rotated(20), leaf(42).rotated(165), leaf(42).rotated(-25)]
     flowers = [rose(26), jasmine(14).at(0, 15), rose(22, PINK), jasmine(14).at(0, -15), rose(24, BLUSH), jasmine(13)]
     side = group(wire(half, 8), along(leaves, half, gap=13, follow=True), along(flowers, half, gap=17, follow=True),
@@ -56,14 +59,14 @@ def silk_gate():
     side = group(curtain(116, _FOOT - 124, MARIGOLD, 0.6).at(-244, 122), pillar(_FOOT - 120, 26, GOLD).at(-248, _FOOT),
                  lantern(64, PINK, 26).at(-280, 122))
     return group(_shadows(), mirror(side), stripes, valance(-250, 250, 124, 5, 46, CRIMSON),
-                 border(line((-280, 122), (280, 122)), 18, TEAL), kalash(44).at(0, 46))
+                 border(line((-280, 122), (280, 122)), 18, TEAL), medallion(17).at(0, 34))
 
 
 def peacock_gate():
     """A round arch of feathers, watched by two peacocks."""
     centre = (0, 300)
-    hoop = line((-186, _FOOT - 20), (-186, 300)).then(arc(186, -90, 90, centre)).then(line((186, 300), (186, _FOOT - 20)))
-    side = group(pillar(190, 50, SAPPHIRE, GOLD).at(190, _FOOT), peacock(140).flipped().at(236, _FOOT - 186))
+    hoop = path("M-186 380 V300 A186 186 0 0 1 186 300 V380")
+    side = group(pillar(190, 50, SAPPHIRE, GOLD).at(190, _FOOT), peacock(130).flipped().at(222, _FOOT - 186))
     return group(_shadows(196), ring(peacock_feather(106), 23, 180, -80, 80).at(centre),
                  along(dangle(30, SAPPHIRE), arc(170, -56, 56, centre), 13),
                  border(hoop, 34, SAPPHIRE, [gem(10, TEAL, "drop"), gem(6, GOLD)], 24), mirror(side),

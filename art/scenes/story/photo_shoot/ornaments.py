@@ -1,15 +1,15 @@
 """What stands on either side of the carpet. Each is drawn on the origin, as for the right side."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE,
-                     WOOD, along, ball, cylinder, darker, edge, ellipse, gilded, glow, group, highlight, line, lit,
-                     mirror, path, ring, shaded, swag, wire)
-from art.lib.motifs import (blossom, border, dangle, dhol, diya, elephant, fabric, finial, flame, garland, heart_shape,
+from art.lib import (CREAM, CRIMSON, GOLD, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE, WOOD, along,
+                     ball, cylinder, darker, edge, ellipse, gilded, group, line, lit, mirror, path, ring, shaded, swag,
+                     wire)
+from art.lib.motifs import (blossom, border, dangle, diya, elephant, fabric, finial, flame, garland, heart_shape,
                             kalash, leaf, lily_pad, lotus, marigold, pot, rose, tassel)
 from art.scenes.story.hangings import wisteria
 
 
 def parasols():
-    """Embroidered parasols over a drum."""
+    """Embroidered parasols in a painted pot."""
     def parasol(color, trim):
         hem = swag((-78, 0), (78, 0), 12)
         cloth = hem.then(path("M78 0 C70 -44 26 -58 0 -60 C-26 -58 -70 -44 -78 0")).closed()
@@ -19,7 +19,7 @@ def parasols():
                      border(hem, 16, trim))
 
     return group(wire(line((0, -20), (0, -170)), 5), parasol(CRIMSON, TEAL).at(0, -286),
-                 parasol(SAFFRON, PLUM).at(-34, -168, 0.8, -16), pot(64, TEAL), dhol(84).at(-44, -14))
+                 parasol(SAFFRON, PLUM).at(-30, -180, 0.8, -14), pot(72, TEAL))
 
 
 def brass_lamp():
@@ -30,7 +30,7 @@ def brass_lamp():
                      along(flame(32), swag((-reach, y), (reach, y), 6), flames))
 
     stem = path("M0 -270 H5 V-90 C22 -80 22 -62 8 -52 C10 -26 50 -26 56 -6 Q30 4 0 4").symmetric()
-    return group(glow(0, -200, 130, GOLD_LIGHT, 0.6), stem.fill(cylinder(GOLD, 0.4), outline=edge(GOLD)),
+    return group(stem.fill(cylinder(GOLD, 0.4), outline=edge(GOLD)),
                  dish(-128, 68, 5), dish(-196, 52, 4), dish(-256, 34, 2), finial(64).at(0, -256),
                  garland(swag((-54, -8), (54, -8), 9), 10))
 
@@ -38,7 +38,8 @@ def brass_lamp():
 def jumbo():
     """An elephant that greets the guests from a drum of stone."""
     drum = path("M0 -44 H84 V-8 Q50 6 0 6").symmetric()
-    return group(drum.fill(cylinder(CREAM, 0.2), outline=darker(CREAM)), border(swag((-80, -22), (80, -22), 10), 18, PLUM),
+    return group(drum.fill(cylinder(CREAM, 0.2), outline=darker(CREAM)),
+                 border(swag((-80, -22), (80, -22), 10), 18, PLUM),
                  ellipse(0, -44, 84, 14).fill(lit(CREAM, 0.1)), wire(ellipse(0, -44, 84, 14), 4),
                  elephant(152).flipped().at(-6, -40))
 
@@ -50,9 +51,9 @@ def balloons():
              (-44, -180, heart_shape(66), PINK), (44, -178, egg, TEAL))
     gift = path("M0 -62 H40 V0 H0").symmetric()
     return group((path("M0 -66 Q0 -110", (x, y + 30)).stroke(darker(GOLD), 1.5) for x, y, _, _ in bunch),
-                 (group(shape.fill(ball(color), outline=darker(color), width=1.5), highlight(shape, 0.8)).at(x, y, turn=x / 4)
-                  for x, y, shape, color in bunch),
-                 shaded(gift, PINK), gift.fill(fabric("dots", WHITE, 18)), shaded(gift.scaled(1.12, 0.26).at(0, -50), PINK),
+                 (shaded(shape, color, 1, 0.3, gloss=0.9).at(x, y, turn=x / 4) for x, y, shape, color in bunch),
+                 shaded(gift, PINK), gift.fill(fabric("dots", WHITE, 18)),
+                 shaded(gift.scaled(1.12, 0.26).at(0, -50), PINK),
                  gilded(gift.scaled(0.18, 1.07)), mirror(gilded(path("M0 -66 C10 -100 46 -84 26 -69Z"))))
 
 
@@ -91,11 +92,12 @@ def lotuses():
                  lily_pad(32).at(0, -30), lotus(52).at(0, -28))
 
 
-def bluebells():
+def asters():
     """Blue stars and white daisies in a pot."""
     blue = blossom(15, "#4f8ff5", 5, SAFFRON, "pointed")
-    return group(pot(56, CREAM, SAPPHIRE), group(ring(leaf(66, LEAF, 20), 8, 0, -100, 100), ring(blue, 7, 42, -100, 100),
-                                                 ring([blossom(13, WHITE, 9), blue], 5, 20, -100, 100), blue).at(0, -64))
+    bunch = group(ring(leaf(66, LEAF, 20), 8, 0, -100, 100), ring(blue, 7, 42, -100, 100),
+                  ring([blossom(13, WHITE, 9), blue], 5, 20, -100, 100), blue)
+    return pot(56, CREAM, SAPPHIRE) + bunch.at(0, -64)
 
 
 def lavender():
@@ -105,4 +107,4 @@ def lavender():
 
 
 DECORATIONS = (parasols, brass_lamp, jumbo, balloons, stacked_pots)
-FLOWERS = (marigolds, roses, lotuses, bluebells, lavender)
+FLOWERS = (marigolds, roses, lotuses, asters, lavender)
