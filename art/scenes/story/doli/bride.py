@@ -30,16 +30,17 @@ def _lap():
 def seated_bride():
     """Only her upper body sways; her lap is fixed to the seat, and her veil ends behind it."""
     legs = _PERSON.build.legs
-    natural = Figure(_PERSON).natural_height
-    figure = Figure(_PERSON, height=natural * _SCALE, at=(0, _WAIST - legs * _SCALE), density=1.25)
+    height = Figure(_PERSON).natural_height * _SCALE
+    figure = Figure(_PERSON, height=height, at=(0, _WAIST - legs * _SCALE), density=1)
     figure.remove("foot_l", "foot_r", "shin_l", "shin_r", "skirt")
     figure.slot("lap", "root", _lap().at(0, -legs), after="top")
     veil = figure.pictures("veil")
     veil["veil"] = veil["veil"].clipped(rect(-300, -300, 600, 640))
     figure.stand(poses.namaste(figure))
     figure.animate("Idle", 2.6, motions.alive(), motions.blink(1.5))
-    figure.animate("Idle_EB", 3.2, motions.wave(figure), hold(poses.hand_on_heart(figure, "l")), motions.alive(),
-                   motions.blink(0.3, 2.6))
+    # Her hands stay near her face, where no curtain hides them.
+    figure.animate("Idle_EB", 3.4, hold(poses.hand_to_cheek(figure) | poses.SMILE | poses.tilt(6), ramp=0.6),
+                   motions.alive(), motions.blink(0.3, 1.8))
     return figure
 
 

@@ -24,11 +24,11 @@ def velvet():
 
 
 def beaded():
-    """Rose gauze behind strings of pearls that shorten into an arch."""
-    gauze = path("M", (-OPENING, _TOP), "H0 C-30 260 -120 270 -128", _TOP + _DROP, "H", -OPENING, "Z")
+    """Turquoise gauze behind strings of pearls that shorten into an arch."""
+    gauze = path("M", (-OPENING, _TOP), "H-30 C-70 250 -128 270 -134", _TOP + _DROP, "H", -OPENING, "Z")
     strings = (pearls(line((x, _TOP), (x, _TOP + drop)), 3.6) + dangle(30, color).at(x, _TOP + drop)
-               for x, drop, color in zip(spread(166, 22, 9), (296, 232, 168, 112, 66, 36, 20, 10, 4), (PINK, TEAL) * 5))
-    return group(mirror(group(_pleats(gauze, PINK, 7, 0.85), gauze.fill(fabric("stars", WHITE, 24)), strings)),
+               for x, drop, color in zip(spread(-166, -58, 7), (296, 232, 168, 112, 62, 26, 8), (PINK, PLUM) * 4))
+    return group(mirror(group(_pleats(gauze, TEAL, 7, 0.9), gauze.stroke(GOLD, 2.5), strings)),
                  border(line((-OPENING + 4, _TOP + 7), (OPENING - 4, _TOP + 7)), 15, PINK, pearl(3.5)))
 
 

@@ -1,7 +1,7 @@
 """The doli scene's pictures, each cropped about the place that the scene gives it."""
 
 from art.kit.panels import tile, tray
-from art.lib import CRIMSON, NIGHT, background, group, mirror, picture, placed, stage
+from art.lib import CRIMSON, NIGHT, SAFFRON, background, group, mirror, picture, placed, stage
 from art.lib.motifs import curtain, lantern, marigold, posy, sparkle
 from art.scenes.story.doli import frame
 from art.scenes.story.doli.courtyard import courtyard
@@ -36,8 +36,9 @@ def _thumbnails():
     """For each layer, the colour of its tile and what the tile shows."""
     return (("#bfeaf5", lambda: group(frame.base(), frame.cabin(), jewelled()).at(0, -358).scaled(0.135)),
             ("#ffe2b0", lambda: mirror(curtain(190, 400, CRIMSON).at(-196, -200)).scaled(0.25)),
-            ("#e4f7d4", lambda: mirror(marigold(19).at(18, -19)) + posy(100).at(0, 12)),
-            (NIGHT, lambda: group(lantern(86).at(0, -45), sparkle(11).at(-32, -20), sparkle(9).at(33, 20))))
+            ("#e4f7d4", lambda: mirror(marigold(17, SAFFRON).at(24, -12)) + marigold(19).at(0, -22) +
+             posy(100).at(0, 12)),
+            (NIGHT, SAFFRON, lambda: group(lantern(86).at(0, -45), sparkle(11).at(-32, -20), sparkle(9).at(33, 20))))
 
 
 def _thumbnail(color, draw):

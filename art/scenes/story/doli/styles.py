@@ -32,8 +32,8 @@ def peacocks():
     """A roof of feathers, and a peacock at each corner."""
     plume = peacock_feather(112)
     return group(ring(peacock_feather(62), 5, 0, -56, 56).at(0, CROWN + 6),
-                 dome(SAPPHIRE, DOME.fill(lattice(22, SKY, 0.6, "scale")),
-                      (plume.at(x, EAVE + 22, 1.12 - abs(x) / 480, x / 9) for x in spread(-160, 160, 7))),
+                 dome(CREAM, DOME.fill(lattice(22, GOLD, 0.9, "scale")),
+                      (plume.at(x, EAVE + 22, 1.12 - abs(x) / 520, x / 9) for x in spread(-172, 172, 9))),
                  jewel(12, TEAL).at(0, CROWN + 6), eave(TEAL, [gem(8, SAPPHIRE, "drop"), pearl(4)]),
                  along(dangle(36, SAPPHIRE), _across(SILL, 140), 11),
                  chest(SAPPHIRE, CHEST.fill(lattice(22, SKY, 0.6, "scale")),

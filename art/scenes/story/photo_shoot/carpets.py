@@ -36,7 +36,7 @@ def _carpet(color, *design):
     return group(_strip(-1.02, 1.03).fill(INK, 0.2),
                  _strip(-1, 1).fill(linear(darker(color, 0.15), lighter(color, 0.08))),
                  group(design).clipped(_strip(-1, 1)),
-                 (_strip(-1, 1, y + 5, y + STEP).fill(INK, 0.25) for y in risers),
+                 (_strip(-1, 1, y + 5, y + STEP).fill(darker(color, 0.4), 0.55) for y in risers),
                  (wire(line((-aisle(y) - 5, y), (aisle(y) + 5, y)), 3) for y in (LANDING, LANDING + STEP * STEPS)))
 
 
@@ -53,7 +53,7 @@ def feathered():
 
 def petalled():
     petals = [loose_petal(22, color) for color in (CRIMSON, PINK, WHITE)]
-    heart = shaded(heart_shape(170), PINK) + along(blossom(15, CRIMSON), heart_shape(170), 26)
+    heart = shaded(heart_shape(170), CRIMSON) + along(jasmine(15), heart_shape(170), 26)
     strewn = scatter(petals, rect(-236, 0, 472, 400), 110).scaled(1, 0.55).at(0, LANDING + 10)
     return _carpet(BLUSH, strewn, (_lying(heart, y) for y in _ROWS)) + _edging([blossom(13, PINK), jasmine(11)], 15)
 

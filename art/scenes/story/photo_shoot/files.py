@@ -63,7 +63,8 @@ def _tray(position, size):
 
 def assets():
     yield _placed("PhotoClick_Bg_Ipad.png", (MIDDLE, HEIGHT / 2), (WIDTH, HEIGHT), entrance)
-    yield _placed("PhotoClick_Panel_L.png", (94, 434), (230, 590), _tray, (71, 423), (164, 556))
+    # The left tray ends behind its outer tiles, because the level button leaves no room above them.
+    yield _placed("PhotoClick_Panel_L.png", (94, 434), (180, 500), _tray, (71, 423), (108, 450))
     yield _placed("PhotoClick_Panel_R.png", (949, 434), (200, 620), _tray, (962, 425), (160, 592))
     for category, ((designs, arrange, position, size), view) in enumerate(zip(_RESULTS, _VIEWS), 1):
         emblem = jumbo if jumbo in designs else designs[0]

@@ -41,7 +41,7 @@ def jumbo():
     return group(drum.fill(cylinder(CREAM, 0.2), outline=darker(CREAM)),
                  border(swag((-80, -22), (80, -22), 10), 18, PLUM),
                  ellipse(0, -44, 84, 14).fill(lit(CREAM, 0.1)), wire(ellipse(0, -44, 84, 14), 4),
-                 elephant(152).flipped().at(-6, -40))
+                 elephant(152).flipped().at(-6, -40)).at(-10, 0, 0.94)
 
 
 def balloons():
