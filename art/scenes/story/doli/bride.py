@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from art.cast import cloth, motions, people, poses
 from art.cast.figure import Figure
-from art.lib import GOLD, across, along, darker, group, lit, mirror, path, rect, tapered
+from art.lib import GOLD, across, along, darker, group, lit, mirror, path, tapered
 from art.lib.animation import hold
 from art.lib.motifs import border
 from art.lib.skeleton import skeleton
@@ -35,7 +35,7 @@ def seated_bride():
     figure.remove("foot_l", "foot_r", "shin_l", "shin_r", "skirt")
     figure.slot("lap", "root", _lap().at(0, -legs), after="top")
     veil = figure.pictures("veil")
-    veil["veil"] = veil["veil"].clipped(rect(-300, -300, 600, 640))
+    veil["veil"] = veil["veil"].clipped(path("M0 -300 H300 V290 L170 380 H0").symmetric())
     figure.stand(poses.namaste(figure))
     figure.animate("Idle", 2.6, motions.alive(), motions.blink(1.5))
     # Her hands stay near her face, where no curtain hides them.

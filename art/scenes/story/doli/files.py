@@ -38,7 +38,7 @@ def _thumbnails():
             ("#ffe2b0", lambda: mirror(curtain(190, 400, CRIMSON).at(-196, -200)).scaled(0.25)),
             ("#e4f7d4", lambda: mirror(marigold(17, SAFFRON).at(24, -12)) + marigold(19).at(0, -22) +
              posy(100).at(0, 12)),
-            (NIGHT, SAFFRON, lambda: group(lantern(86).at(0, -45), sparkle(11).at(-32, -20), sparkle(9).at(33, 20))))
+            (NIGHT, lambda: group(lantern(86).at(0, -45), sparkle(11).at(-32, -20), sparkle(9).at(33, 20))))
 
 
 def _thumbnail(color, draw):

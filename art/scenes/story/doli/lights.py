@@ -72,11 +72,11 @@ def flames():
 
 def paper():
     """Round paper lanterns."""
-    hung = ((378, 186, 44, 42, CRIMSON), (298, 182, 130, 32, TEAL), (344, 152, 236, 29, SAFFRON))
-    festoon = swag((0, CROWN + 14), (EAVE_TIP - 10, EAVE - 22), 12)
+    hung = ((336, 153, 236, 29, SAFFRON), (378, 186, 44, 38, CRIMSON), (296, 182, 130, 32, TEAL))
+    festoon = swag((0, CROWN + 10), (EAVE_TIP, EAVE - 12), 10)
     return mirror(group(_bracket(), (paper_lantern(radius, color, drop).at(x, y) for x, y, drop, radius, color in hung),
                         wire(festoon, 2), (paper_lantern(14, color).at(festoon.point(t))
-                                           for t, color in zip(spread(0.18, 0.88, 4), _COLORS))))
+                                           for t, color in zip(spread(0.16, 0.74, 4), _COLORS))))
 
 
 LIGHTS = (twinkling, lanterns, starry, flames, paper)

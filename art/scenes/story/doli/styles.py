@@ -1,8 +1,8 @@
 """Five royal dolis. Each covers the plain one's roof and chest, and is named after what carries it."""
 
 from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL,
-                     WHITE, along, circle, darker, gilded, group, line, linear, mirror, path, ring, scalloped, shaded,
-                     spread, star, swag, wire)
+                     WHITE, across, along, circle, darker, edge, gilded, group, line, linear, mirror, path, ring,
+                     scalloped, shaded, spread, star, swag, wire)
 from art.lib.motifs import (bell, blossom, border, brooch, dangle, elephant, fabric, gem, heart_shape, jewel, kalash,
                             lattice, lily_pad, lotus, medallion, niche, paisley, peacock, peacock_feather, pearl,
                             pearls, petal, petal_shape, valance)
@@ -13,6 +13,13 @@ _MIDRIFF = (SEAT + SILL) / 2
 
 def _across(y, reach=200):
     return line((-reach, y), (reach, y))
+
+
+def _skirt(color):
+    """Pleats down to the ground, which hide the plain doli's feet."""
+    cloth = path("M0", SILL, "H222 L230", GROUND + 2, "H0").symmetric()
+    pleats = across(*(darker(color, 0.35), color) * 16, darker(color, 0.35))
+    return cloth.fill(pleats, outline=edge(color)) + wire(_across(GROUND + 2, 230), 5)
 
 
 def jewelled():
@@ -35,7 +42,7 @@ def peacocks():
                  dome(CREAM, DOME.fill(lattice(22, GOLD, 0.9, "scale")),
                       (plume.at(x, EAVE + 22, 1.12 - abs(x) / 520, x / 9) for x in spread(-172, 172, 9))),
                  jewel(12, TEAL).at(0, CROWN + 6), eave(TEAL, [gem(8, SAPPHIRE, "drop"), pearl(4)]),
-                 along(dangle(36, SAPPHIRE), _across(SILL, 140), 11),
+                 _skirt(PINK), along(dangle(36, SAPPHIRE), _across(SILL, 56), 5),
                  chest(SAPPHIRE, CHEST.fill(lattice(22, SKY, 0.6, "scale")),
                        ring(peacock_feather(84), 7, 0, -78, 78).at(0, SILL + 6)), jewel(13, TEAL).at(0, SILL),
                  mirror(peacock(122, True).flipped().at(176, GROUND + 6)))
@@ -61,7 +68,7 @@ def elephants():
     flap = path("M0", SEAT, "H74 V", SILL, "L0", SILL + 40).symmetric()
     return group(dome(MARIGOLD, stripes, DOME.fill(fabric("bandhani", CRIMSON, 26))), kalash(72).at(0, CROWN + 12),
                  eave(PLUM, [blossom(8, SAFFRON, 6, CRIMSON), star(5, 2, 4).fill(GOLD)]),
-                 chest(MARIGOLD, CHEST.fill(fabric("bandhani", CREAM, 24))),
+                 _skirt(CRIMSON), chest(MARIGOLD, CHEST.fill(fabric("bandhani", CREAM, 24))),
                  mirror(bell(26).at(68, SILL + 4) + bell(26).at(36, SILL + 22)), shaded(flap, PLUM),
                  border(flap, 13, CRIMSON), medallion(32, TEAL).at(0, _MIDRIFF + 8),
                  mirror(elephant(132, PLUM, MARIGOLD).flipped().at(182, GROUND + 8)))

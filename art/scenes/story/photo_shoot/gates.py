@@ -2,7 +2,7 @@
 
 from art.kit.panels import crest
 from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, LEAF, MARIGOLD, PINK, SAPPHIRE, TEAL, along, arc, cylinder, darker,
-                     edge, group, line, lit, mirror, path, rect, ring, shaded, soft_shadow, spread, swag, wire)
+                     edge, group, line, lit, mirror, path, rect, ring, shaded, soft_shadow, spread, swag, tapered, wire)
 from art.lib.motifs import (banana_leaf, border, brooch, bush, curtain, cusped_arch, dangle, dome, garland, gem,
                             gold_frame, heart_shape, jasmine, kalash, lantern, lattice, leaf, medallion, paisley,
                             peacock, peacock_feather, pillar, pot, rose, strand, toran, valance)
@@ -31,9 +31,10 @@ def marigold_gate():
     """A village welcome: banana plants, mango leaves and ropes of marigolds."""
     fronds = (banana_leaf(length, tone, bend).at(232, 250, turn=turn) for length, tone, bend, turn in (
         (230, darker(LEAF, 0.2), 0.3, 8), (190, LEAF, 0.55, 26), (150, darker(LEAF, 0.1), 0.7, 52)))
-    side = group(fronds, rect(218, 200, 28, _FOOT - 250, 8).fill(cylinder("#9ccc58"), outline=edge(LEAF)),
+    stem = tapered(path("M246", _FOOT - 72, "Q244 330 232 214"), 30, 26, 18, 4)
+    side = group(fronds, pot(78).at(246, _FOOT + 2), stem.fill(cylinder("#9ccc58"), outline=edge(LEAF), width=1.2),
                  strand(100, 10, "yellow").at(156, 120), strand(230, 10, "orange").at(176, 120),
-                 garland(line((204, _FOOT - 14), (204, 110)), 18), pot(78).at(232, _FOOT + 2))
+                 garland(line((204, _FOOT - 14), (204, 110)), 18))
     return group(_shadows(), mirror(side), toran(-204, 204, 106, 4, 40, 12),
                  garland(swag((-204, 98), (204, 98), -44), 14, "yellow"),
                  garland(line((-216, 102), (216, 102)), 16, "orange"), mirror(kalash(84).at(204, 92)),

@@ -78,8 +78,8 @@ def _urn(color):
 
 
 def roses():
-    """A red bouquet in a marble urn."""
-    return group(_urn(CREAM), group(ring(leaf(58), 9, 0, -110, 110), ring(rose(16), 5, 31, -92, 92),
+    """A red bouquet in a glazed urn."""
+    return group(_urn(TEAL), group(ring(leaf(58), 9, 0, -110, 110), ring(rose(16), 5, 31, -92, 92),
                                     rose(18).at(0, 2)).at(0, -70))
 
 
