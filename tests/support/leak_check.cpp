@@ -7,7 +7,7 @@ extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
 }
 
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libdbus-1.so\n";
 }
 
 /// The sanitizer guesses the bounds of a loaded library's thread-local data, and a wrong guess crashes the leak check.
