@@ -63,6 +63,12 @@ class DriverTest(unittest.TestCase):
             driver.do(f"shot {self.folder}/two words.png")
             self.assertEqual(struct.unpack(">II", (self.folder / "two words.png").read_bytes()[16:24]), (320, 200))
 
+    def test_only_level_sets_the_running_level(self):
+        with Driver() as driver:
+            self.assertEqual(driver.do("level 5", "tree")["scene"], "InvitationCardMaking")
+            self.assertEqual(driver.do("scene StoryView", "tree")["scene"], "StoryView")
+            self.assertEqual(driver.do("get RunningLevel"), {"ok": True, "time": 2 / 60, "value": 5})
+
     def test_a_callback_reaches_the_game(self):
         with Driver() as driver:
             self.assertEqual(driver.do("launch", "callback PauseView", "wait 5", "tree")["scene"], "SplashScreen")
