@@ -37,9 +37,9 @@ def _lining_the_aisle(draw):
 
 
 # For each category: its designs, how they are set out, and the position and size of the result.
-_RESULTS = ((GATES, _alone, (521, 517), (800, 620)),
+_RESULTS = ((GATES, _alone, (521, 517), (830, 620)),
             (CARPETS, _alone, (505, 384), (540, 768)),
-            (DECORATIONS, _pair, (491, 157), (1090, 580)),
+            (DECORATIONS, _pair, (491, 157), (1090, 630)),
             (FLOWERS, _lining_the_aisle, (490, 156), (780, 320)))
 
 # For each category: its tile's colour, and the top and bottom of what a tile shows. Tall things show their upper part.
