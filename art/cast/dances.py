@@ -25,6 +25,11 @@ def _dance(pose_to, beats, bounce, *flourishes):
                     oscillate("skirt", "rotate", 2, cycles, lag=0.1), *flourishes)
 
 
+def _over_knee(sign):
+    """A tunic follows the knee that is raised on one side."""
+    return bone("skirt", rotate=-9 * sign, scale_x=1.16)
+
+
 def _twirling_wrists(amount, cycles):
     return together(*(oscillate(f"hand_{side}", "rotate", sign * amount, cycles, fade=0.4) for side, sign in SIDES.items()))
 
@@ -33,7 +38,7 @@ def bhangra(figure, beats=6):
     """Both arms up with pointing fingers, shoulders bouncing, one knee high."""
     def pose(side, other, sign):
         return (figure.arm(side, 118, 38, "point", 8) | figure.arm(other, 84, 76, "point", 8) | poses.JOY |
-                poses.lean(-0.9 * sign) | poses.step(side, 26, figure.person.build.legs * 0.17))
+                poses.lean(-0.9 * sign) | poses.step(side, 26, figure.person.build.legs * 0.17) | _over_knee(sign))
 
     return _dance(pose, beats, 20, pulse("chest", "y", -5, 2 * beats + 2))
 
@@ -92,7 +97,7 @@ def dhamaal(figure, beats=6):
                 bone("hips", x=22 * sign) | bone("chest", rotate=-8 * sign) | poses.tilt(-4 * sign) |
                 poses.step(side, 62) | poses.step(other, 40))
 
-    return _dance(pose, beats, figure.person.build.legs * 0.15, pulse("skirt", "scale_x", 0.16, beats + 1))
+    return _dance(pose, beats, figure.person.build.legs * 0.15, pulse("skirt", "scale_x", 0.36, beats + 1))
 
 
 def light_bulbs(figure, beats=6):
@@ -135,7 +140,7 @@ def punch_and_kick(figure, beats=6):
     def pose(side, other, sign):
         return (figure.arm(side, 122, 14, "hold") | figure.arm(other, 48, -96, "hold") | poses.JOY |
                 bone("hips", x=16 * sign) | bone("chest", rotate=7 * sign) | poses.tilt(-9 * sign) |
-                poses.step(other, 104, figure.person.build.legs * 0.2))
+                poses.step(other, 104, figure.person.build.legs * 0.2) | _over_knee(-sign))
 
     return _dance(pose, beats, 24)
 
@@ -160,12 +165,13 @@ def heel_and_toe(figure, beats=6):
     return _dance(pose, beats, 22)
 
 
-def lotus_bloom(figure, beats=6):
+def lotus_bloom(figure, beats=5):
     """The palms meet like a bud, and open wide like its flower, while the neck glides."""
     def pose(side, _other, _sign):
         if side == "r":
             return poses.namaste(figure) | poses.SERENE | poses.crouch(figure, 34) | bone("skirt", scale_x=1.1)
-        return figure.arms(84, 44, "mudra", 30) | poses.JOY | poses.turn(0, -0.6)
+        # A whole turn less, so that the forearms open upwards.
+        return figure.arms(72, 62 - 360, "mudra", 30) | poses.JOY | poses.turn(0, -0.6)
 
     return _dance(pose, beats, 6, oscillate("neck", "x", 7, beats + 1, fade=0.4), oscillate("hips", "x", 20, 1.5, fade=0.5))
 

@@ -22,8 +22,8 @@ def _add_sangeet_animations(bride):
     bride.animate("Laugh", 2.2, hold(poses.hand_on_heart(bride, "l"), ramp=0.45), motions.laugh(), motions.alive())
     bride.animate("Right", 2.4, motions.look("right"), motions.alive())
     bride.animate("Smile", 2.4, motions.smile(), hold(poses.hand_to_cheek(bride, "l"), ramp=0.55), motions.alive())
-    bride.animate("Dance_1", 4.6, dances.lotus_bloom(bride))
-    bride.animate("Dance_2", 4.6, dances.kathak(bride, 6))
+    bride.animate("Dance_1", 3.96, dances.lotus_bloom(bride))
+    bride.animate("Dance_2", 4.62, dances.kathak(bride, 6))
 
 
 def final():

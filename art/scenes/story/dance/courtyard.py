@@ -1,27 +1,26 @@
 """The sangeet's courtyard by night: an arcade, a terrace for the audience, and a round dance floor below it."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, LEFT, MARIGOLD, MAROON, MIDDLE, PINK, PLUM, RIGHT,
-                     SAFFRON, SKY, TEAL, WHITE, WIDTH, along, background, box, circle, cylinder, darker, edge, ellipse,
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, LEFT, MARIGOLD, MAROON, MIDDLE, NIGHT, PINK, PLUM, RIGHT,
+                     SAFFRON, TEAL, WHITE, WIDTH, along, background, box, circle, cylinder, darker, edge, ellipse,
                      gilded, glow, group, lighter, line, linear, path, place, placed, polygon, radial, rect, ring,
                      soft_shadow, spread, swag, wire)
-from art.lib.motifs import (bolster, border, curtain, cusped_arch, diya, fabric, fairy_lights, firework, garland,
-                            gold_frame, lantern, lattice, line_mandala, mandala, marigold, palace, petal_shape, pillar,
-                            posy, rose, strand, sweets, tiled_floor)
+from art.lib.motifs import (blossom, bolster, border, buti, curtain, cusped_arch, diya, fabric, fairy_lights, firework,
+                            garland, gold_frame, lantern, lattice, line_mandala, mandala, marigold, palace, petal_shape,
+                            pillar, posy, rose, sweets, tiled_floor)
 from art.screens.scenery import fallen_petals, hills, planter, stars
 
 WALL_FOOT, TERRACE_EDGE, GROUND = 250, 350, 378
-FLOOR, FLOOR_RADIUS, FLOOR_SLANT = (656, 556), 452, 0.36
-DRUMMER_X = 520
-WALL, STONE = "#8a4fc8", "#e9c6f0"
+FLOOR, FLOOR_RADIUS, FLOOR_SLANT = (664, 546), 450, 0.385
+DRUMMER_X = 512
+WALL, STONE = "#8a4fc8", "#c9a0e8"
 ARCHES = [DRUMMER_X + side * x for side in (-1, 1) for x in (228, 418, 608)]
 
 
 def _night():
     sky = linear("#1d2a86", "#3f56c8", "#b080e0")
-    bursts = ((102, 124, 44, GOLD), (938, 118, 46, "#ff9ad0"), (292, 112, 36, "#8ff5e6"), (748, 120, 38, GOLD))
     return group(rect(LEFT, 0, WIDTH, WALL_FOOT).fill(sky), stars(rect(LEFT, 40, WIDTH, 150), 130),
-                 (firework(radius, color).at(x, y) for x, y, radius, color in bursts), hills(WALL_FOOT, 54, "#5d48b0", 3),
-                 (palace(150, "#9a70d0").at(x, WALL_FOOT - 4) for x in (-70, 1110, 300)))
+                 hills(WALL_FOOT, 54, "#5d48b0", 3),
+                 (palace(150, "#9a70d0").at(x, WALL_FOOT - 4) for x in (-80, 930, 284)))
 
 
 def _arcade():
@@ -31,6 +30,13 @@ def _arcade():
     return group(group(wall.fill(linear(darker(WALL, 0.35), WALL, lighter(WALL, 0.15))),
                        wall.fill(lattice(30, GOLD_LIGHT, 0.22))).without(*arches),
                  (wire(arch, 5) for arch in arches), (pillar(170, 30, STONE, PINK).at(x, WALL_FOOT + 4) for x in piers))
+
+
+def _backdrop():
+    """Dim, so that the guests and their bars stand out."""
+    bursts = ((94, 126, 42, GOLD), (930, 170, 36, "#ff9ad0"), (284, 118, 36, "#8ff5e6"), (740, 170, 34, GOLD))
+    return group(_night(), _arcade(), rect(LEFT, 0, WIDTH, WALL_FOOT + 4).fill(linear((0, NIGHT, 0.42), (1, NIGHT, 0.14))),
+                 (firework(radius, color).at(x, y) for x, y, radius, color in bursts))
 
 
 def _bandstand():
@@ -52,14 +58,21 @@ def _terrace():
                  riser.fill(MAROON), border(line((LEFT, 364), (RIGHT, 364)), 26, darker(PLUM, 0.3)))
 
 
+def _inlaid_petal(length, width, color):
+    outline = petal_shape(length, width, "ogee")
+    return group(outline.fill(linear(color, lighter(color, 0.45)), outline=CREAM, width=4),
+                 outline.scaled(0.74, about=(0, -length * 0.45)).dotted(WHITE, 4.5, 10),
+                 buti(length * 0.36, WHITE).at(0, -length * 0.46))
+
+
 def _dance_floor():
     """Pale and warm, so that every dress stands out on it."""
     radius, rose_gold = FLOOR_RADIUS, "#f7a9a8"
-    petals = ((24, 270, 150, 74, "#f9b6b4"), (16, 150, 150, 84, "#ffd09a"), (12, 40, 130, 64, "#fbb9c4"))
+    petals = ((24, 270, 150, 74, "#f79cb0"), (16, 150, 150, 84, "#ffbd78"), (12, 40, 130, 64, "#f9a0bc"))
     inlay = group(circle(0, 0, radius).fill(radial("#fff3d0", "#ffdcc0", rose_gold)),
-                  (ring(petal_shape(length, width, "ogee").fill(color, outline=CREAM, width=4), count, start)
-                   for count, start, length, width, color in petals),
-                  circle(0, 0, 44).fill("#ffd09a", outline=CREAM, width=4), circle(0, 0, radius - 16).stroke(TEAL, 30),
+                  ring(blossom(13, WHITE), 24, 394, 7.5), circle(0, 0, 262).dotted(WHITE, 9, 20),
+                  (ring(_inlaid_petal(length, width, color), count, start) for count, start, length, width, color in petals),
+                  blossom(50, "#ffc070", 12, PINK), circle(0, 0, radius - 16).stroke(TEAL, 30),
                   circle(0, 0, radius - 31).stroke(GOLD, 6))
     rim = ellipse(0, 0, radius, radius * FLOOR_SLANT)
     lamps = ellipse(0, 0, radius - 15, (radius - 15) * FLOOR_SLANT)
@@ -76,7 +89,7 @@ def _beams():
         return group((polygon((top - 6, 0), (top + 6, 0), (foot + half, 640), (foot - half, 640)).fill(light)
                       for half in (130, 100)), glow(foot, 580, 150, color, 0.3, 54))
 
-    return group(beam(170, 400, SKY), beam(1130, 900, PINK), beam(870, 660, GOLD_LIGHT))
+    return group(beam(170, 400, WHITE), beam(1130, 900, PINK), beam(870, 660, GOLD_LIGHT))
 
 
 def _divan():
@@ -86,15 +99,16 @@ def _divan():
     return group(soft_shadow(4, 42, 186, 50, 0.6), side.fill(cylinder(CRIMSON), outline=edge(CRIMSON)),
                  side.fill(fabric("dots", GOLD, 14)), top.fill(radial("#ffe08a", MARIGOLD)), wire(top, 5),
                  (garland(swag(a, b, 15), 6.5, "jasmine") for a, b in zip(knots, knots[1:])), place(rose(9), knots),
-                 bolster(92, PLUM).at(88, -6), sweets(54).at(104, 12)).at(50, 478)
+                 bolster(84, PLUM).at(84, -4), sweets(54).at(98, 16)).at(44, 488)
 
 
 def _ground():
-    lamps = ((130, 640, 44), (232, 704, 50), (1010, 738, 52), (400, 752, 50), (1112, 446, 36))
-    return group(tiled_floor(LEFT, RIGHT, GROUND, HEIGHT, "#5a36a8", "#4a2a94"),
+    lamps = ((280, 716, 48), (990, 738, 50), (420, 754, 50), (1112, 446, 36), (236, 420, 32))
+    return group(tiled_floor(LEFT, RIGHT, GROUND, HEIGHT, "#7048c8", "#3a2080"),
+                 rect(LEFT, GROUND, WIDTH, HEIGHT - GROUND).fill("#4a2a9a", 0.6),
                  fallen_petals(rect(LEFT, GROUND + 20, WIDTH, 370), 110), _dance_floor(), _divan(),
                  mandala(118, (PINK, GOLD, TEAL, MARIGOLD), 2).scaled(1, 0.36).at(90, 690), diya(58).at(90, 696),
-                 (diya(width).at(x, y) for x, y, width in lamps[1:]))
+                 (diya(width).at(x, y) for x, y, width in lamps))
 
 
 def _canopy():
@@ -103,11 +117,11 @@ def _canopy():
     return group(side, side.flipped(MIDDLE),
                  (fairy_lights(swag(a, b, 46), 22, (GOLD_LIGHT, "#ffb0d8", "#a8f5ea"), 3) for a, b in zip(knots, knots[1:])),
                  (garland(swag(a, b, 18), 10) for a, b in zip(knots, knots[1:])), place(rose(15), knots),
-                 lantern(60, MARIGOLD, 50).at(102, 0), lantern(60, MARIGOLD, 70).at(985, 0), strand(120, 8).at(1060, 0))
+                 (lantern(52, MARIGOLD, 34).at(x, 0) for x in (-1, 1025)))
 
 
 def courtyard():
-    return group(_night(), _arcade(), _bandstand(), _terrace(), _ground(), _beams(), _canopy(),
+    return group(_backdrop(), _bandstand(), _ground(), _terrace(), _beams(), _canopy(),
                  planter(210, TEAL).at(-72, 764), planter(190, TEAL, MARIGOLD).at(1104, 768))
 
 

@@ -4,15 +4,18 @@ Each stands on the shadow that the scene puts under it, and a dancer's head stay
 have one skeleton for the audience and another for the floor.
 """
 
+from dataclasses import replace
+
 from art.cast import dances, motions, people, poses
 from art.cast.figure import SIDES, Figure
 from art.lib import CREAM, CRIMSON, GOLD, PINK, SAFFRON, TEAL, along, box, cylinder, edge, group, line, rect
-from art.lib.animation import bone, hold, steps
+from art.lib.animation import bone, during, hold, steps
 from art.lib.motifs import bead, tassel
 from art.lib.skeleton import skeleton
 
-BROTHER = people.BROTHER.but(bottom=TEAL)
-MOTHER = people.MOTHER.but(top=SAFFRON, bottom=CRIMSON, drape=CRIMSON, accent=TEAL)
+BROTHER = people.BROTHER.but(build=replace(people.TALL, hip=76, legs=520, head=0.98, limbs=1.34), bottom=TEAL)
+MOTHER = people.MOTHER.but(build=replace(people.MATRONLY, head=0.92), top=SAFFRON, bottom=CRIMSON, drape=CRIMSON,
+                           accent=TEAL)
 BOY = people.LITTLE_BOY.but(bottom=CRIMSON)
 GIRL = people.LITTLE_GIRL.but(top=PINK, bottom=TEAL, accent=CRIMSON)
 FATHER = people.FATHER.but(bottom=CREAM)
@@ -41,7 +44,7 @@ def _glance(figure, name, direction):
 
 
 def brother_watching():
-    figure = Figure(BROTHER, 660, at=(6, 28), density=0.5)
+    figure = Figure(BROTHER, 630, at=(6, 28), density=0.5)
     figure.stand(figure.reach("l", (-18, -46), "relaxed", -104) | figure.reach("r", (-14, -30), "relaxed", -100))
     _idle(figure, 2.3)
     figure.animate("Idle_Happy", 2.4, motions.clap(figure, 5), motions.alive())
@@ -80,10 +83,11 @@ def girl_watching():
 
 def father():
     figure = Figure(FATHER, 455, at=(-2, 29), density=0.8)
-    figure.stand(poses.hand_on_hip(figure))
     _idle(figure, 2.9)
-    figure.animate("Smile", 2.4, motions.smile(), motions.nod(3), motions.alive())
-    figure.animate("Dance", STATELY, dances.shoulder_shrug(figure))
+    figure.animate("Smile", 2.6, motions.smile(), hold(poses.hand_on_heart(figure), ramp=0.5), motions.nod(3),
+                   motions.alive())
+    figure.animate("Dance", BRISK + STATELY, during(0, BRISK, dances.shoulder_shrug(figure)),
+                   during(BRISK, BRISK + STATELY, dances.bhangra(figure)))
     return figure
 
 
@@ -107,7 +111,7 @@ def sister():
 
 
 def brother_dancing():
-    return _dancer(BROTHER, 590, (7, 10), 0.56, Dance=dances.bhangra, Dance_2=dances.dhamaal)
+    return _dancer(BROTHER, 580, (7, 10), 0.56, Dance=dances.bhangra, Dance_2=dances.dhamaal)
 
 
 def boy_dancing():

@@ -4,8 +4,8 @@ The level is lost at 30 %, so a badge stands on that part of the bar and the gre
 dancer shows the bar upside down, so it looks the same either way up.
 """
 
-from art.lib import (CREAM, GOLD, GOLD_EDGE, NIGHT, PINK, WHITE, circle, darker, group, lighter, linear, picture, radial,
-                     rect, soft_shadow, wire)
+from art.lib import (CREAM, GOLD, GOLD_EDGE, NIGHT, PINK, WHITE, circle, darker, group, lighter, linear, picture,
+                     radial, rect, soft_shadow, wire)
 from art.lib.motifs import blossom
 
 LENGTH, RUNS_OUT = 156, 0.3

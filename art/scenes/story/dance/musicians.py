@@ -1,15 +1,18 @@
 """The two musicians: a drummer in the middle of the terrace, and Grandmother with her sitar beside the floor."""
 
+from dataclasses import replace
+
 from art.cast import motions, people, poses
 from art.cast.figure import SIDES, Figure
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MAROON, PINK, SAFFRON, SKY, TEAL, WOOD, ball, box, circle,
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MAROON, PINK, PLUM, SAFFRON, SKY, TEAL, WOOD, ball, box, circle,
                      cylinder, darker, edge, ellipse, group, line, lit, path, rect, ring, spread, wire)
 from art.lib.animation import REST, bone, ease_out, hold, keys, linear, oscillate, pulse, show, steps, tint, together
 from art.lib.motifs import dhol, petal_shape, tassel
 from art.lib.skeleton import skeleton
 
-DRUMMER = people.COUSIN.but(top=CREAM, bottom=SAFFRON, drape=TEAL, accent=CRIMSON).wearing("turban")
-GRANDMOTHER = people.GRANDMOTHER.but(outfit="lehenga")
+DRUMMER = people.COUSIN.but(build=replace(people.TALL, legs=540, head=0.92), skin=people.BRONZE, bottom=PLUM, drape=TEAL,
+                            accent=CRIMSON).wearing("turban")
+GRANDMOTHER = people.GRANDMOTHER.but(outfit="lehenga", top=CRIMSON)
 BAR = 1.32  # Seconds of the music.
 
 
@@ -40,23 +43,24 @@ def _rising_notes(figure, notes):
 
 
 def _drumstick():
-    return wire(path("M0 26 V-84 Q0 -108 -18 -112"), 9, "#e0b070")
+    return wire(path("M0 34 V-112"), 12, "#ffd98a") + circle(0, -116, 15).fill(ball(SAFFRON), outline=edge(SAFFRON))
 
 
 def _beat(side, beats, lag=0.0):
     sign = -SIDES[side]
-    return together(oscillate(f"forearm_{side}", "rotate", sign * 17, beats, lag=lag),
-                    oscillate(f"stick_{side}", "rotate", -sign * 26, beats, lag=lag))
+    return together(oscillate(f"forearm_{side}", "rotate", sign * 20, beats, lag=lag),
+                    oscillate(f"stick_{side}", "rotate", sign * 16, beats, lag=lag))
 
 
 def drummer():
-    figure = Figure(DRUMMER, 520, at=(2, 80), density=0.6)
+    figure = Figure(DRUMMER, 566, at=(-18, 80), density=0.6)
     figure.bone("drum", "hips", (0, 70))
     strap = wire(path("M-112 -40 Q-20 -150 44 -232"), 15, CRIMSON) + wire(path("M112 -40 Q80 -150 44 -232"), 13, CRIMSON)
-    figure.slot("drum", "drum", strap + dhol(300), after="necklace")
+    figure.slot("drum", "drum", strap + dhol(280), after="necklace")
     for side, sign in SIDES.items():
-        figure.hold(f"stick_{side}", side, _drumstick().scaled(sign, 1))
-        figure.stand(figure.arm(side, 44, -14, "hold", -10) | poses.step(side, 26) | bone(f"stick_{side}", rotate=-sign * 62))
+        figure.hold(f"stick_{side}", side, _drumstick())
+        figure.stand(figure.arm(side, 20, 62, "hold", -20) | poses.step(side, 26) |
+                     bone(f"stick_{side}", rotate=-sign * 112))
     figure.stand(poses.SMILE)
     notes = _rising_notes(figure, ((SAFFRON, (-190, -560), (-290, -900)), (SKY, (180, -560), (270, -920)),
                                    (PINK, (-170, -640), (-220, -1000))))
@@ -82,12 +86,12 @@ def _sitar():
 
 
 def grandmother():
-    figure = Figure(GRANDMOTHER, 690, at=(-250, 128), density=0.5)
+    figure = Figure(GRANDMOTHER, 780, at=(-290, 96), density=0.5)
     figure.bone("sitar", "chest", (-66, 44), rotate=62)
     figure.slot("sitar", "sitar", _sitar(), before="forearm_l")
     figure.remove("foot_l", "foot_r", "shin_l", "shin_r")
     # Seated, her skirt spreads round her.
-    figure.stand(poses.crouch(figure, 335) | bone("skirt", scale_x=1.05) | show(mouth="grin") |
+    figure.stand(poses.crouch(figure, 315) | bone("skirt", scale_x=1.05) | show(mouth="grin") |
                  figure.reach("l", (92, -6), "pinch", -62) | figure.reach("r", (168, -44), "hold", 176, "down"))
     notes = _rising_notes(figure, ((SAFFRON, (-190, -260), (-270, -560)), (PINK, (-170, -330), (-200, -680))))
     slide = keys(*((time, figure.reach("r", (168 + far, -44 - far * 0.53), "hold", 176, "down"))
