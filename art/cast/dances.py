@@ -150,7 +150,8 @@ def butterfly(figure, beats=6):
     def pose(side, _other, sign):
         wings = figure.arms(102, 14, "flat", -34) if side == "r" else figure.arms(38, 12, "flat", 46)
         return (wings | (poses.JOY if side == "r" else poses.SMILE) | bone("skirt", scale_x=1.06 - 0.1 * sign) |
-                poses.crouch(figure, 8 - 18 * sign) | poses.step("l", 0, 7 + 7 * sign) | poses.step("r", 0, 7 + 7 * sign))
+                poses.crouch(figure, 8 - 18 * sign) | poses.step("l", 0, 7 + 7 * sign) |
+                poses.step("r", 0, 7 + 7 * sign))
 
     return _dance(pose, beats, 0, oscillate("root", "x", 30, 1, fade=0.4), oscillate("neck", "rotate", 8, 2, fade=0.4))
 
@@ -173,15 +174,17 @@ def lotus_bloom(figure, beats=5):
         # A whole turn less, so that the forearms open upwards.
         return figure.arms(72, 62 - 360, "mudra", 30) | poses.JOY | poses.turn(0, -0.6)
 
-    return _dance(pose, beats, 6, oscillate("neck", "x", 7, beats + 1, fade=0.4), oscillate("hips", "x", 20, 1.5, fade=0.5))
+    return _dance(pose, beats, 6, oscillate("neck", "x", 7, beats + 1, fade=0.4),
+                  oscillate("hips", "x", 20, 1.5, fade=0.5))
 
 
 def dandiya(figure, beats=6):
     """Strikes two sticks together before the chest, then swings them out. The slots are "stick_l" and "stick_r"."""
     def pose(side, _other, sign):
         if side == "r":
-            return (figure.reach("l", (76, -30), "hold", -110) | figure.reach("r", (76, -30), "hold", -110) | poses.SMILE |
-                    bone("stick_l", rotate=42) | bone("stick_r", rotate=-42) | poses.lean(1.4) | poses.step("r", 26, 20))
+            return (figure.reach("l", (76, -30), "hold", -110) | figure.reach("r", (76, -30), "hold", -110) |
+                    bone("stick_l", rotate=42) | bone("stick_r", rotate=-42) | poses.SMILE | poses.lean(1.4) |
+                    poses.step("r", 26, 20))
         return (figure.arms(52, 76, "hold", 10) | poses.JOY | bone("stick_l", rotate=-24) | bone("stick_r", rotate=24) |
                 poses.lean(1.4 * sign) | poses.step("l", 26, 20) | bone("skirt", scale_x=1.1))
 

@@ -118,7 +118,7 @@ def _timeline(kind, times, values):
 
 
 def _animations(rig, setup, regions, frames):
-    """Nothing resets a bone between animations, so each keys every timeline that any of them moves, unless `lasting`."""
+    """Nothing resets a bone between animations, so each keys all that any of them moves, except `lasting` bones."""
     written = {name: {"bones": {}, "slots": {}} for name in frames}
     for (section, owner, kind), value_of in _tracks(rig, setup, regions):
         values = {name: [value_of(pose) for _, pose in each] for name, each in frames.items()}

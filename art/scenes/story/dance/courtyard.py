@@ -34,9 +34,9 @@ def _arcade():
 
 def _backdrop():
     """Dim, so that the guests and their bars stand out."""
-    bursts = ((94, 126, 42, GOLD), (930, 170, 36, "#ff9ad0"), (284, 118, 36, "#8ff5e6"), (740, 170, 34, GOLD))
-    return group(_night(), _arcade(), rect(LEFT, 0, WIDTH, WALL_FOOT + 4).fill(linear((0, NIGHT, 0.42), (1, NIGHT, 0.14))),
-                 (firework(radius, color).at(x, y) for x, y, radius, color in bursts))
+    bursts = ((94, 126, 42, GOLD), (958, 98, 22, "#ff9ad0"), (284, 118, 36, "#8ff5e6"), (722, 168, 24, GOLD))
+    dusk = rect(LEFT, 0, WIDTH, WALL_FOOT + 4).fill(linear((0, NIGHT, 0.42), (1, NIGHT, 0.14)))
+    return group(_night(), _arcade(), dusk, (firework(radius, color).at(x, y) for x, y, radius, color in bursts))
 
 
 def _bandstand():
@@ -49,7 +49,8 @@ def _bandstand():
 
 
 def _terrace():
-    top, riser = rect(LEFT, WALL_FOOT, WIDTH, TERRACE_EDGE - WALL_FOOT), rect(LEFT, TERRACE_EDGE, WIDTH, GROUND - TERRACE_EDGE)
+    top = rect(LEFT, WALL_FOOT, WIDTH, TERRACE_EDGE - WALL_FOOT)
+    riser = rect(LEFT, TERRACE_EDGE, WIDTH, GROUND - TERRACE_EDGE)
     carpet = "#b83a86"
     return group(top.fill(linear(darker(carpet, 0.4), carpet, lighter(carpet, 0.12))),
                  rect(LEFT, 0, WIDTH, 200).fill(lattice(40, GOLD, 0.3, "diamond")).scaled(1, 0.5).at(0, WALL_FOOT),
@@ -71,8 +72,9 @@ def _dance_floor():
     petals = ((24, 270, 150, 74, "#f79cb0"), (16, 150, 150, 84, "#ffbd78"), (12, 40, 130, 64, "#f9a0bc"))
     inlay = group(circle(0, 0, radius).fill(radial("#fff3d0", "#ffdcc0", rose_gold)),
                   ring(blossom(13, WHITE), 24, 394, 7.5), circle(0, 0, 262).dotted(WHITE, 9, 20),
-                  (ring(_inlaid_petal(length, width, color), count, start) for count, start, length, width, color in petals),
-                  blossom(50, "#ffc070", 12, PINK), circle(0, 0, radius - 16).stroke(TEAL, 30),
+                  (ring(_inlaid_petal(*petal), count, start) for count, start, *petal in petals),
+                  circle(0, 0, 48).fill("#ffbd78"), line_mandala(46, WHITE, 2, 3),
+                  circle(0, 0, radius - 16).stroke(TEAL, 30),
                   circle(0, 0, radius - 31).stroke(GOLD, 6))
     rim = ellipse(0, 0, radius, radius * FLOOR_SLANT)
     lamps = ellipse(0, 0, radius - 15, (radius - 15) * FLOOR_SLANT)
@@ -113,9 +115,10 @@ def _ground():
 
 def _canopy():
     knots = spread((LEFT, -4), (RIGHT, -4), 9)
+    bulbs = (GOLD_LIGHT, "#ffb0d8", "#a8f5ea")
     side = curtain(104, 352, PINK, 0.62).at(LEFT - 6, 0)
     return group(side, side.flipped(MIDDLE),
-                 (fairy_lights(swag(a, b, 46), 22, (GOLD_LIGHT, "#ffb0d8", "#a8f5ea"), 3) for a, b in zip(knots, knots[1:])),
+                 (fairy_lights(swag(a, b, 46), 22, bulbs, 3) for a, b in zip(knots, knots[1:])),
                  (garland(swag(a, b, 18), 10) for a, b in zip(knots, knots[1:])), place(rose(15), knots),
                  (lantern(52, MARIGOLD, 34).at(x, 0) for x in (-1, 1025)))
 

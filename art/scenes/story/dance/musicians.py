@@ -10,8 +10,8 @@ from art.lib.animation import REST, bone, ease_out, hold, keys, linear, oscillat
 from art.lib.motifs import dhol, petal_shape, tassel
 from art.lib.skeleton import skeleton
 
-DRUMMER = people.COUSIN.but(build=replace(people.TALL, legs=540, head=0.92), skin=people.BRONZE, bottom=PLUM, drape=TEAL,
-                            accent=CRIMSON).wearing("turban")
+DRUMMER = people.COUSIN.but(build=replace(people.TALL, legs=540, head=0.92), skin=people.BRONZE, bottom=PLUM,
+                            drape=TEAL, accent=CRIMSON).wearing("turban")
 GRANDMOTHER = people.GRANDMOTHER.but(outfit="lehenga", top=CRIMSON)
 BAR = 1.32  # Seconds of the music.
 
@@ -55,7 +55,7 @@ def _beat(side, beats, lag=0.0):
 def drummer():
     figure = Figure(DRUMMER, 566, at=(-18, 80), density=0.6)
     figure.bone("drum", "hips", (0, 70))
-    strap = wire(path("M-112 -40 Q-20 -150 44 -232"), 15, CRIMSON) + wire(path("M112 -40 Q80 -150 44 -232"), 13, CRIMSON)
+    strap = wire(path("M-112 -40 Q-20 -150 44 -232 Q80 -150 112 -40"), 14, CRIMSON)
     figure.slot("drum", "drum", strap + dhol(280), after="necklace")
     for side, sign in SIDES.items():
         figure.hold(f"stick_{side}", side, _drumstick())
@@ -77,7 +77,8 @@ def _sitar():
     body = path("M0 -128 H19 C22 -80 86 -66 86 6 C86 58 46 86 0 86").symmetric()
     pegs = (group(line((0, y), (side * 40, y)).stroke(darker(WOOD), 7), circle(side * 44, y, 10).fill(ball(GOLD)))
             for side, y in ((-1, -446), (1, -428), (-1, -410), (1, -392), (1, -250), (1, -215), (1, -180)))
-    return group(circle(-30, -368, 40).fill(ball(wood), outline=edge(wood)), pegs, tassel(70, PINK).at(0, -466, turn=-62),
+    return group(circle(-30, -368, 40).fill(ball(wood), outline=edge(wood)), pegs,
+                 tassel(70, PINK).at(0, -466, turn=-62),
                  body.fill(ball(wood), outline=edge(wood), width=3), body.scaled(0.86).dotted(CREAM, 6, 12),
                  neck.fill(cylinder(darker(wood, 0.35)), outline=edge(wood), width=3),
                  (line((-19, y), (19, y)).stroke(GOLD, 4) for y in spread(-380, -90, 12)),
