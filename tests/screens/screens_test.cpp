@@ -1,0 +1,173 @@
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/text/label.h"
+#include "screens/introductions.h"
+#include "support/playthrough.h"
+
+namespace wedding {
+namespace {
+
+using namespace testing;
+using Screens = Playthrough;
+
+TEST_F(Screens, FromTheSplashThroughAllPagesToACardAndItsSkip) {
+    launch();
+    shot("splash");
+    EXPECT_NEAR(waitForScene("MainScreen").count(), 1, 0.05);
+    wait(4s);
+    shot("main");
+    EXPECT_THAT(takeSounds(), ElementsAre("Corvanta Part - 1.mp3"));
+
+    tap("mainscrnPlaybtn.png");
+    EXPECT_NEAR(waitForScene("LevelScreen").count(), 0.9, 0.06);
+    wait(2s);
+    shot("levels_1");
+    for (const int page : {1, 2}) {
+        tap("lvlScreennext.png");
+        wait(1.1s);
+        shot(fmt::format("levels_{}", page + 1));
+        EXPECT_TRUE(shows(fmt::format("lvlScreen{}.png", 5 * page + 1)));
+    }
+    EXPECT_THAT(events("music"), ElementsAre("main screen.mp3", "level screen.mp3"));
+
+    tap("lvlScreen12.png");
+    EXPECT_EQ(state().RunningLevel, 12);
+    EXPECT_NEAR(waitForScene("IntroductionPopup").count(), 1.5, 0.06);
+    shot("card");
+    EXPECT_TRUE(showsText("Traditionally, a doli*"));
+    EXPECT_THAT(playingSounds(), ElementsAre("DolliDecoaraionStory.mp3"));
+
+    tap("Skip.png");
+    EXPECT_THAT(playingSounds(), ElementsAre("Other button.mp3"));
+    EXPECT_NEAR(waitForScene("DolliDecoration").count(), 1.3, 0.06);
+}
+
+TEST_F(Screens, TheTitleAndTheBrideAnswerATapOnlyWhenTheyAreReady) {
+    scene("MainScreen");
+    wait(2s);
+    takeSounds();
+    const Point title{750, 570};
+    tap(title);
+    tap("main.json");
+    tap("main.json");
+    EXPECT_THAT(takeSounds(), ElementsAre("Look_smile.mp3"));
+    EXPECT_THAT(node<SkeletonAnimation>("main.json").playingAnimations(), ElementsAre("Look_smile"));
+
+    wait(20s);
+    EXPECT_THAT(node<SkeletonAnimation>("main.json").playingAnimations(),
+                ElementsAre(AnyOf("Idle", "Idle_EB", "Happy")));
+    tap(title);
+    tap(title);
+    tap("main.json");
+    EXPECT_THAT(takeSounds(), ElementsAre("Corvanta Part - 1.mp3", "Look_smile.mp3"));
+}
+
+TEST_F(Screens, PlayShowsAnAdOnlyIfTheJavaPartAskedForOne) {
+    scene("MainScreen");
+    back();
+    wait(1s);
+    back();
+    EXPECT_THAT(events("java"), Contains("getInstance").Times(1));
+
+    callback("isshowFullAdAtLevelScreenFromService", {"true"});
+    tap("mainscrnPlaybtn.png");
+    EXPECT_NEAR(waitForScene("LevelScreen").count(), 0.4, 0.06);
+    EXPECT_THAT(events("java"), Contains("showInterstitialAd").Times(1));
+}
+
+TEST_F(Screens, TheLevelScreenKeepsItsPageUntilTheMainScreenOpens) {
+    scene("LevelScreen");
+    tap("lvlScreennext.png");
+    EXPECT_EQ(state().lyrPagecount, 0) << "it is guarded at first";
+    wait(2s);
+    tap("lvlScreenback.png");
+    tap("lvlScreennext.png");
+    tap("lvlScreennext.png");
+    EXPECT_EQ(state().lyrPagecount, 1) << "no tap counts while a page moves";
+    for (int turn = 0; turn < 2; ++turn) {
+        wait(1s);
+        tap("lvlScreennext.png");
+    }
+
+    scene("LevelScreen");
+    EXPECT_THAT(node("lvlScreen1.png").parent()->position(), IsAt(-2288, 0));
+    EXPECT_EQ(node("lvlScreenback.png").opacity(), 255);
+    EXPECT_EQ(node("lvlScreennext.png").opacity(), 180);
+
+    wait(2s);
+    tap("settingHome.png");
+    waitForScene("MainScreen");
+    scene("LevelScreen");
+    EXPECT_TRUE(shows("lvlScreen1.png"));
+    wait(1s);
+    back();
+    EXPECT_NEAR(waitForScene("MainScreen").count(), 1, 0.05);
+}
+
+TEST_F(Screens, LinksOpenWhatTheSettingsSay) {
+    scene("MainScreen");
+    tap(nodeWithText("Privacy Policy"));
+    settings().setString("PrivacyPolicyUrl", "https://example.org/privacy");
+    tap(nodeWithText("Privacy Policy"));
+    EXPECT_THAT(takeEvents("url"),
+                ElementsAre(MatchesRegex("file:///.*/privacy-policy.html"), "https://example.org/privacy"));
+
+    state().lyrPagecount = 2;
+    state().LevelPosition = {-2288, 0};
+    scene("LevelScreen");
+    wait(2s);
+    tap("lvlScreen13.png");
+    settings().setString("SequelStoreUrl", "https://example.org/sequel");
+    tap("lvlScreen13.png");
+    EXPECT_THAT(takeEvents("url"), ElementsAre("https://example.org/sequel"));
+}
+
+TEST_F(Screens, TheMoreAppsButtonShowsOnceItMayAndHasAPicture) {
+    allowMissing("notes.png");
+    ASSERT_TRUE(files().write("notes.png", "no picture"));
+    scene("MainScreen");
+    const auto clicks = [&] {
+        tap(inLayer({60, 80}));
+        return std::ranges::count(takeEvents("java"), "MoreAppBTNOnClickListenerF");
+    };
+
+    callback("getMorePath", {"Replay.png"});
+    frame();
+    EXPECT_EQ(clicks(), 0);
+    callback("getMorePath", {"notes.png"});
+    callback("isMoreAppShowFromService", {"true"});
+    frame();
+    EXPECT_EQ(clicks(), 0);
+    callback("getMorePath", {"Replay.png"});
+    frame();
+    EXPECT_TRUE(shows("Replay.png"));
+    EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(Screens, EveryCardsTextIsLegibleAndItsNarrationEndsInTime) {
+    launch();
+    for (int id = 1; id <= 25; ++id) {
+        state().NavigationIndex.front() = id;
+        scene("IntroductionPopup");
+        const Introduction& introduction = *findIntroduction(id);
+        EXPECT_GE(node<Label>().shownFontSize(), 28) << id;
+        EXPECT_THAT(audio().lengthOf(introduction.narration), AllOf(Gt(3s), Le(introduction.length))) << id;
+        if (id == 25) shot("longest_card");
+    }
+}
+
+TEST_F(Screens, TheCardStartsTheLevelASecondAfterItsNarration) {
+    state().RunningLevel = 12;
+    scene("IntroductionPopup");
+    EXPECT_THAT(playingSounds(), IsEmpty());
+    EXPECT_NEAR(waitForScene("transition").count(), 0.8 + 13.89 + 1, 0.05);
+}
+
+TEST_F(Screens, TheLoadingSceneFillsItsBarAndMovesOn) {
+    scene("LoadingScene");
+    wait(1.5s);
+    shot("loading");
+    EXPECT_NEAR(waitForScene("LevelScreen").count(), 0.7 + 0.5, 0.05);
+}
+
+}  // namespace
+}  // namespace wedding
