@@ -8,9 +8,14 @@
 
 namespace wedding {
 
+bool VariantCycle::exists(int variant) const {
+    return std::ranges::all_of(
+        pieces_, [variant](const Piece& piece) { return files().exists(getFormatedString(piece.files, variant)); });
+}
+
 int VariantCycle::show(int wanted) {
-    const auto exists = [wanted](const Piece& piece) { return files().exists(getFormatedString(piece.files, wanted)); };
-    const int variant = std::ranges::all_of(pieces_, exists) ? wanted : 1;
+    const int variant = exists(wanted) ? wanted : 1;
+    if (!exists(variant)) return variant;
     for (const Piece& piece : pieces_) {
         piece.sprite->setImage(getFormatedString(piece.files, variant));
         piece.sprite->setVisible(true);

@@ -26,6 +26,8 @@ public:
     void showAndAdvance() { counter_->setTag(show(counter_->tag()) + 1); }
 
 private:
+    bool exists(int variant) const;
+    /// Falls back on the first variant, and returns the number that it settled on.
     int show(int wanted);
 
     Node* counter_;

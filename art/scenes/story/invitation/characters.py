@@ -56,14 +56,16 @@ def _groom():
 
 def sweethearts():
     heart = heart_shape(206).scaled(1, 1.26).at(0, -4)
-    pair = (framed(Figure(GROOM), (42, -22), 0.33, mood(tilt=-8)), framed(Figure(BRIDE), (-40, -16), 0.33, mood(tilt=8)))
+    pair = (framed(Figure(GROOM), (42, -22), 0.33, mood(tilt=-8)),
+            framed(Figure(BRIDE), (-40, -16), 0.33, mood(tilt=8)))
     return _locket(heart, SKY, pair) + posy(110).at(0, 100)
 
 
 def _parasol(color):
     shade = path("M0 -44 C24 -42 50 -26 58 0 Q30 8 0 8").symmetric()
     return group(wire(line((0, 0), (0, 90)), 4), finial(20).at(0, -42),
-                 along(dangle(18, TEAL), swag((-55, 1), (55, 1), 8), 8), shade.fill(cylinder(color), outline=edge(color)),
+                 along(dangle(18, TEAL), swag((-55, 1), (55, 1), 8), 8),
+                 shade.fill(cylinder(color), outline=edge(color)),
                  shade.scaled(0.45, 1).stroke(GOLD, 2), wire(swag((-58, 0), (58, 0), 8), 5))
 
 

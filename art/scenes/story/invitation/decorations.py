@@ -1,7 +1,7 @@
 """The five trimmings that go on last. They keep to the card's edges, clear of its title, text and sticker."""
 
-from art.lib import (CRIMSON, GOLD_LIGHT, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE, along, darker,
-                     group, line, mirror, path, place, ring, spread, swag)
+from art.lib import (CRIMSON, GOLD_LIGHT, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE, along,
+                     darker, group, line, mirror, path, place, ring, spread, swag)
 from art.lib.motifs import (blossom, brooch, bud, chain, dangle, diya, fairy_lights, garland, jasmine, jhumka, lantern,
                             leaf, lotus, marigold, peacock_feather, pearls, posy, rose, sparkle, strand, vine)
 from art.scenes.story.invitation.layout import DECORATION, on_card
@@ -28,7 +28,7 @@ def roses():
     arms = (path("M0 0 C80 -26 150 14 250 -4"), path("M0 0 C-26 80 14 150 -4 270"))
     corner = group((vine(arm, 34, LEAF, [blossom(15, WHITE), rose(17, PINK)]) for arm in arms),
                    bud(34, CRIMSON).at(250, -4, turn=85), bud(34, CRIMSON).at(-4, 270, turn=180),
-                   posy(210).at(26, 26, turn=-45)).at(16 - SIDE, TOP + 14).shared()
+                   posy(186).at(26, 28, turn=-45)).at(16 - SIDE, TOP + 14).shared()
     small = posy(130, PINK, SAFFRON).at(SIDE - 34, TOP + 36, turn=45).shared()
     return group(corner, corner.scaled(-0.82).at(58, 52), small, small.rotated(180))
 
@@ -41,7 +41,8 @@ def jewellery():
     return group((along(drops, each, 9) + pearls(each, 7) for each in swags),
                  (chain(each, 5) for each in _swags(3, 20)[1]),
                  mirror(group(earring, pearls(anklet, 6), brooch(38, TEAL, PINK).at(26 - SIDE, BOTTOM - 22))),
-                 place(brooch(29, CRIMSON, SAPPHIRE), knots), place(sparkle(15), ((-190, -252), (128, -280), (300, -90))))
+                 place(brooch(29, CRIMSON, SAPPHIRE), knots),
+                 place(sparkle(15), ((-190, -252), (128, -280), (300, -90))))
 
 
 def feathers():

@@ -2,12 +2,12 @@
 
 from art.kit.buttons import button
 from art.kit.panels import corner_piece, tile
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, LEFT, MARIGOLD, MAROON, NIGHT, PINK, PLUM, RIGHT,
-                     SAFFRON, SAPPHIRE, SCREEN, SKY, TEAL, WHITE, WIDTH, WOOD, background, ball, box, cast_shadow,
-                     circle, cylinder, darker, edge, ellipse, gilded, glow, group, highlight, inner_shadow, lighter,
-                     line, linear, mirror, path, picture, polygon, radial, rect, ring, shaded, soft_shadow, stage,
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, LEFT, MARIGOLD, MAROON, NIGHT, PINK, PLUM,
+                     RIGHT, SAFFRON, SAPPHIRE, SCREEN, SKY, TEAL, WHITE, WIDTH, WOOD, background, ball, box,
+                     cast_shadow, circle, cylinder, darker, edge, ellipse, gilded, glow, group, highlight, inner_shadow,
+                     lighter, line, linear, mirror, path, picture, polygon, radial, rect, shaded, soft_shadow, stage,
                      swag, tapered, wire)
-from art.lib.motifs import (border, bush, cloud, fabric, flourish, garland, heart_shape, jewel, lantern, lattice, leaf, niche,
+from art.lib.motifs import (border, bush, cloud, fabric, flourish, garland, heart_shape, jewel, lantern, lattice, niche,
                             paisley, palace, peacock_feather, posy, pot, rose, strand, tassel, toran)
 from art.scenes.story.invitation import cards, characters, texts
 from art.scenes.story.invitation.layout import CARD
@@ -24,10 +24,11 @@ def _wall():
 
 
 def _window():
-    view = group(rect(-90, -330, 180, 330).fill(linear(SKY, "#e6f8ff")), cloud(90).at(-30, -200), cloud(70).at(48, -160),
+    view = group(rect(-90, -290, 180, 290).fill(linear(SKY, "#e6f8ff")), cloud(90).at(-30, -200),
+                 cloud(70).at(48, -160),
                  palace(230, "#f2a9c4").at(10, -30), bush(130, 56, LEAF, rose(6, PINK)).at(-46, 4),
                  bush(120, 44, LEAF, seed=3).at(52, 4))
-    return group(niche(150, 300, TEAL, view), shaded(box(0, 8, 178, 16, 5), CREAM, 1.2)).at(1054, 486)
+    return group(niche(150, 276, TEAL, view), shaded(box(0, 8, 178, 16, 5), CREAM, 1.2)).at(1054, 486)
 
 
 def _rolled_letter(length, color):
@@ -60,7 +61,8 @@ def _easel():
     foot = shaded(path("M270 336 H322 C318 356 340 360 344 376 H262 C274 364 276 350 270 336Z"), darker(WOOD, 0.15))
     corners = mirror(corner_piece(64, TEAL).at(-362, -316))
     return group(soft_shadow(6, 372, 440, 26, 0.5), cast_shadow(board, 10, 6, 14), mirror(foot),
-                 board.fill(radial("#4b3596", NIGHT, radius=0.75)), board.fill(lattice(44, GOLD_LIGHT, 0.12, "diamond")),
+                 board.fill(radial("#4b3596", NIGHT, radius=0.75)),
+                 board.fill(lattice(44, GOLD_LIGHT, 0.12, "diamond")),
                  inner_shadow(board, 26, opacity=0.5), wire(board, 15, WOOD), board.stroke(GOLD, 2.5), corners,
                  ledge.fill(linear(lighter(WOOD, 0.35), WOOD, darker(WOOD)), outline=edge(WOOD)),
                  line((-374, 331), (374, 331)).dotted(GOLD, 6, 16)).at(stage(*CARD))
@@ -76,7 +78,7 @@ def _envelope(color):
 
 def _inkwell():
     glass = path("M0 -58 H14 V-46 C44 -42 46 -6 30 0 H0").symmetric()
-    return group(soft_shadow(4, 0, 50), peacock_feather(200).at(0, -44, turn=12),
+    return group(soft_shadow(4, 0, 50), peacock_feather(164).at(0, -44, turn=14),
                  glass.fill(ball(SAPPHIRE), outline=edge(SAPPHIRE)), highlight(glass, 0.8),
                  gilded(box(0, -56, 38, 12, 4)), flourish(52).at(0, -22))
 
@@ -96,7 +98,8 @@ def _brush(color):
 def _stationery():
     pile = (_envelope(color).rotated(turn).scaled(1, 0.62).at(x, y) for color, turn, x, y in
             ((PLUM, -14, 84, 724), (SAFFRON, 10, 104, 714), (PINK, -6, 112, 700)))
-    paints = (_paint_bowl(color).at(x, y) for color, x, y in ((CRIMSON, 700, 742), (SAFFRON, 770, 752), (PLUM, 840, 742)))
+    paints = (_paint_bowl(color).at(x, y)
+              for color, x, y in ((CRIMSON, 700, 742), (SAFFRON, 770, 752), (PLUM, 840, 742)))
     return group(fallen_petals(rect(160, 700, 960, 64), 22, 4), pile, paints, _brush(PINK).at(480, 744, turn=-7),
                  posy(130).scaled(1, 0.8).at(330, 738), _inkwell().at(1030, 716),
                  _rolled_letter(120, CRIMSON).at(1010, 752, turn=82))
@@ -125,8 +128,8 @@ def _garland_swatch():
                  mirror(rose(11).at(-33, -30)), posy(76).at(0, 26))
 
 
-THUMBNAILS = ((SKY, lambda: cards.card(cards.CARDS[0]).scaled(0.14)), (TEAL, _pattern_swatch),
-              (SAFFRON, lambda: characters.sweethearts().scaled(0.41).at(0, 1)), (PLUM, _garland_swatch),
+THUMBNAILS = ((SAPPHIRE, lambda: cards.card(cards.CARDS[0], cards.PATTERNS[0]).scaled(0.125)), (TEAL, _pattern_swatch),
+              (CRIMSON, lambda: characters.sweethearts().scaled(0.41).at(0, 1)), (PLUM, _garland_swatch),
               (PINK, lambda: texts.please_come().scaled(0.38)))
 
 

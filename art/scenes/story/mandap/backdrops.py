@@ -1,8 +1,8 @@
 """The five walls of curtains, each with the evening sky above it. They fill the window."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, MARIGOLD, NIGHT, PINK, PLUM, SAFFRON, SAPPHIRE,
-                     SKY, TEAL, WHITE, WIDTH, across, along, darker, glow, group, lighter, line, linear, mirror,
-                     rect, spread, swag, tapered, wire)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, MARIGOLD, NIGHT, PINK, PLUM, SAFFRON,
+                     SAPPHIRE, SKY, TEAL, WHITE, WIDTH, across, along, darker, glow, group, lighter, line, linear,
+                     mirror, rect, spread, swag, tapered, wire)
 from art.lib.motifs import (border, bunting, curtain, cusped_arch, fabric, fairy_lights, firework, garland, gold_frame,
                             lantern, lattice, pearls, posy, strand, tassel, toran, valance)
 from art.scenes.story.mandap.layout import LAWN, in_hall
@@ -16,7 +16,8 @@ ROYAL_BLUE = "#3f74e8"
 def _sky():
     dusk = linear(NIGHT, "#4a3aa8", "#c773b8", start=(0, 0), end=(0, ROD + 60), absolute=True)
     return group(rect(-REACH, 0, 2 * REACH, HEIGHT).fill(dusk), stars(rect(-REACH, 0, 2 * REACH, ROD), 70),
-                 firework(48, GOLD).at(540, 58), firework(30, "#8ff5e6").at(452, 40), firework(38, "#ff9ad0").at(-456, 52))
+                 firework(48, GOLD).at(540, 58), firework(30, "#8ff5e6").at(452, 40),
+                 firework(38, "#ff9ad0").at(-456, 52))
 
 
 def pleats(colors, folds=1, width=34):
@@ -40,8 +41,8 @@ def _rod():
 
 def ivory():
     pair = mirror(curtain(128, DROP, ROYAL_BLUE, 0.6).at(-130, ROD))
-    return group(pleats(["#ffeacb"]), _wall(fabric("buti", GOLD, 48), 0.6), mirror(pair.at(520, 0)),
-                 mirror(curtain(250, DROP, ROYAL_BLUE, 0.62).at(-300, ROD) + curtain(100, DROP, ROYAL_BLUE).flipped().at(-296, ROD)),
+    wide = pleats([ROYAL_BLUE]).clipped(rect(-394, ROD, 100, DROP)) + curtain(250, DROP, ROYAL_BLUE).at(-300, ROD)
+    return group(pleats(["#ffeacb"]), _wall(fabric("buti", GOLD, 48), 0.6), mirror(wide + pair.at(-520, 0)),
                  valance(-REACH, REACH, ROD, 10, 58, ROYAL_BLUE), wire(_rod(), 8))
 
 
@@ -71,12 +72,12 @@ def _rainbow():
 
 
 def _arcade():
-    arch = cusped_arch(196, DROP - 50, 3)
+    arch = cusped_arch(224, DROP - 50, 3)
     inside = group(arch.fill(linear(NIGHT, PLUM, PINK)), stars(rect(-90, 70 - DROP, 180, 220), 24),
-                   mirror(curtain(96, DROP - 40, "#d9b8ff", 0.62, "stars").at(-100, 40 - DROP)))
+                   mirror(curtain(104, DROP - 40, "#d9b8ff", 0.5, "stars").at(-114, 40 - DROP)))
     bay = group(inside.clipped(arch), gold_frame(arch, 9), lantern(64, MARIGOLD, 110).at(0, 52 - DROP))
     return group(_wall(linear(darker(PLUM, 0.25), PLUM)), _wall(lattice(40, GOLD, 0.5)),
-                 along(bay, line((-525, HEM), (525, HEM)), 6), border(_rod(), 24, darker(PINK)),
+                 along(bay, line((-524, HEM), (524, HEM)), 5), border(_rod(), 24, darker(PINK)),
                  fairy_lights(_rod().at(0, 20), 26))
 
 

@@ -3,10 +3,11 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, INK, LEAF, MARIGOLD, MAROON, PINK, SAFFRON, SAPPHIRE, TEAL,
-                     WHITE, along, arc, cast_shadow, cylinder, darker, edge, gilded, glow, group, lighter, line, linear, lit,
-                     mirror, path, place, polygon, radial, rect, ring, scalloped, soft_shadow, spread, swag, tapered, wire)
-from art.lib.motifs import (MARBLE, banana_leaf, bell, blossom, border, brooch, bud_string, curtain, dangle, dome, fabric,
+from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, LEAF, MARIGOLD, MAROON, PINK, SAFFRON, SAPPHIRE, TEAL,
+                     WHITE, along, arc, cast_shadow, cylinder, darker, edge, glow, group, lighter, line, linear, lit,
+                     mirror, path, place, polygon, radial, rect, ring, scalloped, soft_shadow, spread, swag, tapered,
+                     wire)
+from art.lib.motifs import (banana_leaf, bell, blossom, border, brooch, bud_string, curtain, dangle, dome, fabric,
                             finial, garland, gold_frame, jasmine, jewel, kalash, lantern, lattice, leaf, lotus,
                             medallion, peacock, peacock_feather, pearls, petal_shape, pillar, pointed_arch, posy, rose,
                             strand, toran, valance, vine)
@@ -61,7 +62,8 @@ def _silk_roof():
 
 
 def _marble_column():
-    return pillar(HEIGHT, 64, "#fff1ee", PINK) + vine(line((0, -112), (0, 112 - HEIGHT)), 19, EMERALD, blossom(10, PINK))
+    inlay = vine(line((0, -112), (0, 112 - HEIGHT)), 19, EMERALD, blossom(10, PINK))
+    return pillar(HEIGHT, 64, "#fff1ee", PINK) + inlay
 
 
 def _marble_roof():
@@ -113,15 +115,17 @@ def _peacock_column():
 
 
 def _peacock_roof():
-    crown = path("M0 -66 C120 -66 150 -28 230 -40 S", (EAVES - 30, -56), (EAVES, -10), "H0").symmetric()
+    crown = path("M0 -104 C170 -112 190 -84 250 -74 S", (EAVES - 10, -96), (EAVES, -10), "H0").symmetric()
     knots, swags = _swags(4, 46, 10)
-    fan = scalloped(arc(152, -90, 90), 9, 0.7).closed().at(0, -8)
+    fan = scalloped(arc(148, -90, 90), 9, 0.7).closed().at(0, -8)
     train = ring(peacock_feather(96), 9, 58, -78, 78) + ring(peacock_feather(74), 6, 32, -68, 68)
     return group(crown.fill(linear(lighter(SAPPHIRE, 0.2), darker(SAPPHIRE))),
-                 crown.fill(lattice(26, GOLD_LIGHT, 0.6, "scale")), gold_frame(crown, 8), gold_frame(fan, 6), fan.fill(radial(TEAL, darker(EMERALD), centre=(0.5, 1), radius=1)), train.at(0, -12),
+                 crown.fill(lattice(26, GOLD_LIGHT, 0.6, "scale")), gold_frame(crown, 8),
+                 fan.fill(radial(TEAL, darker(EMERALD), centre=(0.5, 1), radius=1)), gold_frame(fan, 7),
+                 train.at(0, -12),
                  (along([dangle(28, TEAL), dangle(22, SAPPHIRE)], each, 7) + pearls(each, 5.5) for each in swags),
                  _beam(EMERALD), place(brooch(20, SAPPHIRE, TEAL), knots), brooch(42, SAPPHIRE, TEAL).at(0, -12),
-                 mirror(peacock(112).at(-SPAN - 6, -42)))
+                 mirror(peacock(98).at(-SPAN - 6, -66)))
 
 
 def _temple_column():
@@ -147,11 +151,11 @@ def _temple_roof():
              for x, drop in ((-260, 128), (-216, 96), (216, 96), (260, 128)))
     return group(kalash(48).at(0, -124), tier(150, -94, 34), tier(272, -54, 38), tier(EAVES + 14, -12, 42), bells,
                  toran(-SPAN, SPAN, 10, 4, 46, 12), _beam(MAROON), gable.fill(lit(MAROON)).at(0, 10),
-                 gold_frame(gable.at(0, 10), 9), gilded(petal_shape(12).at(0, -90)), lotus(78).at(0, -2))
+                 gold_frame(gable.at(0, 10), 9), lotus(78).at(0, -2))
 
 
 CANOPIES = (Canopy(CRIMSON, _silk_column, _silk_roof, CRIMSON), Canopy(PINK, _marble_column, _marble_roof),
-            Canopy("#ff9fc0", _flower_column, _flower_roof), Canopy(SAPPHIRE, _peacock_column, _peacock_roof, TEAL),
+            Canopy(PINK, _flower_column, _flower_roof), Canopy(SAPPHIRE, _peacock_column, _peacock_roof, TEAL),
             Canopy(MARIGOLD, _temple_column, _temple_roof))
 
 
@@ -165,8 +169,8 @@ def back(canopy):
     ceiling = polygon((-SPAN, FRONT_BEAM), (SPAN, FRONT_BEAM), (x + 12, BACK_BEAM), (-x - 12, BACK_BEAM))
     pleats = path(*(line((SPAN * k, FRONT_BEAM), (x * k, BACK_BEAM)).data for k in spread(-1, 1, 25)))
     column = (soft_shadow(4, -2, 62, 14, 0.5) + canopy.column()).scaled((ground - BACK_BEAM) / HEIGHT)
-    return group(mirror(column.at(-x, ground)), ceiling.fill(linear(darker(canopy.color, 0.6), canopy.color)),
-                 pleats.stroke(INK, 3, 0.2), glow(0, BACK_BEAM - 16, 240, GOLD_LIGHT, 0.6, 34),
+    return group(mirror(column.at(-x, ground)), ceiling.fill(linear(darker(canopy.color, 0.4), canopy.color)),
+                 pleats.stroke(edge(canopy.color), 3, 0.3), glow(0, BACK_BEAM - 16, 240, GOLD_LIGHT, 0.35, 34),
                  border(line((-x - 26, BACK_BEAM), (x + 26, BACK_BEAM)), 16, darker(canopy.color, 0.2)),
                  canopy.drapes and mirror(curtain(128, HEIGHT - 22, canopy.drapes, 0.44).at(10 - SPAN, FRONT_BEAM)))
 

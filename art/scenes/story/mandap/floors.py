@@ -1,9 +1,9 @@
 """The five floors: a raised stage with steps, and the sacred fire in its middle."""
 
 from art.lib import (CLAY, CREAM, CRIMSON, GOLD, GOLD_LIGHT, INK, LEAF, MARIGOLD, MAROON, NIGHT, PINK, PLUM, SAFFRON,
-                     SAPPHIRE, TEAL, WHITE, WOOD, along, arc, circle, cylinder, darker, edge, glow, group,
-                     lighter, line, linear, mirror, path, polygon, radial, rect, ring, scalloped, scatter, shaded,
-                     soft_shadow, spread, star, swag, wire)
+                     SAPPHIRE, TEAL, WHITE, WOOD, along, arc, circle, cylinder, darker, edge, glow, group, lighter,
+                     line, linear, mirror, path, polygon, radial, rect, ring, scalloped, scatter, shaded, soft_shadow,
+                     spread, star, swag, wire)
 from art.lib.motifs import (MARBLE, blossom, border, diya, fabric, fairy_lights, flame, garland, jasmine, lattice,
                             line_mandala, loose_petal, lotus, mandala, marigold, petal, rose, sweets, tiled_floor)
 from art.scenes.story.mandap.layout import in_hall
@@ -29,9 +29,15 @@ def _fire():
                  course(38, -16), logs, mirror(flame(36).at(15, -32, turn=14)), flame(62).at(0, -31)).at(0, FIRE + 8)
 
 
+def _offerings():
+    petals = scatter([loose_petal(15, color) for color in (PINK, CRIMSON)], rect(-200, 1180, 400, 190), 22)
+    return petals.scaled(1, 0.5) + mirror(sweets(62).at(-124, FIRE + 10))
+
+
 def _steps(color, carpet, top):
     def step(half, y):
-        return group(shaded(polygon((10 - half, y - 10), (half - 10, y - 10), (half, y), (-half, y)), lighter(color), 1.2),
+        return group(shaded(polygon((10 - half, y - 10), (half - 10, y - 10), (half, y), (-half, y)), lighter(color),
+                            1.2),
                      shaded(rect(-half, y, 2 * half, 14), darker(color, 0.12), 1.2))
 
     corners = [(-68, top), (-68, 718), (-74, 726), (-74, 740), (-84, 748), (-84, 762), (-92, 770)]
@@ -47,7 +53,8 @@ def _stage(far_side, near_side, color, carpet, surface, skirting):
     wall = near_side.then(near_side.at(0, RISE).reversed()).closed()
     shade = top.fill(linear((0, INK, 0.3), (0.35, INK, 0)))
     return group(near_side.at(0, RISE).stroke(INK, 14, 0.2), wall.fill(cylinder(color, 0.3), outline=edge(color)),
-                 skirting.at(0, RISE / 2), surface.clipped(top), shade, _steps(color, carpet, near_side.point(0.5)[1] - 2), wire(top, 5), _fire())
+                 skirting.at(0, RISE / 2), surface.clipped(top), shade,
+                 _steps(color, carpet, near_side.point(0.5)[1] - 2), wire(top, 5), _offerings(), _fire())
 
 
 def _square():
@@ -65,7 +72,8 @@ def _ground(paint):
 def carpet():
     far_side, near_side = _square()
     hem = polygon((-384, NEAR - 14), (-300, FAR + 12), (300, FAR + 12), (384, NEAR - 14))
-    surface = group(_ground(linear(MAROON, CRIMSON)), _lying(rect(-430, -540, 860, 780).fill(fabric("flowers", GOLD, 70))),
+    surface = group(_ground(linear(MAROON, CRIMSON)),
+                    _lying(rect(-430, -540, 860, 780).fill(fabric("flowers", GOLD, 70))),
                     border(hem, 15, TEAL), _lying(mandala(190, (TEAL, GOLD, MAROON, CREAM), 2)))
     knots = spread((-416, NEAR - 10), (416, NEAR - 10), 11)
     return _stage(far_side, near_side, MARBLE, CRIMSON, surface,
@@ -82,8 +90,8 @@ def _marble():
 
 def _lotus():
     far_side, near_side = _oval()
-    petals = group(ring(petal(length, color, width, "ogee"), count, radius, start) for length, width, count, radius, start, color in (
-        (190, 130, 20, 270, 9, darker(PINK, 0.1)), (190, 130, 16, 180, 0, PINK), (170, 110, 14, 90, 13, "#ffb3cd")))
+    petals = group(ring(petal(190, darker(PINK, 0.1), 130, "ogee"), 20, 270, 9),
+                   ring(petal(190, PINK, 130, "ogee"), 16, 180), ring(petal(170, "#ffb3cd", 110, "ogee"), 14, 90, 13))
     surface = _ground("#ffe6ee") + _lying(petals + circle(0, 0, 120).fill(radial(GOLD_LIGHT, GOLD)), 618)
     return _stage(far_side, near_side, LEAF, PINK, surface, along(lotus(42).at(0, 13), near_side, gap=44))
 
@@ -111,11 +119,6 @@ def _starry():
 FLOORS = (carpet, _marble, _lotus, _flower_bed, _starry)
 
 
-def _offerings():
-    petals = [loose_petal(15, color) for color in (PINK, WHITE)]
-    return group(scatter(petals, rect(-200, 1180, 400, 190), 22).scaled(1, 0.5), mirror(sweets(62).at(-124, FIRE + 10)))
-
-
 def assets():
     for number, draw in enumerate(FLOORS, 1):
-        yield in_hall(f"WHD_Used_4_{number}.png", (512, 140), (940, 284), lambda draw=draw: draw() + _offerings())
+        yield in_hall(f"WHD_Used_4_{number}.png", (512, 140), (940, 284), draw)

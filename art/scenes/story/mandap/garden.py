@@ -2,9 +2,9 @@
 
 from art.kit.buttons import button
 from art.kit.panels import tile, tray
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, LEAF, MARIGOLD, MAROON, NIGHT, PINK, PLUM, SAFFRON, SAPPHIRE, TEAL,
-                     WIDTH, along, circle, darker, glow, group, lighter, linear, mirror, path, picture, place, rect,
-                     scatter, soft_shadow, wire)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, LEAF, MARIGOLD, MAROON, NIGHT, PINK, PLUM, SAFFRON,
+                     SAPPHIRE, TEAL, WIDTH, along, circle, darker, glow, group, lighter, linear, mirror, path, picture,
+                     place, rect, scatter, soft_shadow, wire)
 from art.lib.motifs import (blossom, bush, curtain, dhol, diya, gold_frame, jasmine, kalash, lantern, line_mandala,
                             mandala, marigold, peacock, rose, strand, tiled_floor, valance)
 from art.scenes.story.mandap import canopies, chairs
@@ -27,8 +27,9 @@ def lawn():
              enumerate(((600, rose(8, PINK)), (470, jasmine(8)), (350, marigold(8)))))
     return group(turf.fill(linear("#1b6a45", "#3f9e48", "#6cbe4c")), scatter(tufts, turf.at(0, 14), 260, turn=8),
                  scatter([blossom(5, CREAM), blossom(5, SAFFRON)], turf.at(0, 40), 50, 3), mirror(group(hedge)),
-                 fallen_petals(rect(-520, 720, 1040, 46), 40), mirror(_lamp_post().at(590, 580)),
-                 soft_shadow(550, 738, 70), peacock(98, fanned=True).flipped().at(548, 738), dhol(84).at(-500, 722, turn=-5),
+                 fallen_petals(rect(-520, 720, 1040, 46), 40), mirror(_lamp_post().at(-516, 580)),
+                 soft_shadow(550, 738, 70), peacock(98, fanned=True).flipped().at(548, 738),
+                 dhol(84).at(-500, 722, turn=-5),
                  mirror(place(diya(36), ((-230, 760), (-320, 758), (-410, 752)))), planter(130, TEAL).at(-596, 764))
 
 
@@ -36,8 +37,10 @@ def wall_ornament():
     """A wreath of flowers around a golden mandala, between hanging strings."""
     hoop = circle(0, 0, 62)
     wreath = group(glow(0, 0, 130, GOLD_LIGHT, 0.8), hoop.fill(linear(CRIMSON, MAROON)), line_mandala(52, GOLD, 5, 1.4),
-                   gold_frame(hoop.scaled(0.88), 5), along([rose(11, PINK), jasmine(9), marigold(10), jasmine(9)], hoop, 28))
-    strings = (strand(length, 6, "jasmine").at(-x, BACK_BEAM) for x, length in ((84, 26), (128, 40), (172, 58), (216, 80)))
+                   gold_frame(hoop.scaled(0.88), 5),
+                   along([rose(11, PINK), jasmine(9), marigold(10), jasmine(9)], hoop, 28))
+    strings = (strand(length, 6, "jasmine").at(-x, BACK_BEAM)
+               for x, length in ((84, 26), (128, 40), (172, 58), (216, 80)))
     return group(mirror(group(strings)), wreath.at(0, BACK_BEAM + 66))
 
 
@@ -55,7 +58,8 @@ def _curtain_swatch():
     return pair.scaled(0.3)
 
 
-ITEMS = ((SAPPHIRE, _whole_canopy), (TEAL, lambda: chairs.royal().at(0, 37, 0.33)), (PLUM, lambda: kalash(76).at(0, 37)),
+ITEMS = ((SAPPHIRE, _whole_canopy), (TEAL, lambda: chairs.royal().at(0, 37, 0.33)),
+         (PLUM, lambda: kalash(76).at(0, 37)),
          (CREAM, _floor_swatch), (SAFFRON, _curtain_swatch))
 
 

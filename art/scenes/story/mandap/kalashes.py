@@ -28,7 +28,8 @@ def _painted_tower():
 
 def _on_lotus():
     stand = path("M0 -84 H26 C8 -66 8 -52 16 -44 C6 -34 16 -14 42 -8 V0 H0").symmetric()
-    return group(stand.fill(cylinder(GOLD, 0.4), outline=edge(GOLD), width=1.5), wire(swag((-17, -44), (17, -44), 2), 6),
+    return group(stand.fill(cylinder(GOLD, 0.4), outline=edge(GOLD), width=1.5),
+                 wire(swag((-17, -44), (17, -44), 2), 6),
                  mirror(bell(26).at(-40, -84)), kalash(146, CRIMSON, TEAL).at(0, -88),
                  lotus(118).scaled(1, 0.6).at(0, -72))
 
@@ -41,11 +42,14 @@ def _on_elephant():
 
 def _silver_urn():
     urn = path("M0 -124 H32 C18 -110 20 -102 32 -92 C56 -70 36 -40 10 -30 C8 -18 20 -10 32 -8 V0 H0").symmetric()
-    return group(ring(peacock_feather(118), 3, 0, -20, 20).at(0, -122), ring(leaf(50, darker(LEAF, 0.15), 18), 2, 4, -84, 84).at(0, -122),
+    return group(ring(peacock_feather(118), 3, 0, -20, 20).at(0, -122),
+                 ring(leaf(50, darker(LEAF, 0.15), 18), 2, 4, -84, 84).at(0, -122),
                  urn.fill(cylinder(SILVER, 0.4), outline=edge(SILVER), width=1.5),
-                 along(dangle(20, SAPPHIRE), swag((-34, -78), (34, -78), 5), 5), wire(swag((-40, -80), (40, -80), 6), 5),
+                 along(dangle(20, SAPPHIRE), swag((-34, -78), (34, -78), 5), 5),
+                 wire(swag((-40, -80), (40, -80), 6), 5),
                  jewel(11, SAPPHIRE).at(0, -75), wire(ellipse(0, -30, 12, 2), 4),
-                 bush(84, 44, LEAF, blossom(9, CREAM)).at(0, -118), mirror(rose(12, PINK).at(-22, -126)), rose(15).at(0, -132))
+                 bush(84, 44, LEAF, blossom(9, CREAM)).at(0, -118), mirror(rose(12, PINK).at(-22, -126)),
+                 rose(15).at(0, -132))
 
 
 KALASHES = (brass_tower, _painted_tower, _on_lotus, _on_elephant, _silver_urn)
