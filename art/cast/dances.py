@@ -27,7 +27,7 @@ def _dance(pose_to, beats, bounce, *flourishes):
 
 def _over_knee(sign):
     """A tunic follows the knee that is raised on one side."""
-    return bone("skirt", rotate=-9 * sign, scale_x=1.16)
+    return bone("skirt", rotate=-7 * sign, scale_x=1.08)
 
 
 def _twirling_wrists(amount, cycles):

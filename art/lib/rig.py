@@ -28,11 +28,12 @@ class Rig:
 
     `scale` is skeleton units to a drawing unit, and `at` is where the drawing's origin lies in the skeleton (y up).
     `density` is pixels to a skeleton unit: give the scale at which the scene shows it. What lies below the skeleton's
-    y `floor` is off screen, and is left off the page.
+    y `floor` is off screen, and is left off the page. `slack` lets the written keys stray that many times further from
+    the motions, which makes a small, lively figure much quicker to load.
     """
 
-    def __init__(self, scale=1.0, at=(0, 0), density=1.0, floor=None):
-        self.scale, self.density, self.floor = scale, density, floor
+    def __init__(self, scale=1.0, at=(0, 0), density=1.0, floor=None, slack=1.0):
+        self.scale, self.density, self.floor, self.slack = scale, density, floor, slack
         self.parents, self.slots, self.animations, self.rest = {}, [], {}, {}
         self.solvers = []  # Functions that complete a pose in place after all motions: planted feet, hanging things.
         self.kept = set()  # The (slot, picture) pairs that the game's code shows by name.

@@ -88,7 +88,9 @@ def _attachment(rig, slot, region):
 
 def _tracks(rig, setup, regions):
     """For each timeline that there could be: where it is written, and how a pose gives its value."""
-    for name in rig.parents:
+    pictured = {slot.bone for slot in rig.slots for name in slot.pictures if (slot.name, name) in regions}
+    carrying = {name for bone in pictured for name in rig.lineage(bone)}  # Nobody sees the other bones move.
+    for name in (name for name in rig.parents if name in carrying):
         yield ("bones", name, "rotate"), lambda pose, b=name: (setup[b, "rotate"] - pose[b, "rotate"],)
         yield ("bones", name, "translate"), lambda pose, b=name: ((pose[b, "x"] - setup[b, "x"]) * rig.scale,
                                                                   (setup[b, "y"] - pose[b, "y"]) * rig.scale)
@@ -103,11 +105,11 @@ def _picture(regions, slot, pose):
     return pose[slot, "show"] if (slot, pose[slot, "show"]) in regions else None
 
 
-def _timeline(kind, times, values):
+def _timeline(kind, times, values, slack):
     if kind == "attachment":
         return [{"time": time, "name": name} for i, (time, name) in enumerate(zip(times, values))
                 if i == 0 or name != values[i - 1]]
-    tolerance = {"rotate": 0.12, "translate": 0.15, "scale": 0.001, "color": 0.01}[kind]
+    tolerance = slack * {"rotate": 0.12, "translate": 0.15, "scale": 0.001, "color": 0.01}[kind]
     keys = []
     for index, curve in fit_keys(values, tolerance, _LONGEST_TURN if kind == "rotate" else float("inf")):
         fields = ("angle",) if kind == "rotate" else ("x", "y")
@@ -126,7 +128,7 @@ def _animations(rig, setup, regions, frames):
         moving = [name for name, each in values.items() if any(value != at_rest for value in each)]
         for name in frames if moving and owner not in rig.lasting else moving:
             times = [round(time, 4) for time, _ in frames[name]]
-            written[name][section].setdefault(owner, {})[kind] = _timeline(kind, times, values[name])
+            written[name][section].setdefault(owner, {})[kind] = _timeline(kind, times, values[name], rig.slack)
     for name, animation in written.items():
         _pin_length(animation, rig.animations[name][0])
     return written

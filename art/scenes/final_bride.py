@@ -27,7 +27,7 @@ def _add_sangeet_animations(bride):
 
 
 def final():
-    bride = Figure(PERSON, height=HEIGHT, at=(0, GROUND))
+    bride = Figure(PERSON, height=HEIGHT, at=(0, GROUND), slack=2)
     bride.stand(poses.hand_on_hip(bride, "r"))
     bride.animate("Idle", 2.5, motions.alive())
     bride.animate("Idle_EB", 2.5, motions.alive(), motions.blink(0.9))

@@ -46,8 +46,10 @@ SlotColor readColor(const Json& object) {
 
 Curve readCurve(const Json& key) {
     const Json& curve = member(key, "curve");
-    if (curve.is_null() || curve == "linear") return {};
-    if (curve == "stepped") return {Curve::Kind::Stepped};
+    if (!curve.is_array()) {
+        if (curve.is_null() || curve == "linear") return {};
+        if (curve == "stepped") return {Curve::Kind::Stepped};
+    }
     const auto handle = [&](int i) {
         return Point{std::clamp(toNumber(curve.at(i)), 0.0f, 1.0f), toNumber(curve.at(i + 1))};
     };

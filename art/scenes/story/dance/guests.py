@@ -21,6 +21,7 @@ GIRL = people.LITTLE_GIRL.but(top=PINK, bottom=TEAL, accent=CRIMSON)
 FATHER = people.FATHER.but(bottom=CREAM)
 SISTER = people.SISTER
 
+SLACK = 6  # Twelve skeletons load at once, and all are shown small.
 # Seven beats, of three or four of the music's steps.
 BRISK, STATELY = 3.47, 4.62
 
@@ -31,8 +32,15 @@ def _idle(figure, length, blink_name="Idle_EB", *first):
     figure.animate(blink_name, length, *first, motions.alive(), motions.blink(length * 0.4))
 
 
+def _figure(person, height, at, density):
+    figure = Figure(person, height, at=at, density=density, slack=SLACK)
+    if person.outfit in ("lehenga", "sari"):
+        figure.remove("shin_l", "shin_r")  # The skirt hides them.
+    return figure
+
+
 def _dancer(person, height, at, density, **repertoire):
-    figure = Figure(person, height, at=at, density=density)
+    figure = _figure(person, height, at, density)
     figure.animate("Idle", 1, motions.breathe())
     for name, dance in repertoire.items():
         figure.animate(name, BRISK, dance(figure))
@@ -44,7 +52,7 @@ def _glance(figure, name, direction):
 
 
 def brother_watching():
-    figure = Figure(BROTHER, 630, at=(6, 28), density=0.5)
+    figure = _figure(BROTHER, 630, at=(6, 28), density=0.5)
     figure.stand(figure.reach("l", (-18, -46), "relaxed", -104) | figure.reach("r", (-14, -30), "relaxed", -100))
     _idle(figure, 2.3)
     figure.animate("Idle_Happy", 2.4, motions.clap(figure, 5), motions.alive())
@@ -54,7 +62,7 @@ def brother_watching():
 
 
 def mother():
-    figure = Figure(MOTHER, 462, at=(0, 30), density=0.7)
+    figure = _figure(MOTHER, 462, at=(0, 30), density=0.7)
     figure.stand(poses.folded_hands(figure))
     _idle(figure, 2.7)
     for name in ("Down", "Left", "Right"):
@@ -65,7 +73,7 @@ def mother():
 
 
 def boy_watching():
-    figure = Figure(BOY, 470, at=(-14, 22), density=0.5)
+    figure = _figure(BOY, 470, at=(-14, 22), density=0.5)
     _idle(figure, 1.9, "Idle_Eb")
     figure.animate("Jump", 1.1, motions.jump(figure))
     figure.animate("Laughing", 2, hold(poses.hand_on_hip(figure)), motions.laugh(7))
@@ -73,7 +81,7 @@ def boy_watching():
 
 
 def girl_watching():
-    figure = Figure(GIRL, 430, at=(11, 2), density=0.55)
+    figure = _figure(GIRL, 430, at=(11, 2), density=0.55)
     figure.stand(poses.folded_hands(figure))
     _idle(figure, 2.1, "Idle_Eb")
     figure.animate("Jump", 1.2, motions.jump(figure, 90))
@@ -82,7 +90,7 @@ def girl_watching():
 
 
 def father():
-    figure = Figure(FATHER, 455, at=(-2, 29), density=0.8)
+    figure = _figure(FATHER, 455, at=(-2, 29), density=0.8)
     _idle(figure, 2.9)
     figure.animate("Smile", 2.6, motions.smile(), hold(poses.hand_on_heart(figure), ramp=0.5), motions.nod(3),
                    motions.alive())
@@ -98,7 +106,7 @@ def _dandiya_stick():
 
 
 def sister():
-    figure = Figure(SISTER, 672, at=(-2, 30), density=0.62)
+    figure = _figure(SISTER, 672, at=(-2, 30), density=0.62)
     for side in SIDES:
         figure.hold(f"stick_{side}", side, _dandiya_stick(), shown=None)
     # In the audience her shadow lies higher up, on the terrace.

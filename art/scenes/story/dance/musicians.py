@@ -9,6 +9,7 @@ from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, MAROON, PINK, PLUM, SAFFR
 from art.lib.animation import REST, bone, ease_out, hold, keys, linear, oscillate, pulse, show, steps, tint, together
 from art.lib.motifs import dhol, petal_shape, tassel
 from art.lib.skeleton import skeleton
+from art.scenes.story.dance.guests import SLACK
 
 DRUMMER = people.COUSIN.but(build=replace(people.TALL, legs=540, head=0.92), skin=people.BRONZE, bottom=PLUM,
                             drape=TEAL, accent=CRIMSON).wearing("turban")
@@ -53,7 +54,7 @@ def _beat(side, beats, lag=0.0):
 
 
 def drummer():
-    figure = Figure(DRUMMER, 566, at=(-18, 80), density=0.6)
+    figure = Figure(DRUMMER, 566, at=(-18, 80), density=0.6, slack=SLACK)
     figure.bone("drum", "hips", (0, 70))
     strap = wire(path("M-112 -40 Q-20 -150 44 -232 Q80 -150 112 -40"), 14, CRIMSON)
     figure.slot("drum", "drum", strap + dhol(280), after="necklace")
@@ -87,7 +88,7 @@ def _sitar():
 
 
 def grandmother():
-    figure = Figure(GRANDMOTHER, 780, at=(-290, 96), density=0.5)
+    figure = Figure(GRANDMOTHER, 780, at=(-290, 96), density=0.5, slack=SLACK)
     figure.bone("sitar", "chest", (-66, 44), rotate=62)
     figure.slot("sitar", "sitar", _sitar(), before="forearm_l")
     figure.remove("foot_l", "foot_r", "shin_l", "shin_r")
