@@ -15,6 +15,7 @@ _LOWER_SMILING = ((-24, 11), (-17, 12), (-9, 12), (2, 12), (14, 12), (24, 9), (3
 LOOKS = {
     "open": {}, "left": {"gaze": (-8, 0)}, "right": {"gaze": (8, 0)}, "up": {"gaze": (0, -5)},
     "down": {"gaze": (0, 10), "lid": 0.3}, "smiling": {"smile": 0.55}, "half": {"lid": 0.55, "gaze": (0, 4)},
+    "down_left": {"gaze": (-8, 7), "lid": 0.2}, "down_right": {"gaze": (8, 7), "lid": 0.2},
     "closed": {"lid": 1}, "happy": {"lid": 1, "smile": 1},
 }
 

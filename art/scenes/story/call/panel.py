@@ -1,9 +1,9 @@
 """What the phone conversation is written on, and the ornament between its two rooms."""
 
-from art.lib import (CREAM, CRIMSON, GOLD_LIGHT, LEFT, PINK, RIGHT, SAPPHIRE, TEAL, WHITE, WIDTH, across, arc,
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEAF, LEFT, PINK, PLUM, RIGHT, SAPPHIRE, WHITE, WIDTH, across, arc,
                      box, cast_shadow, circle, edge, glow, group, inner_shadow, line, linear, mirror, path, picture,
                      placed, shaded, wire)
-from art.lib.motifs import gold_frame, heart_shape, line_mandala, posy
+from art.lib.motifs import gold_frame, heart_shape, lattice, line_mandala, posy
 from art.scenes.story.call.rooms import SEAM
 
 _HEM = 262  # Just below the last row of answers.
@@ -22,7 +22,10 @@ def panel():
     bubble = _bubble()
     paper = across((0, "#ffe3ec"), (0.3, "#fff4f2"), (0.5, CREAM), (0.7, "#f0f9ff"), (1, "#d9efff"))
     marks = group(line_mandala(130, color, 3, 1.6).at(x, _HEM - 8) for x, color in ((LEFT, PINK), (RIGHT, SAPPHIRE)))
-    return group(cast_shadow(bubble, 0, 3, 6, 0.35), bubble.fill(paper), marks.faded(0.13).clipped(bubble), wire(bubble, 6))
+    hems = ((LEFT, _TAILS[0] - 6), (_TAILS[0] + 54, _TAILS[1] - 54), (_TAILS[1] + 6, RIGHT))
+    return group(cast_shadow(bubble, 0, 3, 6, 0.35), bubble.fill(paper), bubble.fill(lattice(60, WHITE, 0.75, "ogee", 2)),
+                 marks.faded(0.16).clipped(bubble), inner_shadow(bubble, 12, GOLD, 0.25), wire(bubble, 8),
+                 (line((left, _HEM), (right, _HEM)).dotted(WHITE, 4, 11) for left, right in hems))
 
 
 def centre_line():
@@ -38,13 +41,13 @@ def centre_line():
 
 
 def check_box():
-    well = box(0, 0, 31, 31, 9)
-    return group(well.fill(linear("#e6fbf6", WHITE)), inner_shadow(well, 5, TEAL, 0.3), wire(well, 4.5, TEAL))
+    well = box(0, 0, 28, 28, 8)
+    return group(well.fill(linear("#f3e8ff", WHITE)), inner_shadow(well, 5, PLUM, 0.3), wire(well, 4.5, PLUM))
 
 
 def tick():
     stroke = line((-12, 1), (-3, 11), (15, -14))
-    return group(stroke.stroke(WHITE, 12), wire(stroke, 8, CRIMSON))
+    return group(stroke.stroke(WHITE, 12), wire(stroke, 8, LEAF))
 
 
 def assets():

@@ -141,8 +141,8 @@ def _his_room():
                  (bunting(swag((x, 4), (x + 220, 4), 36), 28) for x in range(492, RIGHT, 220)),
                  lantern(70, MARIGOLD, 130).at(1106, 0), _clock(36).at(552, 190), _bookcase().at(1080, 730, 0.94),
                  _chest(112, 112, WOOD).at(566, 722), _table_lamp().at(566, 610),
-                 soft_shadow(984, 746, 40, 8), _cricket_bat().at(978, 744, 0.9, 11),
-                 shaded(circle(1010, 742, 12), CRIMSON, 1.4, gloss=0.8))
+                 soft_shadow(1112, 756, 44, 8), _cricket_bat().at(1126, 756, 0.86, 7),
+                 shaded(circle(1094, 746, 12), CRIMSON, 1.4, gloss=0.8))
 
 
 def rooms():

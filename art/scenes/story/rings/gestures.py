@@ -1,5 +1,7 @@
 """What the ring ceremony's figures can do. Places count from a point between the couple, at the height of her waist."""
 
+from dataclasses import replace
+
 from art.cast import hands, poses
 from art.cast.figure import SIDES, Figure
 from art.cast.people import BRIDE_PARTY
@@ -15,13 +17,13 @@ _OFFERED = hands.Hand((((-12, 36), (-21, 49), (-29, 58)), ((-5, 39), (-7, 60), (
 _RING_SEAT, _FINGERTIP = (-6.2, 52), (-9.4, 84)  # On the ring finger of that hand.
 _GIVING = hands.Hand((((-11, 37), (-15, 50), (-13, 62)), ((-4, 39), (-6, 58), (-1, 72)), ((3, 40), (3, 61), (11, 76)),
                       ((10, 38), (14, 58), (25, 71))), ((6, 10), (25, 31), (35, 57)), nails=True)
-_PINCH = (37, 72)
-_MEETING = (-6, -48)  # Where a ring comes to rest.
+_PINCH = (39, 74)
+_MEETING = (-12, -54)  # Where a ring comes to rest.
 
 
 def standing(person, x):
-    """A figure at that distance from the middle."""
-    return Figure(person, at=(x, -WAIST))
+    """A figure at that distance from the middle. Its arms reach forwards, and so look shorter."""
+    return Figure(person.but(build=replace(person.build, arms=0.86 * person.build.arms)), at=(x, -WAIST))
 
 
 def add_gleam(figure, name, on):
@@ -41,35 +43,37 @@ class Partner:
     """One of the couple. The inner hand is steered to places between them, and stays there however the body sways."""
 
     def __init__(self, person, x, side, stone_worn, stone_given):
-        self.figure = standing(person, x)
+        self.figure, self.x = standing(person, x), x
+        self.towards = "right" if side == "r" else "left"
         self.side, self.sign, self.size = side, SIDES[side], hands.size(person) * _HAND_ZOOM
         self._add_rings(stone_worn, stone_given)
         self.figure.rest |= self.offering()
         self.figure.solvers.insert(0, self._steer)
         self.figure.stand(poses.turn(0.8 * self.sign) | poses.tilt(3 * self.sign) | bone("chest", rotate=2 * self.sign) |
-                          show(eyes="right" if side == "r" else "left") |
-                          self.figure.reach("l" if side == "r" else "r", (58, 72), "relaxed", -34))
+                          show(eyes=self.towards) |
+                          self.figure.reach("l" if side == "r" else "r", (62, 44), "relaxed", -38))
 
     def offering(self):
         """The hand held out, with the seat of its ring at the meeting place."""
-        return self._placing(_RING_SEAT, _MEETING, 96, "offered")
+        return self._placing(_RING_SEAT, _MEETING, 96, "offered") | self._stepping(0)
 
     def giving(self, distance, rise=0):
         """The pinch on the line of the other's finger, that far from where the ring will rest."""
-        return self._placing(_PINCH, (_MEETING[0] - self.sign * distance, _MEETING[1] - rise), 86, "giving")
+        place = _MEETING[0] - self.sign * distance, _MEETING[1] - rise
+        return self._placing(_PINCH, place, 86, "giving") | self._stepping(-8 - 0.5 * distance)
 
     def showing(self, apart):
         """The hand raised to show its ring, which is that far from the middle."""
-        return self._placing(_RING_SEAT, (_MEETING[0] - self.sign * apart, -112), 148, "offered")
+        return self._placing(_RING_SEAT, (_MEETING[0] - self.sign * apart, -116), 140, "offered")
 
     def watching(self):
         """Eyes on the hands."""
-        return poses.turn(self.sign, 0.8) | poses.tilt(7 * self.sign) | show(eyes="down", mouth="smile")
+        return poses.turn(self.sign, 0.8) | poses.tilt(7 * self.sign) | show(eyes=f"down_{self.towards}", mouth="smile")
 
     def drawing_close(self):
         """Half a step towards the other, with the head inclined."""
-        return (bone("root", x=self.figure.rest["root", "x"] + 44 * self.sign) | bone("chest", rotate=4 * self.sign) |
-                poses.tilt(7 * self.sign) | poses.turn(0.4 * self.sign) | poses.SMILE)
+        return (self._stepping(28) | bone("chest", rotate=4 * self.sign) |
+                poses.tilt(7 * self.sign) | poses.SMILE | show(eyes=self.towards))
 
     def finger_length(self):
         """From the fingertip to the seat of the ring."""
@@ -90,6 +94,9 @@ class Partner:
         figure.bone("gift", hand, self._on_hand(_PINCH), hangs=True)
         figure.slot("gift", "gift", props.held_ring(stone_given), shown=None)
         add_gleam(figure, "gleam", "ring")
+
+    def _stepping(self, towards):
+        return bone("root", x=self.x + self.sign * towards)
 
     def _on_hand(self, point):
         return self.sign * point[0] * self.size, point[1] * self.size

@@ -1,15 +1,15 @@
 """The rings, their casket and the light that they give off."""
 
-from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, MAROON, PLUM, WHITE, box, darker, ellipse, gilded, glow, group, line, linear,
+from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, MAROON, PLUM, SAPPHIRE, WHITE, box, darker, ellipse, gilded, group, line, linear,
                      path, ring, shaded, swag, tapered, wire)
 from art.lib.motifs import finger_ring, heart_shape, jewel, sparkle
 
-HER_STONE, HIS_STONE = "#8fe3ff", CRIMSON
+HER_STONE, HIS_STONE = CRIMSON, SAPPHIRE
 
 
 def held_ring(stone):
     """Upright, about the middle of its hoop."""
-    return glow(0, -4, 30, GOLD_LIGHT, 0.6) + finger_ring(13, stone)
+    return finger_ring(15.5, stone)
 
 
 def worn_ring(stone):
