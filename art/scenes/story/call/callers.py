@@ -73,7 +73,8 @@ def groom():
     hearts = add_hearts(him, _HEARTS)
     him.animate("Phone_Idle", 2.6, motions.alive())
     him.animate("Phone_Idle_EB", 2.6, motions.nod(), motions.alive(), motions.blink(0.7))
-    him.animate("Phone_View_Idle_EB", 2.6, hold(poses.SMILE | poses.turn(1)), hearts, motions.alive(), motions.blink(1.6))
+    him.animate("Phone_View_Idle_EB", 2.6, hold(poses.SMILE | poses.turn(1)), hearts, motions.alive(),
+                motions.blink(1.6))
     him.animate("Phone_View_Lipsing_2", 1.32, motions.speak(1), motions.breathe(), oscillate("neck", "rotate", 1.5))
     him.animate("Phone_View_Lipsing_2_EB", 1.32, motions.speak(2), motions.alive(), motions.blink(0.5))
     return him

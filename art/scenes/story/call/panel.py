@@ -1,8 +1,8 @@
 """What the phone conversation is written on, and the ornament between its two rooms."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEAF, LEFT, PINK, PLUM, RIGHT, SAPPHIRE, WHITE, WIDTH, across, arc,
-                     box, cast_shadow, circle, edge, glow, group, inner_shadow, line, linear, mirror, path, picture,
-                     placed, shaded, wire)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEAF, LEFT, PINK, PLUM, RIGHT, SAPPHIRE, WHITE, WIDTH, across,
+                     arc, box, cast_shadow, circle, edge, glow, group, inner_shadow, line, linear, mirror, path,
+                     picture, placed, shaded, wire)
 from art.lib.motifs import gold_frame, heart_shape, lattice, line_mandala, posy
 from art.scenes.story.call.rooms import SEAM
 
@@ -23,7 +23,8 @@ def panel():
     paper = across((0, "#ffe3ec"), (0.3, "#fff4f2"), (0.5, CREAM), (0.7, "#f0f9ff"), (1, "#d9efff"))
     marks = group(line_mandala(130, color, 3, 1.6).at(x, _HEM - 8) for x, color in ((LEFT, PINK), (RIGHT, SAPPHIRE)))
     hems = ((LEFT, _TAILS[0] - 6), (_TAILS[0] + 54, _TAILS[1] - 54), (_TAILS[1] + 6, RIGHT))
-    return group(cast_shadow(bubble, 0, 3, 6, 0.35), bubble.fill(paper), bubble.fill(lattice(60, WHITE, 0.75, "ogee", 2)),
+    return group(cast_shadow(bubble, 0, 3, 6, 0.35), bubble.fill(paper),
+                 bubble.fill(lattice(60, WHITE, 0.75, "ogee", 2)),
                  marks.faded(0.16).clipped(bubble), inner_shadow(bubble, 12, GOLD, 0.25), wire(bubble, 8),
                  (line((left, _HEM), (right, _HEM)).dotted(WHITE, 4, 11) for left, right in hems))
 

@@ -3,12 +3,12 @@
 import random
 
 from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, LEFT, MARIGOLD, MAROON, PINK,
-                     PLUM, RIGHT, SAFFRON, SAPPHIRE, SCREEN, SKY, TEAL, WHITE, WOOD, background, box, cast_shadow, circle,
-                     cylinder, darker, edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror,
-                     path, place, polygon, rect, shaded, soft_shadow, spread, swag, wire)
-from art.lib.motifs import (bangle, blossom, bolster, border, bud_string, bunting, bush, curtain, cusped_arch,
-                            elephant, fabric, fairy_lights, gold_frame, lantern, lattice, lotus, palace,
-                            peacock_feather, posy, pot, rug, tiled_floor)
+                     PLUM, RIGHT, SAFFRON, SAPPHIRE, SCREEN, SKY, TEAL, WHITE, WOOD, background, box, cast_shadow,
+                     circle, cylinder, darker, edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear,
+                     mirror, path, place, polygon, rect, shaded, soft_shadow, spread, swag, wire)
+from art.lib.motifs import (bangle, blossom, bolster, border, bud_string, bunting, bush, curtain, cusped_arch, elephant,
+                            fabric, fairy_lights, gold_frame, lantern, lattice, lotus, palace, peacock_feather, posy,
+                            pot, rug, tiled_floor)
 from art.screens.scenery import palm, stars
 
 SEAM = line((504, 0), (472, HEIGHT))  # Where the two rooms meet.
@@ -61,14 +61,16 @@ def _easel():
     legs = (line(*ends) for ends in (((0, -300), (6, -22)), ((-6, -304), (-50, 0)), ((6, -304), (50, 0))))
     return group(soft_shadow(0, -4, 74, 14), (wire(leg, 9, WOOD) for leg in legs), shaded(canvas, CREAM, 1.6, 0.05),
                  box(0, -212, 98, 118, 3).fill(linear("#ffe9a8", (0.55, "#c8f0ff"), (0.6, SKY), (1, TEAL))),
-                 circle(24, -248, 12).fill(MARIGOLD), lotus(82).at(0, -172), shaded(box(0, -141, 132, 11, 3), WOOD, 1.4),
+                 circle(24, -248, 12).fill(MARIGOLD), lotus(82).at(0, -172),
+                 shaded(box(0, -141, 132, 11, 3), WOOD, 1.4),
                  (shaded(box(x, -154, 14, 16, 3), color, 1.2, gloss=0.6)
                   for x, color in ((-48, CRIMSON), (-30, SAFFRON), (48, SAPPHIRE))))
 
 
 def _dressing_table():
     glass = ellipse(0, -236, 52, 72)
-    gleam = group(line((-30, -222), (16, -284)).stroke(WHITE, 10, 0.6), line((-22, -202), (28, -268)).stroke(WHITE, 4, 0.6))
+    gleam = group(line((-30, -222), (16, -284)).stroke(WHITE, 10, 0.6),
+                  line((-22, -202), (28, -268)).stroke(WHITE, 4, 0.6))
     return group(wire(line((0, -170), (0, -146)), 12), glass.fill(linear("#f4fcff", "#b5dcf5")), gleam,
                  gold_frame(glass, 11), posy(70).at(0, -306), _chest(156, 150, CREAM),
                  (bangle(17, color, 5).at(-46, -156 - 5 * i) for i, color in enumerate((CRIMSON, TEAL, GOLD, CRIMSON))),
@@ -79,9 +81,11 @@ def _her_room():
     dusk = group(stars(rect(-165, -440, 330, 200), 30), glow(0, -40, 240, GOLD_LIGHT, 0.9),
                  palace(350, "#e58fbb").at(0, 4))
     divan = group(soft_shadow(0, 60, 230, 24), shaded(box(0, 26, 400, 62, 14), PLUM),
-                  box(0, 26, 400, 62, 14).fill(fabric("buti", GOLD, 30)), border(line((-198, 50), (198, 50)), 16, CRIMSON),
+                  box(0, 26, 400, 62, 14).fill(fabric("buti", GOLD, 30)),
+                  border(line((-198, 50), (198, 50)), 16, CRIMSON),
                   shaded(box(0, -8, 410, 34, 17), CREAM), mirror(bolster(120, SAFFRON).at(-132, -16)))
-    return group(_wall(LEFT, 520, "#ff9fbe", "#e0568f", "ogee"), tiled_floor(LEFT, 520, FLOOR, HEIGHT, "#ffe2cc", "#f0b0ac"),
+    return group(_wall(LEFT, 520, "#ff9fbe", "#e0568f", "ogee"),
+                 tiled_floor(LEFT, 520, FLOOR, HEIGHT, "#ffe2cc", "#f0b0ac"),
                  _window(("#6b56c8", "#c784dc", "#ffa3b4", "#ffe2a0"), dusk, TEAL).at(BRIDE_X, DADO - 10),
                  rug(520, 84, CRIMSON, TEAL).at(BRIDE_X, 744), divan.at(BRIDE_X, 648),
                  (bud_string(length).at(x, 0) for x, length in ((-104, 190), (-72, 236), (-40, 170))),
@@ -96,13 +100,15 @@ def _bookcase():
                 gilded(path("M0 -52 H17 C17 -32 10 -22 3 -20 V-9 L12 -6 V0 H0").symmetric()))
     tub = polygon((-20, -38), (20, -38), (15, 0), (-15, 0))
     popcorn = group(place(blossom(8, "#fff0b8", heart=CREAM), ((0, -52), (-13, -42), (13, -43), (0, -40))),
-                    shaded(tub, WHITE, 1.4), (line((x * 1.25, -36), (x, -2)).stroke(CRIMSON, 5, cap="butt") for x in (-10, 0, 10)))
+                    shaded(tub, WHITE, 1.4),
+                    (line((x * 1.25, -36), (x, -2)).stroke(CRIMSON, 5, cap="butt") for x in (-10, 0, 10)))
     things = (_books(4, 1).at(-62, 0) + cup.at(36, 0), popcorn.at(-36, 0) + _books(4, 2).at(-4, 0),
               elephant(62).at(0, 0), _books(7, 5).at(-60, 0))
     return group(soft_shadow(6, 0, 104, 16), shaded(case, WOOD),
                  rect(-66, -388, 132, 368, 3).fill(linear(darker(WOOD, 0.55), darker(WOOD, 0.35))),
                  ((row + shaded(box(0, 5, 136, 10), lighter(WOOD, 0.15), 1.2)).at(0, y)
-                  for row, y in zip(things, spread(-304, -28, 4))), shaded(box(0, -402, 170, 16, 5), lighter(WOOD, 0.15)),
+                  for row, y in zip(things, spread(-304, -28, 4))),
+                 shaded(box(0, -402, 170, 16, 5), lighter(WOOD, 0.15)),
                  bush(100, 46, LEAF).at(0, -436), pot(38, TEAL, GOLD).at(0, -410))
 
 
@@ -124,7 +130,8 @@ def _clock(radius):
     face = circle(0, 0, radius)
     return group(cast_shadow(face), shaded(face, CREAM, depth=0.06), wire(face, 7),
                  circle(0, 0, radius * 0.76).dotted(MAROON, 4, radius * 0.398),
-                 line((0, -radius * 0.62), (0, 0), (-radius * 0.22, radius * 0.38)).stroke(INK, 3.4), gilded(circle(0, 0, 4), 1))
+                 line((0, -radius * 0.62), (0, 0), (-radius * 0.22, radius * 0.38)).stroke(INK, 3.4),
+                 gilded(circle(0, 0, 4), 1))
 
 
 def _his_room():
@@ -132,10 +139,12 @@ def _his_room():
     night = group(stars(rect(-165, -440, 330, 330), 70, 3), moon.at(-104, -236), glow(0, 0, 220, BLUSH, 0.7, 150),
                   palm(170, "#34409a").at(110, 0), palace(330, "#6a6ad0").at(0, 4))
     sofa = group(soft_shadow(0, 84, 220, 24), shaded(box(0, -6, 340, 130, 40), MARIGOLD),
-                 box(0, -6, 340, 130, 40).fill(fabric("dots", CREAM, 28)), shaded(box(0, 56, 350, 50, 14), darker(MARIGOLD, 0.1)),
+                 box(0, -6, 340, 130, 40).fill(fabric("dots", CREAM, 28)),
+                 shaded(box(0, 56, 350, 50, 14), darker(MARIGOLD, 0.1)),
                  mirror(shaded(box(-122, 4, 64, 64, 14).rotated(12, (-122, 4)), TEAL, gloss=0.3) +
                         shaded(box(-176, 38, 44, 92, 20), MARIGOLD, gloss=0.4)))
-    return group(_wall(460, RIGHT, "#63c4ee", "#2f78cf", "star"), tiled_floor(460, RIGHT, FLOOR, HEIGHT, "#f3d3a8", "#d9a470"),
+    return group(_wall(460, RIGHT, "#63c4ee", "#2f78cf", "star"),
+                 tiled_floor(460, RIGHT, FLOOR, HEIGHT, "#f3d3a8", "#d9a470"),
                  _window(("#1d2a86", "#2f52b8", "#8a86e0"), night, SAFFRON).at(GROOM_X, DADO - 10),
                  rug(520, 84, SAPPHIRE, MARIGOLD).at(GROOM_X, 744), sofa.at(GROOM_X, 630),
                  (bunting(swag((x, 4), (x + 220, 4), 36), 28) for x in range(492, RIGHT, 220)),

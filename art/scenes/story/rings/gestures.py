@@ -9,8 +9,7 @@ from art.lib import turned
 from art.lib.animation import REST, bone, ease_out, keys, show, steps, tint, together
 from art.scenes.story.rings import props
 
-WAIST = BRIDE_PARTY.build.legs  # Above the ground.
-
+_WAIST = BRIDE_PARTY.build.legs  # Above the ground.
 _HAND_ZOOM = 1.22  # Hands are what this scene is about.
 _OFFERED = hands.Hand((((-12, 36), (-21, 49), (-29, 58)), ((-5, 39), (-7, 60), (-9, 80)), ((3, 40), (9, 60), (15, 77)),
                        ((11, 38), (21, 53), (29, 66))), ((5, 10), (21, 21), (35, 30)), nails=True)
@@ -23,20 +22,21 @@ _MEETING = (-12, -54)  # Where a ring comes to rest.
 
 def standing(person, x):
     """A figure at that distance from the middle. Its arms reach forwards, and so look shorter."""
-    return Figure(person.but(build=replace(person.build, arms=0.86 * person.build.arms)), at=(x, -WAIST))
+    return Figure(person.but(build=replace(person.build, arms=0.86 * person.build.arms)), at=(x, -_WAIST))
 
 
-def add_gleam(figure, name, on):
+def add_gleam(figure, name, on, zoom=1):
     """Adds an unseen gleam on a bone; `flash` sets it off."""
     figure.bone(name, on)
-    figure.slot(name, name, props.gleam())
+    figure.slot(name, name, props.gleam().scaled(zoom))
     figure.stand(tint(name, alpha=0) | bone(name, scale=0.4))
 
 
 def flash(name, start):
     """A gleam swells, turns and dies away."""
     return together(keys((start, REST), (start + 0.15, tint(name)), (start + 0.45, tint(name)), (start + 0.75, REST)),
-                    keys((start, REST), (start + 0.75, bone(name, scale=1.15, rotate=40), ease_out), (start + 0.8, REST)))
+                    keys((start, REST), (start + 0.75, bone(name, scale=1.15, rotate=40), ease_out),
+                         (start + 0.8, REST)))
 
 
 class Partner:
@@ -49,8 +49,8 @@ class Partner:
         self._add_rings(stone_worn, stone_given)
         self.figure.rest |= self.offering()
         self.figure.solvers.insert(0, self._steer)
-        self.figure.stand(poses.turn(0.8 * self.sign) | poses.tilt(3 * self.sign) | bone("chest", rotate=2 * self.sign) |
-                          show(eyes=self.towards) |
+        self.figure.stand(poses.turn(0.8 * self.sign) | poses.tilt(3 * self.sign) | show(eyes=self.towards) |
+                          bone("chest", rotate=2 * self.sign) |
                           self.figure.reach("l" if side == "r" else "r", (62, 44), "relaxed", -38))
 
     def offering(self):
@@ -108,4 +108,5 @@ class Partner:
     def _steer(self, pose):
         chest, lean = self.figure.locate("chest", pose=pose), self.figure.turn("chest", pose)
         x, y = turned((pose["wrist", "x"] - chest[0], pose["wrist", "y"] - chest[1]), -lean)
-        pose |= self.figure.reach(self.side, (self.sign * x, y), None, pose["wrist", "rotate"] + self.sign * lean, "down")
+        pointing = pose["wrist", "rotate"] + self.sign * lean
+        pose |= self.figure.reach(self.side, (self.sign * x, y), pointing=pointing, elbow="down")
