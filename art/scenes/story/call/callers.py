@@ -49,7 +49,7 @@ def _caller(person, phone, zoom, crown, origin_y, node_scale):
     """Drawn `zoom` times natural size on the screen, with the top of the hair at the screen's y `crown`."""
     height = Figure(person).natural_height * zoom
     figure = Figure(person, height / node_scale, at=(0, (crown - height - origin_y) / node_scale),
-                    density=node_scale * 1.2, floor=(-30 - origin_y) / node_scale)
+                    density=node_scale, floor=(-30 - origin_y) / node_scale)
     _take_phone(figure, phone)
     return figure.stand(poses.tilt(-4) | poses.turn(0.35))
 

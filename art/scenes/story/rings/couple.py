@@ -17,18 +17,19 @@ _HER_TURN, _HIS_TURN = 1.7, 2.0  # To be given a ring. The scene completes 3.7 s
 
 def _staged(members, zoom, node_x, waist_y):
     """Centres them in the window, with her waist at the screen's y `waist_y`."""
-    ensemble = Ensemble(members, scale=zoom, at=(MIDDLE - node_x, waist_y), density=1.1, floor=-40)
+    ensemble = Ensemble(members, scale=zoom, at=(MIDDLE - node_x, waist_y), floor=-24)
     return ensemble.stand(bone("root", scale_x=NARROW))
 
 
 def _take_casket(her):
     her.bone("casket", "chest", (0, 34))
-    her.slot("casket", "casket", {"shut": props.casket(False).scaled(1.25), "open": props.casket(True).scaled(1.25)})
+    her.slot("casket", "casket", {"shut": props.casket(False).scaled(1.25), "open": props.casket(True).scaled(1.25)},
+             before="forearm_l")
     for side, stone in (("l", props.HER_STONE), ("r", props.HIS_STONE)):
         her.bone(f"ring_{side}", "casket", (SIDES[side] * 27, -76))
         her.slot(f"ring_{side}", f"ring_{side}", props.held_ring(stone).scaled(2.4), shown=None)
         add_gleam(her, f"gleam_{side}", f"ring_{side}", 1.6)
-        her.stand(bone(f"ring_{side}", scale=0.5) | her.reach(side, (104, 40), "relaxed", -62))
+        her.stand(bone(f"ring_{side}", scale=0.5) | her.reach(side, (116, 26), "relaxed", -70))
 
 
 def bride_alone():
@@ -68,8 +69,8 @@ def _his_part(groom, bride):
                 (1.5, groom.giving(finger + 10, -8)), (1.95, groom.offering()), (2.95, groom.offering()),
                 (3.6, groom.showing(30)))
     face = keys((0.3, groom.watching()), (0.95, groom.watching()), (1.25, show(mouth="grin")),
-                (1.7, show(mouth="grin")),
-                (2, groom.watching()), (2.7, groom.watching()), (2.9, poses.JOY), (3.6, groom.drawing_close()))
+                (1.7, show(mouth="grin")), (2, groom.watching()), (2.7, groom.watching()), (2.9, poses.JOY),
+                (3.6, groom.drawing_close()))
     return together(hand, face, groom.receive_ring(2.25, 2.75), steps((0.45, show(gift=None))))
 
 
@@ -79,8 +80,7 @@ def _perform(partner, part, blink, *afterwards):
     figure.animate("Idle", 10.7 / 4, motions.alive(), motions.blink(blink))  # A pass ends as the exchange begins.
     figure.animate("Random", _HER_TURN, part, motions.breathe(), motions.dangle())
     figure.animate("After", _HIS_TURN, lambda pose, time, length: part(pose, _HER_TURN + time, length),
-                   motions.breathe(),
-                   motions.dangle())
+                   motions.breathe(), motions.dangle())
     figure.animate("After_Idle", 3, lambda pose, _time, length: part(pose, _HER_TURN + _HIS_TURN, length), *afterwards,
                    motions.alive(), motions.blink(blink))
 

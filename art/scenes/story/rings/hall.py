@@ -26,8 +26,8 @@ def _drapes():
     """A wall of silk with lights behind it."""
     wall = rect(LEFT, 0, WIDTH, _FLOOR)
     folds = (tapered(line((x, 0), (x, _FLOOR)), 10, 22, 16).fill("#2a1060", 0.2) for x in spread(LEFT, RIGHT, 30))
-    lights = (fairy_lights(line((x, 30), (x, _FLOOR - 20)), 46 + x % 13, radius=2.6) for x in range(LEFT + 22, RIGHT,
-                                                                                                    88))
+    lights = (fairy_lights(line((x, 30), (x, _FLOOR - 20)), 46 + x % 13, radius=2.6)
+              for x in range(LEFT + 22, RIGHT, 88))
     return group(wall.fill(radial("#b877e8", PLUM, "#40208c", radius=0.7)), folds, lights,
                  bokeh(wall, 34, (GOLD_LIGHT, PINK), 20))
 
