@@ -7,6 +7,14 @@
 
 namespace wedding {
 
+/// A category that has a thumbnail in a column and one picture on the scene.
+struct CategoryLayout {
+    float thumbnailY;
+    std::string_view startImage;
+    Point position;
+    std::string_view voice;
+};
+
 /// A board on which the child tries out decorations of a few categories. Once each has been used the scene celebrates,
 /// and then stays open until the level button is pressed.
 class DecorationScene : public SceneFrame {

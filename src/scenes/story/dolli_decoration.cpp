@@ -8,22 +8,15 @@
 namespace wedding {
 namespace {
 
-struct CategoryLayout {
-    float thumbnailY;
-    std::string_view startImage;
-    Point position;
-    bool startsShown;
-    /// An empty line only cuts off the one that is being said.
-    std::string_view voice;
-};
-
+/// The empty line only cuts off the one that is being said.
 constexpr CategoryLayout kCategories[] = {
-    {565, "Dolli_Used_1_1.png", {602, 133}, false, ""},
-    {439, "Dolli_Used_2_4.png", {630, 417}, true, "Choose colourful curtains.mp3"},
-    {315, "Dolli_Used_3_2.png", {570, 414}, false, "Pick some beautiful flowers.mp3"},
-    {189, "Dolli_Used_4_1.png", {558, 524}, false, "choose some sparking lights.mp3"},
+    {565, "Dolli_Used_1_1.png", {602, 133}, ""},
+    {439, "Dolli_Used_2_4.png", {630, 417}, "Choose colourful curtains.mp3"},
+    {315, "Dolli_Used_3_2.png", {570, 414}, "Pick some beautiful flowers.mp3"},
+    {189, "Dolli_Used_4_1.png", {558, 524}, "choose some sparking lights.mp3"},
 };
 
+constexpr int kCurtains = 1;
 constexpr int kSequelPopupTag = 2373;
 
 }  // namespace
@@ -65,7 +58,7 @@ void DolliDecoration::addDoli() {
     for (int category = 0; category < kCategoryCount; ++category) {
         const CategoryLayout& layout = kCategories[category];
         layers_[category] = createSprite(this, layout.startImage, layout.position);
-        layers_[category]->setVisible(layout.startsShown);
+        layers_[category]->setVisible(category == kCurtains);
     }
 }
 

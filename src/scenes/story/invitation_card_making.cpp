@@ -6,26 +6,18 @@
 namespace wedding {
 namespace {
 
-struct CategoryLayout {
-    float thumbnailY;
-    std::string_view startImage;
-    Point position;
-    std::string_view voice;
-    /// The pattern's files take two numbers, so it has none here.
-    const char* files = nullptr;
+constexpr CategoryLayout kCategories[] = {
+    {665, "Invitation_Card_1.png", {572, 430}, "Select a beautiful design.mp3"},
+    {538, "Invitation_CardPattern_1_1.png", {572, 430}, "Select a beautiful design.mp3"},
+    {414, "Invitation_CardChacter_10.png", {691, 314}, "Select a nice sticker.mp3"},
+    {287, "Invitation_CardDecoration_1.png", {568, 429}, "Select a nice sticker.mp3"},
+    {160, "Invitation_Text_1.png", {460, 282}, "Pick some text for invitation.mp3"},
 };
 
-constexpr CategoryLayout kCategories[] = {
-    {665, "Invitation_Card_1.png", {572, 430}, "Select a beautiful design.mp3", "Invitation_Card_%d.png"},
-    {538, "Invitation_CardPattern_1_1.png", {572, 430}, "Select a beautiful design.mp3"},
-    {414, "Invitation_CardChacter_10.png", {691, 314}, "Select a nice sticker.mp3", "Invitation_CardChacter_%d.png"},
-    {287,
-     "Invitation_CardDecoration_1.png",
-     {568, 429},
-     "Select a nice sticker.mp3",
-     "Invitation_CardDecoration_%d.png"},
-    {160, "Invitation_Text_1.png", {460, 282}, "Pick some text for invitation.mp3", "Invitation_Text_%d.png"},
-};
+void nextSticker(Sprite* sticker, const char* files) {
+    VariantCycle(sticker, {{sticker, files}}).showAndAdvance();
+    burstOn(sticker);
+}
 
 }  // namespace
 
@@ -65,7 +57,9 @@ void InvitationCardMaking::choose(int category) {
     switch (category) {
         case kCard: return nextCard();
         case kPattern: return nextPattern();
-        default: return nextSticker(category);
+        case kCharacter: return nextSticker(art_[kCharacter], "Invitation_CardChacter_%d.png");
+        case kDecoration: return nextSticker(art_[kDecoration], "Invitation_CardDecoration_%d.png");
+        default: return nextSticker(art_[kText], "Invitation_Text_%d.png");
     }
 }
 
@@ -73,7 +67,7 @@ void InvitationCardMaking::nextCard() {
     Sprite* card = art_[kCard];
     Sprite* shown = isPatterned() ? art_[kPattern] : card;
     const std::string files =
-        isPatterned() ? fmt::format("Invitation_CardPattern_{}_%d.png", shown->tag()) : kCategories[kCard].files;
+        isPatterned() ? fmt::format("Invitation_CardPattern_{}_%d.png", shown->tag()) : "Invitation_Card_%d.png";
     VariantCycle(card, {{shown, files}}).advanceAndShow();
     burstOn(shown);
 }
@@ -84,12 +78,6 @@ void InvitationCardMaking::nextPattern() {
     card->setVisible(false);
     VariantCycle(pattern, {{pattern, fmt::format("Invitation_CardPattern_%d_{}.png", card->tag())}}).advanceAndShow();
     burstOn(pattern);
-}
-
-void InvitationCardMaking::nextSticker(int category) {
-    Sprite* sticker = art_[category];
-    VariantCycle(sticker, {{sticker, kCategories[category].files}}).showAndAdvance();
-    burstOn(sticker);
 }
 
 void InvitationCardMaking::celebrate() {

@@ -22,7 +22,6 @@ private:
     void choose(int category);
     void nextCard();
     void nextPattern();
-    void nextSticker(int category);
     /// Whether the card has given way to the pattern, whose pictures are whole cards.
     bool isPatterned() const { return art_[kPattern]->isVisible(); }
 

@@ -5,13 +5,6 @@
 namespace wedding {
 namespace {
 
-struct CategoryLayout {
-    float thumbnailY;
-    std::string_view startImage;
-    Point position;
-    std::string_view voice;
-};
-
 constexpr CategoryLayout kCategories[] = {
     {630, "PhotoClick_UsedItem_1_1.png", {521, 517}, "select an awesome gate for the entrance.mp3"},
     {493, "PhotoClick_UsedItem_2_5.png", {505, 384}, "choose a unique carpet.mp3"},
