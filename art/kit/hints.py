@@ -70,3 +70,4 @@ def assets():
     yield picture("Indication Hand.png", (HAND_SIZE, HAND_SIZE), pointing_hand, centre=(middle, middle))
     yield picture("Indication2.png", (210, 210), target_ring)
     yield picture("Common_ArrowIndication.png", (112, 136), arrow)
+    yield picture("Common_hint_Arrow.png", (70, 80), arrow, zoom=0.62)

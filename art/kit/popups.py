@@ -82,6 +82,7 @@ def veil(color, opacity):
 
 def assets():
     yield button("SettingLevel.png", "levels", NAVIGATION_BUTTON)
+    yield button("SettingDone.png", "tick", NAVIGATION_BUTTON)
     yield button("SettingNext.png", "right", NAVIGATION_BUTTON)
     yield button("Replay.png", "replay", NAVIGATION_BUTTON)
     yield picture("Complete_PopupBg.png", (WIDTH, HEIGHT), veil, WHITE, 0.55)
