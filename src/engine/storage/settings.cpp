@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/storage/files.h"
@@ -100,8 +101,15 @@ void Settings::set(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
 }
 
+bool Settings::flushOnceAfter(const std::function<void()>& work) {
+    const bool outer = std::exchange(deferred_, true);
+    work();
+    deferred_ = outer;
+    return flush();
+}
+
 bool Settings::flush() {
-    if (values_ == saved_) return true;
+    if (deferred_ || values_ == saved_) return true;
     auto document = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);

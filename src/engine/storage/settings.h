@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
 
     /// Saves the store if anything changed. False when it could not; the values still hold for this run.
     bool flush();
+    /// Does `work` and then saves once, in place of every flush within it: each save waits for the disk.
+    bool flushOnceAfter(const std::function<void()>& work);
 
 private:
     using Value = std::variant<bool, int, double, std::string>;
@@ -44,6 +47,7 @@ private:
     Values values_;
     Values saved_;
     bool mayOverwrite_ = true;
+    bool deferred_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/storage/settings.h"
 #include "kit/scene_kit.h"
 #include "screens/popups/result_popups.h"
 
@@ -49,7 +50,7 @@ void DanceSangeetView::build() {
     background_ = createSprite(this, "DanceSangeet_Bg_Ipad_1.png", kScreenCenter);
     addNavButtons();
     createSprite(this, "DanceSangeet_Bg_Ipad_2.png", kScreenCenter, 3);
-    addPerformers();
+    settings().flushOnceAfter([this] { addPerformers(); });  // The cache notes each new skeleton there.
     schedule("RandomAnimation", 0s, [this] { RandomAnimation(); });
 
     ShowNewCharacter();

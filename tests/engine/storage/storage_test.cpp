@@ -89,6 +89,16 @@ TEST_F(StorageTest, AFlushWithNothingChangedWritesNothing) {
     EXPECT_THAT(savedFiles(), testing::IsEmpty());
 }
 
+TEST_F(StorageTest, DeferredFlushesAreSavedTogetherAtTheEnd) {
+    Settings settings(files_);
+    EXPECT_TRUE(settings.flushOnceAfter([&] {
+        settings.setInt("level", 4);
+        settings.flush();
+        EXPECT_THAT(savedFiles(), testing::IsEmpty());
+    }));
+    EXPECT_EQ(Settings(files_).getInt("level"), 4);
+}
+
 TEST_F(StorageTest, EveryDamagedSettingsFileIsSetAside) {
     const std::string damaged[] = {R"({"level": 4, "na)", R"({"level": 4, "list": []})", "", std::string(100'000, '[')};
     for (const std::string& text : damaged) {
