@@ -1,0 +1,105 @@
+#include "kit/paged_panel.h"
+
+#include "engine/storage/files.h"
+#include "kit/motions.h"
+#include "kit/paged_picker.h"
+#include "kit/sprites.h"
+
+namespace wedding {
+namespace {
+
+constexpr Seconds kFoldTime = 0.2s;
+
+}  // namespace
+
+PagedPanel::PagedPanel(PanelLayout layout) : layout_(std::move(layout)) {
+    createSprite(this, layout_.picture, layout_.picturePosition, layout_.z);
+    nextArrow_ = createSprite(this, "Panel_Next.png", layout_.nextArrow, layout_.z);
+    previousArrow_ = createSprite(this, "Panel_Previous.png", layout_.previousArrow, layout_.z);
+    lightArrows();
+}
+
+void PagedPanel::addEntry(std::string_view file) {
+    const Point slot = layout_.slots[slotsTaken_++ % layout_.slots.size()];
+    Sprite* added = createSprite(this, files().exists(file) ? file : "", slot, layout_.z);
+    added->setAnchor({0.5f, 0});
+    if (entries_.size() >= kPerPage) added->setScale(layout_.foldedScale);
+    entries_.push_back(added);
+}
+
+void PagedPanel::addEntryOrGap(std::string_view file) {
+    files().exists(file) ? addEntry(file) : entries_.push_back(nullptr);
+}
+
+void PagedPanel::refill(const std::vector<std::string>& pictures) {
+    int filled = 0;
+    const auto fill = [&](std::string_view file) {
+        if (Sprite* next = entry(filled++)) next->setImage(file);
+    };
+    for (const std::string& file : pictures)
+        if (files().exists(file)) fill(file);
+    while (filled < std::ssize(entries_)) fill("");
+    unmark();
+}
+
+Sprite* PagedPanel::entry(int index) const {
+    return index >= 0 && index < std::ssize(entries_) ? entries_[index] : nullptr;
+}
+
+std::optional<int> PagedPanel::entryAt(Point touch) const {
+    for (int index = page_ * kPerPage; index < (page_ + 1) * kPerPage; ++index)
+        if (entry(index) && entry(index)->contains(toLocal(touch))) return index;
+    return std::nullopt;
+}
+
+bool PagedPanel::tapArrows(Point touch) {
+    const bool onwards = isLitAt(nextArrow_, toLocal(touch));
+    if (!onwards && !isLitAt(previousArrow_, toLocal(touch))) return false;
+    onwards ? turn(nextArrow_, 1) : turn(previousArrow_, -1);
+    return true;
+}
+
+void PagedPanel::turn(Sprite* arrow, int pages) {
+    playSFX(layout_.arrowSound);
+    TapEffect(arrow);
+    const auto restart = [this](int index, Action action) {
+        if (!entry(index)) return;
+        entry(index)->stopAllActions();
+        entry(index)->run(std::move(action));
+    };
+    for (int row = 0; row < kPerPage; ++row) {
+        restart(page_ * kPerPage + row, scaleTo(Point{1, 0}, kFoldTime));
+        restart((page_ + pages) * kPerPage + row, sequence(wait(kFoldTime), scaleTo(1.0f, kFoldTime)));
+    }
+    page_ += pages;
+    lightArrows();
+}
+
+void PagedPanel::lightArrows() {
+    // A later page that is not full ends the list.
+    bool isLast = false;
+    for (int row = 0; row < kPerPage; ++row) isLast |= page_ > 0 && !entry(page_ * kPerPage + row);
+    nextArrow_->setOpacity(isLast ? PageArrows::kDimmed : 255);
+    previousArrow_->setOpacity(page_ == 0 ? PageArrows::kDimmed : 255);
+}
+
+void PagedPanel::reset() {
+    page_ = 0;
+    lightArrows();
+    for (int index = 0; index < std::ssize(entries_); ++index) {
+        if (!entry(index)) continue;
+        entry(index)->stopAllActions();
+        entry(index)->setScale(index < kPerPage ? Point{1, 1} : layout_.foldedScale);
+    }
+}
+
+void PagedPanel::mark(int index) {
+    for (Sprite* each : entries_)
+        if (each) each->setColor(each == entry(index) ? kChosenGrey : kWhite);
+}
+
+bool PagedPanel::isMarked(int index) const {
+    return entry(index) && entry(index)->color() == kChosenGrey;
+}
+
+}  // namespace wedding
