@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,15 @@ namespace engine {
 namespace {
 
 Engine* currentEngine = nullptr;
+
+/// Left to itself, glibc maps each picture-sized block afresh and hands it back at once. Faulting those pages in takes
+/// about as long as decoding the picture.
+void reuseLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 48 << 20);
+#endif
+}
 
 }  // namespace
 
@@ -25,6 +35,7 @@ Engine::Engine(Window& window, const EngineConfig& config)
       live_(config.live) {
     if (currentEngine) throw std::logic_error("only one engine can exist at a time");
     currentEngine = this;
+    reuseLargeBlocks();
     renderer.setScreen(window.surfaceSize(), director.designSize());
 }
 

@@ -47,7 +47,7 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
         return std::nullopt;
     }
     SurfaceHandle surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
@@ -55,11 +55,19 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
         return std::nullopt;
     }
     Image image({surface->w, surface->h});
-    const auto* source = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, source += surface->pitch) {
-        std::memcpy(image.row(y).data(), source, image.row(y).size_bytes());
-    }
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels_.data(), surface->w * 4);
     return image;
+}
+
+void Image::crop(int firstColumn, int firstRow, PixelSize size) {
+    if (size == size_) return;
+    Color* kept = pixels_.data();
+    for (int y = 0; y < size.height; ++y, kept += size.width) {
+        std::memmove(kept, &at(firstColumn, firstRow + y), size.width * sizeof(Color));
+    }
+    size_ = size;
+    pixels_.resize(index(0, size.height));
 }
 
 std::string Image::encodePng() const {

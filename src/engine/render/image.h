@@ -22,6 +22,9 @@ public:
     /// The bytes of a PNG file; empty if the image cannot be encoded.
     std::string encodePng() const;
 
+    /// Keeps only the part of that size that starts at a column and row, in the memory that it has.
+    void crop(int firstColumn, int firstRow, PixelSize size);
+
     PixelSize size() const { return size_; }
     int width() const { return size_.width; }
     int height() const { return size_.height; }

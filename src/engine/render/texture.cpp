@@ -66,22 +66,21 @@ Crop visiblePart(const Image& image) {
 
 }  // namespace
 
-Texture::Texture(Renderer& renderer, const Image& image, std::string name)
+Texture::Texture(Renderer& renderer, Image image, std::string name)
     : renderer_(renderer), name_(std::move(name)), size_(image.size()) {
     const Crop crop = visiblePart(image);
-    Image stored(crop.size());
-    for (int y = 0; y < stored.height(); ++y) {
-        const auto source = image.row(crop.firstRow + y).subspan(crop.firstColumn, stored.width());
-        std::ranges::transform(source, stored.row(y).begin(), [](Color pixel) { return pixel.premultiplied(); });
-    }
-    opaque_ = std::ranges::all_of(stored.pixels(), [](Color pixel) { return pixel.a == 255; });
     storedArea_ = visibleArea_ = Rect::from({crop.firstColumn, image.height() - crop.endRow}, crop.size().toSize());
-    if (!opaque_ && stored.pixels().size() >= kFewestPixelsToCut) {
-        for (const Rect& box : coverageOf(stored)) {
+    image.crop(crop.firstColumn, crop.firstRow, crop.size());
+    opaque_ = std::ranges::all_of(image.pixels(), [](Color pixel) { return pixel.a == 255; });
+    if (!opaque_) {
+        for (Color& pixel : image.pixels()) pixel = pixel.premultiplied();
+    }
+    if (!opaque_ && image.pixels().size() >= kFewestPixelsToCut) {
+        for (const Rect& box : coverageOf(image)) {
             coverage_.push_back(Rect::from(box.origin() + storedArea_.origin(), box.size()));
         }
     }
-    allocate(stored.size(), stored.pixels().data());
+    allocate(image.size(), image.pixels().data());
 }
 
 Texture::Texture(Renderer& renderer, PixelSize size, PixelFormat format, const void* pixels)

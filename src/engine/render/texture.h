@@ -18,7 +18,7 @@ enum class PixelFormat { RGBA8888 = 2, RGB888, RGB565, A8, I8, AI88, RGBA4444, R
 class Texture {
 public:
     /// Keeps only the part of the image that is not transparent; `name` is the file it came from.
-    Texture(Renderer& renderer, const Image& image, std::string name = {});
+    Texture(Renderer& renderer, Image image, std::string name = {});
     /// Takes raw, tightly packed pixels as they are. Without `pixels` the content is undefined.
     Texture(Renderer& renderer, PixelSize size, PixelFormat format, const void* pixels);
     virtual ~Texture();

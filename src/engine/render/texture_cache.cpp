@@ -10,13 +10,13 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
     if (const auto known = shared_.find(name); known != shared_.end()) {
         if (auto texture = known->second.lock()) return texture;
     }
-    const auto image = loadImage(name);
+    auto image = loadImage(name);
     if (!image) return nullptr;
     if (std::max(image->width(), image->height()) > renderer_.maxTextureSide()) {
         journal_.reportBadAsset(name, "it is too large for the graphics driver");
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(renderer_, *image, std::string(name));
+    auto texture = std::make_shared<Texture>(renderer_, std::move(*image), std::string(name));
     if (files_.isAsset(name)) shared_.insert_or_assign(std::string(name), texture);
     return texture;
 }

@@ -80,8 +80,8 @@ void Label::rasterise(Renderer& renderer) {
     pictureDensity_ = renderer.pixelDensity();
     pictures_.clear();
     for (const std::string& line : lines_) {
-        const Image image = typeface_->rasterise(line, pictureDensity_ * shownFontSize_);
-        pictures_.push_back(std::make_unique<Texture>(renderer, image));
+        Image image = typeface_->rasterise(line, pictureDensity_ * shownFontSize_);
+        pictures_.push_back(std::make_unique<Texture>(renderer, std::move(image)));
     }
 }
 
