@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/class_name.h"
+#include "scenes/designers/ring/phase2.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
@@ -55,6 +56,7 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<PhotoClickView>(SceneId::PhotoClickView),
 
         // Ring and shoe designers
+        entry<Phase2>(SceneId::Phase2),
 
         // Henna and haldi
 

@@ -148,6 +148,6 @@ def head(number, metal=GOLD):
                  ring(line((0, -8), (0, -SEAT)).stroke(metal, 1.2, 0.3), 8), wire(circle(0, 0, SEAT), 6, metal))
 
 
-def upright_ring(number):
+def upright_ring(number, stone=True):
     """The ring with its head on top, for thumbnails; about 330 wide and 400 high, about the origin."""
-    return group(band(number), head(number).at(0, -RADIUS - 16) + gem(38, ICE).at(0, -RADIUS - 16)).at(0, 30)
+    return group(band(number), group(head(number), stone and gem(38, ICE)).at(0, -RADIUS - 16)).at(0, 30)

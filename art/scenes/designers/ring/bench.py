@@ -2,11 +2,10 @@
 
 import random
 
-from art.lib import (CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, MARIGOLD, NIGHT, PINK, PLUM, SAFFRON,
+from art.lib import (CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, MARIGOLD, NIGHT, PINK, SAFFRON,
                      SAPPHIRE, SKY, TEAL, WOOD, curve, darker, edge, glow, group, inner_shadow, lighter, line,
                      linear, mix, path, placed, rect, soft_shadow, wire)
-from art.lib.motifs import (border, cusped_arch, diya, gem, gold_frame, lantern, lattice, line_mandala, pearls,
-                            toran)
+from art.lib.motifs import cusped_arch, diya, gem, lantern, lattice, line_mandala, pearls, pointed_arch, toran
 from art.scenes.designers.ring import props
 
 WIDENING = 1.3  # The scenes widen the picture by this much.
@@ -17,33 +16,35 @@ _WALL = "#2f55c4"
 _TIMBER = "#c47a3c"
 
 
-def _showcase(color, *wares):
+def _carved(shape, width):
+    """A moulding in the wall's own colour: gold frames are kept for what the child can touch."""
+    stone = mix(_WALL, SKY, 0.3)
+    return group(shape.stroke(darker(_WALL, 0.45), width + 4), shape.stroke(stone, width),
+                 shape.dotted(mix(stone, GOLD_LIGHT, 0.55), width * 0.3, width * 0.9))
+
+
+def _showcase(lower, upper):
     """A lit niche in the wall, with a thing on its sill and one on its shelf."""
-    arch = cusped_arch(168, 300, 3, 86)
-    return group(arch.stroke(darker(_WALL, 0.35), 26, 0.6), arch.fill(linear(darker(color, 0.45), darker(color, 0.1))),
-                 arch.fill(lattice(28, GOLD_LIGHT, 0.16, "ogee")), glow(0, -80, 84, GOLD_LIGHT, 0.6),
-                 glow(0, -210, 70, GOLD_LIGHT, 0.5), inner_shadow(arch, 16, NIGHT, 0.6), wares[0].at(0, -6),
-                 wares[1].at(0, -164), wire(line((-82, -160), (82, -160)), 6), gold_frame(arch, 11))
+    arch = cusped_arch(168, 296, 3, 86)
+    return group(arch.fill(linear(darker(_WALL, 0.7), darker(_WALL, 0.35))), arch.fill(lattice(28, SKY, 0.12, "ogee")),
+                 glow(0, -74, 84, "#ffd9a0", 0.65), glow(0, -206, 74, "#ffd9a0", 0.5), inner_shadow(arch, 16, NIGHT, 0.7),
+                 lower.at(0, -6), upper.at(0, -162), _carved(line((-82, -158), (82, -158)), 6), _carved(arch, 13),
+                 props.shelf(206).at(0, -4))
 
 
 def wall():
     """The wall, with its showcases, lamps and garlands."""
     whole = rect(_LEFT, 0, _WIDTH, BACK)
-    alcove = cusped_arch(560, 440, 5, 190).at(AXIS, BACK + 10)
-    jars = group(props.jar(color, height).at(x, 0) for x, color, height in ((-48, PINK, 48), (0, SAFFRON, 66), (48, SKY, 48)))
+    alcove = pointed_arch(600, 560).at(AXIS, BACK + 10)
+    jars = group(props.jar(color, height).at(x, 0)
+                 for x, color, height in ((-48, PINK, 48), (0, SAFFRON, 66), (48, SKY, 48)))
     return group(whole.fill(linear(darker(_WALL, 0.45), _WALL, lighter(_WALL, 0.08))),
-                 whole.fill(lattice(52, SKY, 0.16)),
-                 alcove.fill(linear(darker(_WALL, 0.1), mix(_WALL, SKY, 0.6))),
-                 line_mandala(270, SKY, 3).faded(0.3).at(AXIS, 290), inner_shadow(alcove, 22, NIGHT, 0.5),
-                 gold_frame(alcove, 12),
-                 border(line((_LEFT, BACK - 16), (AXIS - 290, BACK - 16)), 26, darker(PLUM, 0.2)),
-                 border(line((AXIS + 290, BACK - 16), (_RIGHT, BACK - 16)), 26, darker(PLUM, 0.2)),
-                 _showcase(TEAL, props.bust(), jars).at(AXIS - 402, BACK - 48),
-                 _showcase(PLUM, props.bust(darker(TEAL, 0.3), PINK), props.earring_stand().scaled(0.86)).at(AXIS + 402, BACK - 48),
-                 (props.shelf(130).at(x, y) + ware.at(x, y) for x, y, ware in (
-                     (-62, 200, props.earring_stand(EMERALD).scaled(0.8)), (1112, 200, jars.scaled(0.8)),
-                     (-62, 340, jars.scaled(0.8)), (1112, 340, props.gem_bowl(TEAL, PINK).scaled(0.8)))),
-                 (lantern(76, MARIGOLD, 56).at(AXIS + dx, 0) for dx in (-284, 284)),
+                 whole.fill(lattice(52, SKY, 0.16)), _carved(line((_LEFT, BACK - 10), (_RIGHT, BACK - 10)), 18),
+                 alcove.fill(linear(_WALL, mix(_WALL, SKY, 0.75))), line_mandala(286, SKY, 3).faded(0.35).at(AXIS, 290),
+                 inner_shadow(alcove, 22, NIGHT, 0.4), _carved(alcove, 14),
+                 _showcase(props.bust(), jars).at(AXIS - 424, BACK - 66),
+                 _showcase(props.bust(darker(TEAL, 0.2), PINK), props.earring_stand().scaled(0.86)).at(AXIS + 424, BACK - 66),
+                 whole.fill(_WALL, 0.16), (lantern(72, MARIGOLD, 50).at(AXIS + dx, 0) for dx in (-290, 290)),
                  toran(_LEFT, _RIGHT, -6, 8, 22, 10))
 
 
@@ -71,8 +72,8 @@ def bench_top():
 def _clutter():
     loose = ((228, 690, CRIMSON, "drop", 30), (262, 704, SAFFRON, "round", 0), (826, 690, PINK, "heart", -14),
              (800, 706, SKY, "round", 0), (1012, 610, EMERALD, "square", 20), (150, 606, SKY, "diamond", 50))
-    string = curve((-110, 690), (-60, 716), (0, 700), (20, 722), (70, 720))
-    return group(props.scales().at(944, 560, 0.86), props.bangle_stand().at(150, 548, 0.92), diya(62).at(44, 520),
+    string = curve((-150, 680), (-90, 712), (-40, 694), (0, 706), (20, 722))
+    return group(props.scales().at(946, 580, 0.8), props.bangle_stand().at(150, 548, 0.92), diya(62).at(40, 520),
                  props.gem_bowl(CRIMSON, PINK).at(46, 622), props.gem_bowl(SAPPHIRE, SKY, EMERALD, cut="diamond").at(1092, 700),
                  diya(62).at(1090, 540), props.pliers().at(140, 664, 0.9, 62), props.magnifier().at(940, 656, 0.9),
                  string.at(2, 5).stroke(INK, 12, 0.18), pearls(string, 7),

@@ -2,20 +2,23 @@
 
 import random
 
-from art.lib import (GOLD, GOLD_LIGHT, INK, blob, circle, darker, ellipse, glow, group, lighter, line, linear, path, polar,
-                     polygon, radial)
+from art.lib import (GOLD, GOLD_LIGHT, INK, arc, blob, circle, darker, glow, group, lerp, lighter, line, polar, polygon,
+                     radial)
 from art.scenes.designers.ring.bands import RADIUS
 
-MUD, _TARNISH = "#6f4a2c", "#5c5340"
+MUD, _TARNISH, _SPLIT = "#74502f", "#5f5636", "#3a1410"
 
 
 def splat(radius, seed):
-    """A blot of mud."""
+    """A blot of mud, made of round lobes that have run together."""
     chance = random.Random(seed)
-    shape = blob(*(polar(radius * (chance.uniform(0.9, 1.15) if i % 2 else chance.uniform(0.6, 0.75)), i * 360 / 14)
-                   for i in range(14)))
-    return group(shape.fill(radial(lighter(MUD, 0.16), MUD, darker(MUD, 0.2), centre=(0.4, 0.35)), outline=darker(MUD, 0.35), width=1),
-                 ellipse(-radius * 0.2, -radius * 0.25, radius * 0.2, radius * 0.11).fill(lighter(MUD, 0.5), 0.6))
+    lobes = [circle(0, 0, radius * 0.66)] + [
+        circle(*polar(radius * chance.uniform(0.5, 0.8), turn + chance.uniform(-22, 22)), radius * chance.uniform(0.2, 0.42))
+        for turn in range(0, 360, 52)]
+    wet = radial(lighter(MUD, 0.14), MUD, darker(MUD, 0.15), centre=(-radius * 0.3, -radius * 0.3), radius=radius * 1.3,
+                 absolute=True)
+    return group((lobe.stroke(darker(MUD, 0.3), 1.6) for lobe in lobes), (lobe.fill(wet) for lobe in lobes),
+                 arc(radius * 0.42, -80, -20).stroke(lighter(MUD, 0.5), radius * 0.11, 0.7))
 
 
 def dirt(angle, seed):
@@ -23,26 +26,35 @@ def dirt(angle, seed):
     chance = random.Random(seed)
 
     def on_band(turn, out=0):
-        return polar(RADIUS + out, turn, (0, RADIUS))
+        return polar(RADIUS + out, angle + turn, polar(-RADIUS, angle))
 
-    film = (glow(*on_band(turn), 37, _TARNISH, 0.62) for turn in range(-20, 21, 5))
-    specks = (circle(*on_band(chance.uniform(-25, 25), chance.uniform(-20, 20)), chance.uniform(1, 3.2)).fill(darker(MUD, 0.2), 0.8)
-              for _ in range(26))
-    return group(film, specks, splat(22, seed), splat(9, seed + 9).at(on_band(15, 9)),
-                 splat(7, seed + 5).at(on_band(-15, -10))).rotated(angle)
+    def speck():
+        return circle(*on_band(chance.uniform(-26, 26), chance.uniform(-19, 19)), chance.uniform(0.8, 2.6))
+
+    return group((glow(*on_band(turn), 33, _TARNISH, 0.4) for turn in range(-24, 25, 4)),
+                 (speck().fill(MUD, 0.8) for _ in range(30)), splat(21, seed), splat(8, seed + 9).at(on_band(14, 10)),
+                 splat(7, seed + 5).at(on_band(-14, -10)))
 
 
 def dent(angle):
-    """A hollow, dark where its rim shades it and bright on the far side."""
-    hollow = blob((-17, -4), (-8, -16), (8, -15), (17, -3), (12, 13), (-3, 17), (-14, 10)).rotated(angle)
-    depth = linear(darker(GOLD, 0.85), darker(GOLD, 0.5), darker(GOLD, 0.12), start=(0.2, 0.1), end=(0.85, 0.95))
-    creases = path("M-15 -10 l-5 -5 M4 -16 l2 -6 M17 4 l5 2 M-9 15 l-3 5").stroke(darker(GOLD, 0.7), 2)
-    return group(hollow.at(1.5, 2).stroke(GOLD_LIGHT, 5), creases.rotated(angle),
-                 hollow.fill(depth, outline=darker(GOLD, 0.75), width=2), path("M-2 11 Q8 10 11 0").stroke(GOLD_LIGHT, 2.5, 0.9))
+    """A crumpled hollow: its faces that turn from the light are dark, and the far ones bright."""
+    rim = [polar(reach, angle + turn) for reach, turn in ((21, 0), (17, 55), (22, 105), (18, 165), (21, 215), (16, 265), (20, 315))]
+    floor = (-1, -1)
+
+    def face(start, end):
+        x, y = lerp(start, end, 0.5)
+        light = (0.6 * x + 0.8 * y) / 17
+        tone = lighter(GOLD, light * 0.75) if light > 0.3 else darker(GOLD, 0.42 - light * 0.42)
+        return polygon(start, end, floor).fill(tone, outline=darker(GOLD, 0.65), width=0.9)
+
+    return group(glow(0, 0, 24, darker(GOLD, 0.7), 1), map(face, rim, rim[1:] + rim[:1]), glow(*floor, 11, INK, 0.75),
+                 blob(*rim, tension=0.5).stroke(darker(GOLD, 0.75), 2))
 
 
 def crack(angle):
-    """A split right across the band."""
-    gap = polygon((-5, -26), (-7, -14), (0, -5), (-6, 6), (1, 15), (-1, 26), (6, 14), (1, 6), (8, -6), (1, -15), (6, -26))
-    hairs = line((4, -6), (12, -3), (16, -8)) + line((-3, 6), (-11, 10), (-13, 16))
-    return group(gap.stroke(GOLD_LIGHT, 4.5), hairs.stroke(GOLD_LIGHT, 4), hairs.stroke(INK, 1.8), gap.fill(INK)).rotated(angle)
+    """A split right across the band, widest at its outer edge."""
+    gap = polygon((-5, -24), (-6, -15), (0, -6), (-5, 5), (1, 14), (-1, 24), (4, 13), (0, 5), (6, -7), (1, -15), (5, -24))
+    hairs = line((3, -7), (11, -4), (16, -9)) + line((-3, 5), (-10, 8), (-13, 15))
+    gap, hairs = gap.rotated(angle), hairs.rotated(angle)
+    return group(group(gap.stroke(GOLD_LIGHT, 1.6), hairs.stroke(GOLD_LIGHT, 1.6)).at(1, 1.2), hairs.stroke(_SPLIT, 1.6),
+                 gap.fill(_SPLIT, outline=darker(GOLD, 0.7), width=1))

@@ -73,7 +73,7 @@ def magnifier():
     """A magnifying glass that lies on the bench with a stone under it, about its lens."""
     lens = ellipse(0, 0, 46, 36)
     return group(soft_shadow(8, 14, 62, 40, 0.3), wire(line((44, 18), (108, 50)), 15, darker(PLUM, 0.1)),
-                 wire(line((40, 16), (54, 23)), 16), lens.fill(radial((WHITE, 0.5), (SKY, 0.5))),
+                 wire(line((40, 16), (54, 23)), 16), lens.fill(radial((WHITE, 0.85), (SKY, 0.7))),
                  gem(22, SAPPHIRE, "heart").scaled(1, 0.85), path("M-32 -8 Q-24 -24 -4 -26").stroke(WHITE, 4, 0.8),
                  wire(lens, 8))
 
@@ -82,7 +82,7 @@ def pliers():
     """A pair of pliers that lies on the bench, about its hinge."""
     jaw = path("M-9 4 Q-12 -22 -2 -52 L0 -52 L2 2Z").fill(metal(SILVER), outline=edge(SILVER), width=1.5)
     half = wire(path("M0 0 Q20 22 20 44"), 8, SILVER) + wire(path("M15 24 Q26 50 17 88"), 12, CRIMSON) + jaw
-    return group(soft_shadow(6, 26, 44, 76, 0.22), mirror(half), circle(0, 0, 10).fill(metal(SILVER), outline=edge(SILVER)),
+    return group(mirror(half).shadowed(4, 1, 2), circle(0, 0, 10).fill(metal(SILVER), outline=edge(SILVER)),
                  bead(3.5))
 
 

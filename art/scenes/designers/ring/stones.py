@@ -1,7 +1,9 @@
 """The eight stones that the workshop offers."""
 
-from art.lib import (CRIMSON, EMERALD, MARIGOLD, PINK, PLUM, SAPPHIRE, TEAL, WHITE, box, circle, darker, edge, ellipse,
-                     glow, group, lerp, lighter, mix, path, polar, polygon, radial, star)
+import math
+
+from art.lib import (CRIMSON, EMERALD, MARIGOLD, PINK, PLUM, SAPPHIRE, TEAL, WHITE, box, cast_shadow, circle, darker,
+                     edge, ellipse, group, lerp, lighter, mirror, mix, path, place, polar, polygon, radial, star, wire)
 from art.lib.motifs import bead, heart_shape, sparkle
 
 DIAMOND = "#9fe2ff"
@@ -63,9 +65,10 @@ def stone(number):
 
 def set_stone(number):
     """That stone in its claws, shining."""
-    color, _, rim = _STONES[number]
-    claws = (bead(5.5).at(point) for point in rim[2::4])
-    return group(glow(0, 0, 76, lighter(color, 0.7), 0.9), stone(number), claws, sparkle(24).at(30, -32))
+    _, shape, _ = _STONES[number]
+    claws = (min(shape.points(96), key=lambda point: math.dist(point, polar(40, turn))) for turn in (52, 128))
+    return group(cast_shadow(shape, 1, 3, 7, 0.7), wire(shape, 7), stone(number), mirror(place(bead(5), claws)),
+                 sparkle(22).at(22, -40))
 
 
 def brilliant(color=DIAMOND):

@@ -1,6 +1,6 @@
 """The workshop's tools. Each is held by the origin, and works at the point that its text gives."""
 
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_EDGE, MARIGOLD, PINK, SILVER, SKY, TEAL, WHITE, WOOD, box, circle,
+from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_EDGE, MARIGOLD, PINK, SILVER, SKY, TEAL, WHITE, WOOD, along, box, circle,
                      cylinder, darker, edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, lit, path,
                      rect, star, tapered, wire)
 from art.lib.motifs import bead, blossom, fabric, gem, sparkle
@@ -15,18 +15,20 @@ def _upright(shape, color):
 
 
 def towel():
-    """A soft cloth that spreads from the fingers that pinch it; its pad is about (0, -90)."""
-    back = path("M0 -8 C-30 -30 -62 -70 -62 -112 Q-40 -140 -8 -146 L30 -60Z")
-    front = path("M-12 -4 C-20 -40 -44 -70 -48 -116 Q-26 -118 -10 -134 Q16 -128 36 -142 Q46 -116 64 -100 "
-                 "C52 -60 22 -40 12 -4 Q0 2 -12 -4Z")
-    hem = path("M-45 -98 Q-22 -100 -8 -114 Q14 -108 32 -120 Q42 -100 57 -86")
-    folds = (tapered(fold, 0, 7, 0).fill(darker(_CLOTH, 0.3), 0.55)
-             for fold in (path("M-4 -6 Q-6 -60 -10 -128"), path("M4 -6 Q22 -60 34 -130")))
-    trim = group(front.fill(fabric("dots", WHITE, 15), 0.55), hem.stroke(WHITE, 15), hem.stroke(PINK, 8),
-                 hem.dotted(WHITE, 3, 8), folds).clipped(front)
-    return group(back.fill(lit(darker(_CLOTH, 0.15)), outline=edge(_CLOTH)), front.fill(lit(_CLOTH)), trim,
-                 inner_shadow(front, 9, darker(_CLOTH, 0.4), 0.5), front.stroke(edge(_CLOTH), 2),
-                 blossom(13, CREAM).at(6, -70))
+    """A soft towel, folded over, with a woven stripe and a fringe; its pad is about (0, -90)."""
+    under = path("M-36 -128 H44 Q58 -126 57 -108 Q53 -70 60 -34 Q20 -24 -30 -30Z")
+    over = path("M-34 -138 Q4 -132 34 -138 Q48 -138 46 -120 Q40 -70 44 -18 Q20 -10 -4 -16 Q-28 -22 -54 -16 "
+                "Q-48 -70 -52 -118 Q-52 -138 -34 -138Z")
+    hem = path("M-54 -16 Q-28 -22 -4 -16 Q20 -10 44 -18")
+    thread = line((0, 0), (-1, 10))
+    fold = tapered(path("M30 -132 Q22 -80 28 -18"), 0, 9, 3).fill(darker(_CLOTH, 0.4), 0.25)
+    weave = group(over.fill(fabric("dots", WHITE, 8), 0.35), hem.at(0, -22).scaled(1.1, 1).stroke(WHITE, 21),
+                  hem.at(0, -22).scaled(1.1, 1).stroke(PINK, 12), hem.at(0, -22).dotted(WHITE, 3.6, 9), fold,
+                  path("M-42 -126 Q0 -119 36 -126").stroke(WHITE, 6, 0.45)).clipped(over)
+    return group(under.fill(lit(darker(_CLOTH, 0.2)), outline=edge(_CLOTH)),
+                 along(thread.stroke(edge(_CLOTH), 5.5) + thread.stroke(WHITE, 3.2), hem.scaled(0.94, 1), 12),
+                 over.fill(lit(_CLOTH)), weave, inner_shadow(over, 9, darker(_CLOTH, 0.4), 0.5),
+                 over.stroke(edge(_CLOTH), 2), blossom(17, CREAM).at(-5, -86)).rotated(5, about=(0, -70))
 
 
 def hammer():

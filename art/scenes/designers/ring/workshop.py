@@ -2,9 +2,8 @@
 
 import math
 
-from art.kit.panels import panel, tile
-from art.lib import CREAM, GOLD, INK, MAROON, PLUM, circle, darker, glow, group, picture, placed, stage, wire
-from art.lib.motifs import sparkle
+from art.kit.panels import framed, tile
+from art.lib import CREAM, GOLD, MAROON, WHITE, circle, darker, glow, group, picture, placed, scalloped, stage
 from art.scenes.designers.ring import bands, damage, stones, tools
 from art.scenes.designers.ring.case import casket
 
@@ -12,6 +11,7 @@ _CENTRE, _SEAT = (540, 390), (529.97, 275)
 _DIRT = ((415.16, 389.99), (449.1, 485.83), (548.94, 513.79), (644.78, 463.87))
 _DENTS = ((428.14, 444.9), (505.01, 512.79), (656.76, 430.92))
 _CRACKS = ((413.16, 419.94), (667.75, 385), (482.05, 505.8), (601.85, 498.81))
+_TILT = 5  # The seat lies a little to one side, so the whole ring is turned.
 _TILE = 86
 
 
@@ -21,24 +21,23 @@ def _clock_angle(position):
 
 def lying_ring(number):
     """The ring on its pillow, with its head towards the child."""
-    side = bands.band_body(number, darker(GOLD, 0.3))
-    return group(group(side.at(0, 10), side.at(0, 5), bands.band(number)).at(stage(*_CENTRE)),
-                 glow(*stage(_SEAT[0], _SEAT[1] - 4), 104, INK, 0.9), bands.head(number).at(stage(*_SEAT))
-                 ).shadowed(4, 9, 6, 0.55)
+    side = bands.band_body(number, darker(GOLD, 0.3)).rotated(_TILT).shared()
+    band = group(side.at(0, 9), side.at(0, 6), side.at(0, 3), bands.band(number).rotated(_TILT))
+    head = bands.head(number).at(stage(*_SEAT), turn=_TILT).shadowed(0, 2, 5, 0.7)
+    return group(band.at(stage(*_CENTRE)), head).shadowed(4, 8, 5, 0.55)
 
 
 def plain_ring():
     """The ring that the child brings to the casket; about 140 high."""
-    return group(wire(circle(0, 20, 45), 15), circle(0, 20, 45).dotted(CREAM, 3.6, 11),
-                 bands.head(1).at(0, -32, 0.5), sparkle(14).at(-34, -6)).shadowed(1, 3, 2)
+    return bands.upright_ring(1, stone=False).scaled(0.37).shadowed(1, 2, 2)
 
 
 def _ring_panel():
-    return panel(200, 200, darker(PLUM, 0.05), corners=False) + glow(0, 0, 84, CREAM, 0.55)
+    return framed(scalloped(circle(0, -2, 88), 12, 0.7), CREAM, 11) + glow(0, 0, 84, WHITE, 0.8)
 
 
 def _shape_thumbnail(number):
-    return tile(_TILE + 2, 100, darker(PLUM, 0.25), bands.upright_ring(number).scaled(0.205))
+    return tile(_TILE + 2, 100, CREAM, bands.upright_ring(number).scaled(0.215).shadowed(0.5, 1, 0.8, 0.7))
 
 
 def _stone_thumbnail(number):
@@ -47,11 +46,11 @@ def _stone_thumbnail(number):
 
 def _icon(number):
     return {
-        1: lambda: tools.towel().at(0, 74).at(0, 1, 0.43, 14),
-        2: lambda: tools.hammer().at(-4, 74).at(0, 0, 0.45, 24),
-        3: lambda: (tools.torch() + tools.torch_flame().at(58, -150)).at(-12, 32, 0.39),
-        4: lambda: stones.brilliant().scaled(0.6),
-        5: lambda: (tools.spray() + tools.spray_mist().at(16, -179)).at(-2, 34, 0.34, -10),
+        1: lambda: tools.towel().at(0, 72).at(0, 0, 0.42, 4),
+        2: lambda: tools.hammer().at(-10, 76).at(0, 0, 0.42, 24),
+        3: lambda: (tools.torch() + tools.torch_flame().at(58, -150)).at(-13, 31, 0.37),
+        4: lambda: stones.brilliant().scaled(0.56),
+        5: lambda: (tools.spray() + tools.spray_mist().at(16, -179)).at(-3, 31, 0.31, -10),
     }[number]().shadowed(1, 2, 1.2)
 
 
@@ -63,7 +62,7 @@ def _held(name, size, draw, *arguments):
 def _damage_files():
     # A picture is its hit box: no two dents or cracks may be in a tool's reach at once.
     for number, position in enumerate(_DIRT, 1):
-        yield picture(f"p2_injury_{number}.png", (132, 132), damage.dirt, _clock_angle(position), number)
+        yield picture(f"p2_injury_{number}.png", (150, 150), damage.dirt, _clock_angle(position), number)
     for number, position in enumerate(_DENTS, 5):
         yield picture(f"p2_injury_{number}.png", (48, 48), damage.dent, _clock_angle(position))
     for number, position in enumerate(_CRACKS, 8):
@@ -84,14 +83,14 @@ def _tool_files():
 
 def assets():
     yield placed("p2_ring-box01.png", (538, 473), (580, 800), casket)
-    yield picture("p2_ring_Panel.png", (200, 200), _ring_panel)
+    yield picture("p2_ring_Panel.png", (224, 224), _ring_panel)
     yield picture("p2_ring_Tool_Panel_1.png", (150, 150), plain_ring, zoom=0.96)
     yield picture("p2_ringUse.png", (150, 150), plain_ring)
     for number in bands.SHAPES:
         yield placed(f"p2_ring_use{number}.png", (540, 444), (390, 570), lying_ring, number)
         yield picture(f"p2_ring_Panel_{number}.png", (_TILE + 2, 100), _shape_thumbnail, number)
     for number in range(1, stones.COUNT + 1):
-        yield picture(f"p2_Tool_4_Use_{number}.png", (152, 152), stones.set_stone, number)
+        yield picture(f"p2_Tool_4_Use_{number}.png", (152, 152), stones.set_stone, number, zoom=0.92)
         yield picture(f"p2_Tool_4_Panel_{number}.png", (_TILE + 2, 96), _stone_thumbnail, number)
     yield from _damage_files()
     yield from _tool_files()

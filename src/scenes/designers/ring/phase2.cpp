@@ -215,7 +215,7 @@ void Phase2::ViewComplete() {
 }
 
 void Phase2::ViewChange() {
-    director().replaceScene(Phase2_RingDimond::createScene());
+    goToLevelScreen();
 }
 
 }  // namespace wedding

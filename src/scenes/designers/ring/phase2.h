@@ -67,7 +67,8 @@ private:
     void weldingParticle();
     void sprayParticle();
 
-    /// Whether the tool is on a dent or crack that is still there. If so, that is marked and the tool leaves the finger.
+    /// Whether the tool is on a dent or crack that is still there. If so, that is marked and the tool leaves the
+    /// finger.
     bool strikes(Sprite* damage);
     /// The tool leaves the finger to work by itself.
     void letGo(Seconds lockTime);

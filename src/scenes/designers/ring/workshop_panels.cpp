@@ -73,7 +73,8 @@ ShapePanel::ShapePanel(Node* scene, const PanelSlider& slider) {
     const Builder builder{scene, slider, Wing::Left, nodes};
     builder.add(kRingTrayImage, 68, 397);
     for (int shape = 0; shape < kShapeCount; ++shape)
-        items.push_back(builder.add(fmt::format("p2_ring_Panel_{}.png", shape + 1), 50, kShapeSlots[shape % kPageSize]));
+        items.push_back(
+            builder.add(fmt::format("p2_ring_Panel_{}.png", shape + 1), 50, kShapeSlots[shape % kPageSize]));
     pageDown = builder.add(kRingPageDownImage, 57, 148);
     pageUp = builder.add(kRingPageUpImage, 57, 646);
     done = builder.add(kRingDoneImage, 145, 627);
@@ -120,7 +121,8 @@ ToolPanel::ToolPanel(Node* scene, const PanelSlider& slider) {
     for (const float y : kToolSlots) {
         const std::size_t number = icons.size() + 1;
         boxes.push_back(builder.add("p2_tool_box.png", 50, y));
-        icons.push_back(builder.keep(createHandle(scene, fmt::format("p2_Panel_{}.png", number), builder.place(50, y))));
+        icons.push_back(
+            builder.keep(createHandle(scene, fmt::format("p2_Panel_{}.png", number), builder.place(50, y))));
         held.push_back(createHeld(scene, fmt::format("p2_Use_{}_0.png", number)));
     }
 }
