@@ -13,3 +13,4 @@ def assets():
     for name, size in (("drawingBrush.png", 140), ("Pencil_Brush.png", 96)):
         yield picture(name, (size, size), _disc, size)
     yield picture("BlankPaper.png", PAPER, lambda: box(0, 0, *PAPER).fill(WHITE))
+    yield picture("p1_fire3.png", (20, 20), _disc, 18)

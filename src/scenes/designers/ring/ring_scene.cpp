@@ -29,6 +29,30 @@ Sprite* addTwinkle(Node* parent, Point position) {
     return star;
 }
 
+RingNavButtons ringNavButtons(Point next, Point previous, std::string_view sound, const std::function<void()>& onTap) {
+    return {.level = {.position = {60 - 0.9f * I5_Width, 705},
+                      .z = kNavZ,
+                      .stopsActions = true,
+                      .sound = kPanelTapSound,
+                      .inputOff = InputOff::Everything,
+                      .onTap = onTap,
+                      .press = kQuickPress},
+            .next = {.position = next,
+                     .z = kNavZ,
+                     .sound = sound,
+                     .inputOff = InputOff::Everything,
+                     .onTap = onTap,
+                     .press = kPulsePress,
+                     .leave = [] { goToIntroduction(0.5s); }},
+            .previous = {.position = previous,
+                         .z = kNavZ,
+                         .onlyWhenIdle = true,
+                         .sound = sound,
+                         .inputOff = InputOff::Everything,
+                         .onTap = onTap,
+                         .press = kPulsePress}};
+}
+
 RingScene::RingScene()
     : SceneFrame({.reportPrefix = "Quillora", .keyDelay = 3s, .hidesPromotions = false, .enablesInput = false}) {
     scheduleUpdate();
@@ -48,27 +72,10 @@ void RingScene::addNavButtons(Point next, Point previous, std::string_view sound
         leaving_ = true;
         unschedule(kViewChangeTimer);
     };
-    addLevelButton({.position = {60 - 0.9f * I5_Width, 705},
-                    .z = kNavZ,
-                    .stopsActions = true,
-                    .sound = kPanelTapSound,
-                    .inputOff = InputOff::Everything,
-                    .onTap = cancelViewChange,
-                    .press = kQuickPress});
-    addNextButton({.position = next,
-                   .z = kNavZ,
-                   .sound = sound,
-                   .inputOff = InputOff::Everything,
-                   .onTap = cancelViewChange,
-                   .press = kPulsePress,
-                   .leave = [] { goToIntroduction(0.5s); }});
-    addPreviousButton({.position = previous,
-                       .z = kNavZ,
-                       .onlyWhenIdle = true,
-                       .sound = sound,
-                       .inputOff = InputOff::Everything,
-                       .onTap = cancelViewChange,
-                       .press = kPulsePress});
+    const RingNavButtons buttons = ringNavButtons(next, previous, sound, cancelViewChange);
+    addLevelButton(buttons.level);
+    addNextButton(buttons.next);
+    addPreviousButton(buttons.previous);
 }
 
 void RingScene::scheduleViewChange(Seconds delay) {

@@ -24,6 +24,16 @@ void RandomAprs(SoundId& voice);
 /// Adds a star that swells and fades for ever, in a rhythm of its own.
 Sprite* addTwinkle(Node* parent, Point position);
 
+struct RingNavButtons {
+    NavButton level;
+    NavButton next;
+    NavButton previous;
+};
+
+/// The next and previous buttons stand at those places, have no image and play `sound`. All three call `onTap`.
+RingNavButtons ringNavButtons(Point next, Point previous, std::string_view sound,
+                              const std::function<void()>& onTap = {});
+
 /// The frame of the two ring scenes. Each hides the Java part's promotions itself.
 class RingScene : public SceneFrame {
 public:
