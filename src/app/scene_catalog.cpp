@@ -4,6 +4,9 @@
 
 #include "engine/class_name.h"
 #include "scenes/designers/ring/phase2.h"
+#include "scenes/designers/ring/phase2_dimond_zoom.h"
+#include "scenes/designers/ring/phase2_pencile_view.h"
+#include "scenes/designers/ring/phase2_ring_dimond.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
@@ -57,6 +60,9 @@ std::span<const SceneEntry> sceneCatalog() {
 
         // Ring and shoe designers
         entry<Phase2>(SceneId::Phase2),
+        entry<Phase2_RingDimond>(),
+        entry<Phase2_DimondZoom>(),
+        entry<Phase2_PencileView>(),
 
         // Henna and haldi
 
