@@ -28,7 +28,6 @@ bool isRed(Color color) {
 class RingColouring : public Playthrough {
 protected:
     void start(int shape = 1) {
-        launch();
         state().p2_RingNo = shape;
         scene("Phase2_RingDimond");
         wait(0.6s);
@@ -236,8 +235,8 @@ TEST_F(RingColouring, StickersTurnAndPinchWithinLimitsAndGoWhenDraggedAway) {
         Point second;
         float rotation, scale;
     };
-    for (const auto& [second, rotation, scale] : {Step{{-80, 0}, 0, 0.8f}, Step{{-100, 0}, 90, 1},
-                                                  Step{{0, 130}, 180, 1}, Step{{60, 0}, -90, 1}}) {
+    for (const auto& [second, rotation, scale] :
+         {Step{{-80, 0}, 0, 0.8f}, Step{{-100, 0}, 90, 1}, Step{{0, 130}, 180, 1}, Step{{60, 0}, -90, 1}}) {
         move(centre + second, 1);
         EXPECT_NEAR(heart.rotation(), rotation, 0.01);
         EXPECT_NEAR(heart.scale().x, scale, 0.001);
