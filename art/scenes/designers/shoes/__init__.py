@@ -1,0 +1,1 @@
+"""The three shoe steps: one master shoe in stage coordinates, its boutique, and the paints and stickers."""

@@ -1,0 +1,80 @@
+"""The stickers: a set from the garden and a set of jewels, which share a jewelled flower. Each fits 90 x 90."""
+
+from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL,
+                     WHITE, along, circle, ellipse, gilded, group, mirror, path, ring, shaded, star, wire)
+from art.lib.motifs import (bell, blossom, brooch, elephant, gem, heart_shape, jasmine, jewel, jhumka, leaf, lotus,
+                            mandala, marigold, medallion, paisley, peacock, peacock_feather, pearl, pearls, posy, rose)
+
+
+def _with_leaves(flower):
+    return ring(leaf(30), 3, 13, start=60) + flower
+
+
+def _butterfly():
+    upper, lower = path("M2 -2 C8 -34 40 -42 40 -20 C40 -4 22 2 2 2Z"), path("M2 2 C30 0 36 20 26 29 C14 36 4 20 2 2Z")
+    half = group(shaded(lower, PINK, 0), wire(lower, 2), shaded(upper, SKY, 0, gloss=0.6), wire(upper, 2),
+                 gem(6, PLUM).at(25, -19), pearl(4).at(19, 17), path("M1 -14 Q4 -28 11 -32").stroke(INK, 1.6))
+    return group(mirror(half), gilded(ellipse(0, 3, 4, 17)), gilded(circle(0, -14, 5)))
+
+
+def _bow():
+    loop, tail = path("M0 -6 C14 -30 40 -34 40 -10 C40 14 16 8 0 0Z"), path("M2 -2 L28 28 L16 27 L12 37 L-3 2Z")
+    return mirror(group(shaded(shape, PINK, 0, gloss=0.6) + wire(shape, 2) for shape in (tail, loop))) + pearl(9)
+
+
+def _crown():
+    band = path("M0 26 H30 L38 -14 L17 2 L0 -26").symmetric()
+    return group(gilded(band), pearl(6).at(0, -28), mirror(pearl(5).at(37, -17) + gem(5, TEAL).at(20, 14)),
+                 gem(10, CRIMSON, "drop").at(0, 7))
+
+
+def _moon():
+    crescent = path("M10 -35 A36 36 0 1 0 34 14 A28 28 0 0 1 10 -35Z")
+    return group(gilded(crescent), pearls(path("M-12 -22 C-34 -4 -22 30 12 27"), 3.2), gem(12, SKY).at(18, -9))
+
+
+def _star():
+    return group(gilded(star(40, 20)), shaded(star(29, 14), PLUM, 1, gloss=0.7), gem(8, WHITE)).at(0, 3)
+
+
+def _heart():
+    heart = heart_shape(68)
+    return shaded(heart, PINK, gloss=0.8) + along(pearl(4.4), heart, gap=8.6)
+
+
+STICKERS = (
+    lambda: _with_leaves(rose(29, CRIMSON)),
+    lambda: lotus(84).at(0, 26),
+    _butterfly,
+    lambda: _with_leaves(marigold(28)),
+    lambda: _with_leaves(jasmine(33)),
+    lambda: peacock_feather(98).at(-28, 36, turn=38),
+    lambda: blossom(36, SKY),
+    _bow,
+    lambda: posy(88, CRIMSON, BLUSH),
+    lambda: blossom(37, SAFFRON, 12, MARIGOLD, "pointed"),
+    lambda: peacock(62, True).at(0, 31),
+    lambda: blossom(36, PLUM, 6, CREAM, "notched"),
+    lambda: elephant(60).at(-5, 30),
+    lambda: mandala(37, seed=2),
+    lambda: brooch(39, CRIMSON, TEAL),
+    lambda: jewel(29, CRIMSON, "heart"),
+    lambda: paisley(76, PLUM, TEAL),
+    _crown,
+    lambda: jewel(27, TEAL, "drop"),
+    _star,
+    lambda: jhumka(78, EMERALD).at(0, -39),
+    lambda: gem(34, SKY, "diamond"),
+    _heart,
+    _moon,
+    lambda: medallion(38, SAPPHIRE),
+    lambda: jewel(25, EMERALD, "square"),
+    lambda: bell(70, GOLD).at(0, -35),
+    lambda: ring(pearl(11), 7, 25) + jewel(15, PINK),
+    lambda: ring(jewel(13, PLUM, "marquise"), 6, 23) + pearl(9),
+)
+
+
+def sticker(index):
+    """A sticker, raised a little from what it is stuck on."""
+    return STICKERS[index]().shadowed(1, 2, 1.5, 0.5)
