@@ -31,8 +31,8 @@ def _rose(spot, radius, color):
     def whorl(share, lobes):
         return scalloped(circle(*spot, radius * share), lobes, 0.8)
 
-    swirl = None if spot == _CLASP else whorl(0.42, 5)
-    return Piece(rose(radius, color).at(spot), whorl(0.82, 7), seam=None, inlays=(patch(swirl, color),) * bool(swirl))
+    heart = () if spot == _CLASP else (patch(whorl(0.52, 5), color), patch(circle(*spot, radius * 0.24), color))
+    return Piece(rose(radius, color).at(spot), whorl(0.82, 7), inlays=heart)
 
 
 def _bow(spot, size, turn, color, knot):
