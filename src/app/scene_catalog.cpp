@@ -7,6 +7,9 @@
 #include "scenes/designers/ring/phase2_dimond_zoom.h"
 #include "scenes/designers/ring/phase2_pencile_view.h"
 #include "scenes/designers/ring/phase2_ring_dimond.h"
+#include "scenes/designers/shoes/shoes_designer.h"
+#include "scenes/designers/shoes/shoes_designer2.h"
+#include "scenes/designers/shoes/shoes_designer3.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
@@ -63,6 +66,9 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<Phase2_RingDimond>(),
         entry<Phase2_DimondZoom>(),
         entry<Phase2_PencileView>(),
+        entry<ShoesDesigner>(SceneId::ShoesDesigner),
+        entry<ShoesDesigner2>(),
+        entry<ShoesDesigner3>(),
 
         // Henna and haldi
 

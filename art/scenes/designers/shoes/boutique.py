@@ -59,7 +59,7 @@ def _wall():
 def _arch():
     """Deep and even in tone, since it shows through the lines of a painted shoe."""
     opening = cusped_arch(660, 566, 5, 270).at(_AXIS, _FLOOR)
-    light = radial("#1d9c9c", "#0e6e7c", "#0b4560", centre=(0.5, 0.55), radius=0.62)
+    light = radial("#2a4f9c", "#1a2c6e", "#161548", centre=(0.5, 0.55), radius=0.62)
     twinkles = ((640, 170, 11), (742, 286, 14), (600, 236, 7), (810, 366, 8), (272, 330, 8), (700, 214, 6))
     return group(cast_shadow(opening, 0, 4, 22, 0.5), opening.fill(light),
                  line_mandala(270, WHITE, 3, 1.6).at(_AXIS, 350).faded(0.1).clipped(opening),

@@ -1,8 +1,8 @@
 #include "scenes/designers/shoes/shoes_designer2.h"
 
 #include "engine/scene/director.h"
+#include "kit/popup/snapshot.h"
 #include "kit/scene_kit.h"
-#include "kit/snapshot.h"
 #include "kit/widgets.h"
 #include "scenes/designers/shoes/shoes_designer3.h"
 
@@ -41,8 +41,7 @@ void ShoesDesigner2::build() {
 void ShoesDesigner2::addButtons() {
     const auto openStickers = [this] {
         nextButton()->run(sequence(wait(kSavePress.there + kSavePress.back), place(kParked)));
-        saveShoe();
-        director().replaceScene(ShoesDesigner3::createScene(), fade(1s));
+        director().replaceScene(ShoesDesigner3::createSceneWith(saveShoe()), fade(1s));
     };
     addLevelButton({.position = {60 - I5_Width, 705}, .z = 10, .press = kSoftPress});
     addPreviousButton({.image = "LS_back.png", .position = kParked, .z = 10, .press = kSoftPress});
@@ -155,11 +154,11 @@ void ShoesDesigner2::applyChoice() {
     }
 }
 
-void ShoesDesigner2::saveShoe() const {
+std::shared_ptr<Texture> ShoesDesigner2::saveShoe() const {
     std::vector<Node*> nodes{regions_[kBody].shape, regions_[kBody].clip};
     for (int part = 0; part < kShoePartCount; ++part)
         nodes.insert(nodes.end(), {regions_[part].shape, regions_[part].clip});
-    SAVE(kPaintedShoe, nodes);
+    return takeSnapshot(kPaintedShoe, nodes);
 }
 
 }  // namespace wedding

@@ -45,7 +45,8 @@ private:
     void selectRegion(int region);
     /// Loads the current region's painter with the current category's choice, if there is one.
     void applyChoice();
-    void saveShoe() const;
+    /// Returns the picture, even if it could not be saved.
+    std::shared_ptr<Texture> saveShoe() const;
 
     std::array<Region, kBody + 1> regions_;
     int currentRegion_ = kBody;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/texture_cache.h"
+#include "engine/storage/files.h"
 #include "kit/scene_kit.h"
-#include "kit/snapshot.h"
 
 namespace wedding {
 namespace {
@@ -43,13 +44,22 @@ bool isLocked(const Node* sticker) {
 
 }  // namespace
 
+std::shared_ptr<Scene> ShoesDesigner3::createScene() {
+    return createSceneWith(files().exists(kPaintedShoe) ? textures().load(kPaintedShoe) : nullptr);
+}
+
+std::shared_ptr<Scene> ShoesDesigner3::createSceneWith(std::shared_ptr<Texture> shoe) {
+    auto scene = makeNode<Scene>();
+    scene->add<ShoesDesigner3>(std::move(shoe));
+    return scene;
+}
+
 void ShoesDesigner3::build() {
     createBackground(this, kShoeRoom);
-    std::shared_ptr<Node> shoe;
-    if (const auto picture = LOAD(kPaintedShoe))
-        shoe = createSprite(this, picture, kScreenCenter.x, kScreenCenter.y, 0)->shared_from_this();
+    std::shared_ptr<Node> stencil;
+    if (shoe_) stencil = createSprite(this, shoe_, kScreenCenter.x, kScreenCenter.y, 0)->shared_from_this();
     addButtons();
-    stickerClip_ = add<ClippingNode>(shoe, 0.2f);
+    stickerClip_ = add<ClippingNode>(stencil, 0.2f);
     panels_.createLeftPanel(this, "View3_PanelItem_{}.png");
     panels_.createRightPanel(this, kSetSize, [](int set, int item) {
         return fmt::format("Shoes_View3_Sticker_{}.png", stickerNumber(set, item));
@@ -159,9 +169,7 @@ void ShoesDesigner3::useControl(int control, Sprite* sticker) {
         case kFlip: return sticker->setFlippedX(!sticker->isFlippedX());
         case kZoomIn: return sticker->run(scaleTo(2.0f, 1s));
         case kZoomOut: return sticker->run(scaleTo(0.5f, 1s));
-        case kLock:
-            sticker->setOpacity(isLocked(sticker) ? 255 : kLockedOpacity);
-            return ShowPanel(sticker->tag());
+        case kLock: sticker->setOpacity(isLocked(sticker) ? 255 : kLockedOpacity); return ShowPanel(sticker->tag());
         case kDelete:
             sticker->removeFromParent();
             dragging_ = false;

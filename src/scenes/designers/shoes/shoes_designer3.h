@@ -8,11 +8,15 @@
 
 namespace wedding {
 
-/// The last shoe step: stickers go on the painted shoe, and a control panel turns, flips, sizes, locks and deletes them.
+/// The last shoe step: stickers go on the painted shoe, and a control panel turns, flips, sizes, locks and deletes
+/// them.
 class ShoesDesigner3 : public SceneFrame {
 public:
-    static std::shared_ptr<Scene> createScene() { return Scene::holding<ShoesDesigner3>(); }
-    ShoesDesigner3() : SceneFrame(kShoeStepTraits) {}
+    /// With the shoe that was last saved, if there is one.
+    static std::shared_ptr<Scene> createScene();
+    /// With a window-sized picture of the shoe. Without one, stickers show wherever they are.
+    static std::shared_ptr<Scene> createSceneWith(std::shared_ptr<Texture> shoe);
+    explicit ShoesDesigner3(std::shared_ptr<Texture> shoe) : SceneFrame(kShoeStepTraits), shoe_(std::move(shoe)) {}
 
     /// Places a sticker of that picture on the shoe and selects it.
     void AddSticker(std::string_view file);
@@ -48,6 +52,7 @@ private:
     /// Null if there is none of that tag.
     Sprite* sticker(int tag) const;
 
+    std::shared_ptr<Texture> shoe_;
     ShoeSidePanels panels_;
     ClippingNode* stickerClip_ = nullptr;
     Sprite* controlPanel_ = nullptr;

@@ -1,0 +1,274 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "kit/sprites.h"
+#include "support/playthrough.h"
+
+namespace wedding {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kNext = "Shoes_Panel_Next.png";
+constexpr std::string_view kBack = "Shoes_Panel_Back.png";
+constexpr int kDesignCount = 5;
+
+/// Plain spots of the shoe, in the layer's space.
+constexpr Point kOnBody{600, 300};
+constexpr Point kOnSole{650, 228};
+constexpr Point kStickerStart{563, 382};
+
+constexpr Color kFirstPaint{255, 35, 74};
+constexpr Color kBluePaint{28, 3, 255};
+
+class Shoes : public Playthrough {
+protected:
+    void pickPart(int number) { tap(fmt::format("Shoes_PanelThumb_{}.png", number)); }
+    void tapTab(int tab) { tap(inLayer({-65, tab == 0 ? 499 : 313})); }
+    void tapSlot(int slot) { tap(inLayer({1088, 572 - 113 * slot})); }
+    void turnPage() {
+        tap(kNext);
+        wait(0.5s);
+    }
+    void goOnTo(std::string_view step) {
+        tap("SettingNext.png");
+        waitForScene(step);
+    }
+    void rub(Point spot) { drag({inLayer(spot - Point{12, 0}), inLayer(spot + Point{12, 0})}); }
+    Color shoeAt(Point spot) { return colorAt(inLayer(spot)); }
+    /// Under its sheen, the body shows only roughly the colour of its paint.
+    bool looksBlue(Point spot) { return shoeAt(spot).b > shoeAt(spot).r + 80; }
+
+    static std::vector<int> storedShoe() {
+        std::vector<int> designs;
+        for (int part = 0; part < 4; ++part) designs.push_back(settings().getInt(fmt::format("ShoesPart[{}]", part)));
+        return designs;
+    }
+    static void storeShoe(const std::vector<int>& designs) {
+        for (int part = 0; part < 4; ++part) settings().setInt(fmt::format("ShoesPart[{}]", part), designs[part]);
+    }
+    /// The thumbnails whose items have any size.
+    Names itemsShown(std::string_view files) {
+        Names shown;
+        for (const Node* thumbnail : nodes(files))
+            if (thumbnail->parent()->scale().x > 0) shown.push_back(fileOf(*thumbnail));
+        return shown;
+    }
+};
+
+TEST_F(Shoes, EveryPartStepsThroughItsDesignsAndTheLastOneCompletes) {
+    level(4);
+    tap(kBack);
+    EXPECT_THAT(storedShoe(), ElementsAre(1, 1, 0, 1));
+
+    const std::vector<int> after[] = {{5, 1, 0, 1}, {5, 5, 0, 1}, {0, 0, 5, 1}, {0, 0, 5, 5}};
+    for (int part = 0; part < 4; ++part) {
+        EXPECT_FALSE(node("SettingLevel.png").isBusy());
+        pickPart(part + 1);
+        for (int taps = 0; taps <= kDesignCount; ++taps) tap(kNext);
+        EXPECT_EQ(storedShoe(), after[part]);
+        EXPECT_EQ(node(kNext).opacity(), 150);
+    }
+    EXPECT_TRUE(node("SettingLevel.png").isBusy());
+    EXPECT_FALSE(shows("Shoes_Part_2_*"));
+
+    pickPart(1);
+    tap(kBack);
+    EXPECT_THAT(storedShoe(), ElementsAre(4, 5, 0, 5));
+    EXPECT_TRUE(shows("Shoes_Part_2_5.png"));
+    EXPECT_FALSE(shows("Shoes_Part_3_*"));
+
+    pickPart(4);
+    wait(1s);
+    EXPECT_THAT(sounds(), Contains("pick the trendy sole.mp3").Times(1));
+    EXPECT_THAT(sounds(), Contains("Select a beautiful design.mp3").Times(1));
+    tap("SettingLevel.png");
+    waitForScene("LevelScreen");
+}
+
+TEST_F(Shoes, ThePaintedShoeReachesTheStickersAndTheLevelEnds) {
+    level(4);
+    goOnTo("ShoesDesigner2");
+    tap(nodeWithText("1"));
+    rub(kOnSole);
+    tapSlot(2);
+    tap(nodeWithText("4"));
+    rub(kOnBody);
+    // This stroke of the body's painter passes over the sole.
+    drag({inLayer({760, 150}), inLayer(kOnSole)});
+    goOnTo("ShoesDesigner3");
+    EXPECT_EQ(shoeAt(kOnSole), kFirstPaint);
+    EXPECT_TRUE(looksBlue(kOnBody));
+
+    for (const int set : {0, 1}) {
+        EXPECT_FALSE(node("SettingLevel.png").isBusy());
+        tapTab(set);
+        for (int item = 0; item < 16; ++item) {
+            tapSlot(item % 4);
+            if (item % 4 == 3) turnPage();
+        }
+    }
+    EXPECT_EQ(nodes("Shoes_View3_StickerUsed_*").size(), 30u + 1) << "with the preview";
+    EXPECT_EQ(nodes("Shoes_View3_StickerUsed_15.png").size(), 2u);
+    EXPECT_TRUE(node("SettingLevel.png").isBusy());
+    tap("SettingLevel.png");
+    waitForScene("LevelScreen");
+    EXPECT_EQ(state().RunningLevel, 4);
+
+    scene("ShoesDesigner3");
+    EXPECT_EQ(shoeAt(kOnSole), kFirstPaint) << "read back from the file";
+}
+
+TEST_F(Shoes, EveryDesignTakesPaintUnderItsNumber) {
+    launch();
+    for (int design = 1; design <= kDesignCount; ++design) {
+        for (const bool wedge : {false, true}) {
+            storeShoe(wedge ? std::vector{0, 0, design, design} : std::vector{design, design, 0, design});
+            scene("ShoesDesigner2");
+            EXPECT_EQ(showsText("4"), !wedge);
+            tapSlot(2);
+            const Point spot = wedge ? Point{580, 226} : Point{370, 355};
+            Node& number = nodeWithText(wedge ? "1" : "2");
+            tap(inLayer(number.position() + Point{-4, 0}));
+            number.setVisible(false);
+            rub(spot);
+            EXPECT_EQ(shoeAt(spot), kBluePaint) << design << (wedge ? " wedge" : " heel");
+        }
+    }
+}
+
+TEST_F(Shoes, EachTabKeepsItsChoiceAndARegionWaitsForTheFirstPattern) {
+    scene("ShoesDesigner2");
+    tapSlot(2);
+    tapTab(1);
+    tap(nodeWithText("1"));
+    takeSounds();
+    rub(kOnSole);
+    EXPECT_THAT(takeSounds(), IsEmpty());
+
+    for (int item = 0; item < 10; ++item) {
+        tapSlot(item % 4);
+        if (item % 4 == 3) turnPage();
+    }
+    rub(kOnSole);
+    EXPECT_THAT(takeSounds(), Contains("nail paint apply.mp3"));
+    tapTab(0);
+    EXPECT_EQ(node("Shoes_View2_Panel_Color_3.png").parent()->color(), kChosenGrey);
+    EXPECT_EQ(node("Shoes_View2_Panel_Color_10.png").parent()->color(), kWhite);
+}
+
+TEST_F(Shoes, ATapDuringAPageTurnLeavesOnePage) {
+    for (const auto& [step, files] :
+         {std::pair{"ShoesDesigner2", "Shoes_View2_Pattern_*"}, {"ShoesDesigner3", "Shoes_View3_Sticker_*"}}) {
+        scene(step);
+        tap(kNext);
+        tapTab(1);
+        wait(0.5s);
+        const Names firstPage = itemsShown(files);
+        EXPECT_EQ(firstPage.size(), 4u) << step;
+        EXPECT_EQ(firstPage.front(), fileOf(*nodes(files).front())) << step;
+
+        tap(kNext);
+        tapSlot(0);
+        wait(0.5s);
+        EXPECT_EQ(itemsShown(files).size(), 4u) << step;
+        EXPECT_NE(itemsShown(files), firstPage) << step;
+    }
+}
+
+TEST_F(Shoes, AFailedSaveStillShowsTheShoeJustPainted) {
+    scene("ShoesDesigner2");
+    std::filesystem::create_directories(files().writablePath("Shoes.png") + "/in the way");
+    tapSlot(2);
+    rub(kOnBody);
+    goOnTo("ShoesDesigner3");
+    EXPECT_TRUE(looksBlue(kOnBody));
+}
+
+class ShoeStickers : public Shoes {
+protected:
+    ShoeStickers() { scene("ShoesDesigner3"); }
+
+    Sprite& addSticker(int slot) {
+        tapSlot(slot);
+        wait(0.4s);
+        return dynamic_cast<Sprite&>(*nodes(fmt::format("Shoes_View3_StickerUsed_{}.png", slot + 1)).front());
+    }
+    void hold(int control, Seconds time) {
+        down(at(fmt::format("ZoomInOut_{}.png", control)));
+        wait(time);
+        up();
+    }
+};
+
+TEST_F(ShoeStickers, ControlsActWhileHeldAndALockedStickerIgnoresThem) {
+    Sprite& sticker = addSticker(0);
+    hold(2, 0.25s);
+    hold(4, 1.2s);
+    hold(3, 0s);
+    EXPECT_NEAR(sticker.rotation(), 90, 10);
+    EXPECT_EQ(sticker.scale().x, 2);
+    EXPECT_TRUE(sticker.isFlippedX());
+
+    hold(8, 0s);
+    EXPECT_TRUE(shows("ZoomInOut_7.png"));
+    for (const int control : {1, 3, 5, 6}) hold(control, 0.2s);
+    drag({at(sticker), inLayer({700, 500})});
+    EXPECT_NEAR(sticker.rotation(), 90, 10);
+    EXPECT_EQ(sticker.scale().x, 2);
+    EXPECT_EQ(sticker.position(), kStickerStart);
+
+    hold(7, 0s);
+    hold(6, 0.4s);
+    EXPECT_FALSE(shows("Shoes_View3_StickerUsed_1.png"));
+    EXPECT_FALSE(shows("ZoomInOut_Panel.png"));
+}
+
+TEST_F(ShoeStickers, ADragPassesThroughALockedStickerAndStopsAtTheEdge) {
+    Sprite& below = addSticker(0);
+    Sprite& locked = addSticker(1);
+    hold(8, 0s);
+    down(at(locked));
+    slide({inLayer({900, 382})});
+    EXPECT_FALSE(shows("SettingLevel.png"));
+    up();
+    EXPECT_TRUE(shows("SettingLevel.png"));
+    EXPECT_EQ(locked.position(), kStickerStart);
+    EXPECT_NEAR(below.position().x, 815, 8);
+    EXPECT_GT(below.tag(), locked.tag());
+}
+
+TEST_F(ShoeStickers, ASecondFingerEndsADragByLockingOrDeleting) {
+    Sprite& sticker = addSticker(0);
+    down(at(sticker));
+    down(at("ZoomInOut_8.png"), 1);
+    move(inLayer({700, 400}));
+    EXPECT_EQ(sticker.position(), kStickerStart);
+    up(1);
+    up();
+
+    hold(7, 0s);
+    down(at(sticker));
+    down(at("ZoomInOut_6.png"), 1);
+    move(inLayer({700, 400}));
+    EXPECT_TRUE(shows("SettingLevel.png"));
+    EXPECT_EQ(nodes("Shoes_View3_StickerUsed_1.png").size(), 1u) << "only the preview";
+}
+
+TEST_F(ShoeStickers, BothSetsCompleteTheLevelOnce) {
+    tapSlot(0);
+    tapTab(1);
+    tapSlot(0);
+    tapSlot(1);
+    wait(1.2s);
+    EXPECT_EQ(nodes("PhaseCompleteParticle.plist").size(), 2u);
+    EXPECT_THAT(sounds(), Contains("wow! You have designed unique shoe for the bride.mp3").Times(1));
+}
+
+}  // namespace
+}  // namespace wedding
