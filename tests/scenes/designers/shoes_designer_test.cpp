@@ -132,9 +132,9 @@ TEST_F(Shoes, EveryDesignTakesPaintUnderItsNumber) {
             scene("ShoesDesigner2");
             EXPECT_EQ(showsText("4"), !wedge);
             tapSlot(2);
-            const Point spot = wedge ? Point{580, 226} : Point{370, 355};
             Node& number = nodeWithText(wedge ? "1" : "2");
-            tap(inLayer(number.position() + Point{-4, 0}));
+            const Point spot = number.position();
+            tap(number);
             number.setVisible(false);
             rub(spot);
             EXPECT_EQ(shoeAt(spot), kBluePaint) << design << (wedge ? " wedge" : " heel");

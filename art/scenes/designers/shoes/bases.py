@@ -1,11 +1,11 @@
 """What the shoe stands on: any sole with any heel, or a wedge in place of both."""
 
 from art.lib import (BLUSH, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, MARIGOLD, MAROON, PINK, PLUM, SAPPHIRE, TEAL, box,
-                     circle, curve, line, path, polygon, rect, scalloped, spread, tapered)
+                     circle, curve, gilded, line, path, polygon, rect, scalloped, spread, tapered)
 from art.lib.motifs import fabric, heart_shape, lattice, paisley, paisley_shape, petal_shape, pointed_arch
 from art.scenes.designers.shoes.body import GROUND, SEAT
 from art.scenes.designers.shoes.pieces import (IVORY, Piece, beads, enamel, gold, patch, petals, piping, polished, silk,
-                                               stone)
+                                               stone, trim)
 
 _HEEL_SEAT = path("M316 316 C350 324 392 340 428 372")
 _SHANK = _HEEL_SEAT.then(path("M428 372 C474 414 500 478 536 532"))
@@ -105,7 +105,7 @@ def _wedge(back="M316 300 C312 380 340 470 340 560"):
 
 
 def _edging():
-    return gold(_tread()), gold(_WELT)
+    return trim(gilded(_tread())), gold(_WELT)
 
 
 def paisley_wedge():
@@ -135,7 +135,7 @@ def palace_wedge():
 
 def peacock_wedge():
     root = (452, 566)
-    rows = ((250, 66, SAPPHIRE, (-62, -46, -31, -16, 0)), (176, 58, TEAL, (-72, -54, -36, -18, 0, 20, 42, 66)),
+    rows = ((250, 66, SAPPHIRE, (-62, -46, -31, -16, 0)), (176, 58, TEAL, (-72, -54, -36, -18, 0, 20, 42)),
             (104, 44, PLUM, (-75, -50, -25, 0, 25, 50, 75)))
     fan = []
     for length, width, color, angles in rows:

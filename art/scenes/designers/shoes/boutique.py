@@ -58,7 +58,7 @@ def _wall():
 
 def _arch():
     """Deep and even in tone, since it shows through the lines of a painted shoe."""
-    opening = cusped_arch(660, 566, 5, 270).at(_AXIS, _FLOOR)
+    opening = cusped_arch(660, 570, 5, 168).at(_AXIS, _FLOOR)
     light = radial("#2a4f9c", "#1a2c6e", "#161548", centre=(0.5, 0.55), radius=0.62)
     twinkles = ((640, 170, 11), (742, 286, 14), (600, 236, 7), (810, 366, 8), (272, 330, 8), (700, 214, 6))
     return group(cast_shadow(opening, 0, 4, 22, 0.5), opening.fill(light),
@@ -73,7 +73,7 @@ def _stand():
     skirt = rim.then(rim.at(0, 108).reversed()).closed()
     pleats = (line(spot, (spot[0], spot[1] + 108)).stroke(INK, 7, 0.13) for spot in rim.points(27)[1:-1])
     knots = rim.at(0, 10).points(7)
-    return group(rug(900, 150, CRIMSON, TEAL).at(_AXIS, 692), soft_shadow(_AXIS, 686, 380, 56, 0.6),
+    return group(soft_shadow(_AXIS, 686, 380, 56, 0.6),
                  skirt.fill(cylinder(PLUM), outline=edge(PLUM)), pleats, skirt.fill(fabric("buti", GOLD, 34), 0.6),
                  border(rim.at(0, 102), 20, MAROON),
                  top.fill(radial(lighter(PLUM, 0.3), PLUM, _VELVET), outline=edge(PLUM)),
@@ -89,11 +89,12 @@ def _props():
                   _jutti(SAFFRON).at(-4, -125))
     return group(_cabinet(112, (_jutti(CRIMSON), _jutti(TEAL), spools)),
                  _cabinet(994, (_jutti(PLUM).flipped(), spools, _jutti(MARIGOLD).flipped())),
-                 boxes.at(84, 690), planter(200, SAPPHIRE).at(968, 660),
+                 boxes.at(92, 676), planter(170, SAPPHIRE).at(962, 656),
                  fallen_petals(rect(LEFT, 700, WIDTH, 60), 22, 4))
 
 
 def boutique():
     """The whole room."""
-    lanterns = mirror(lantern(74, MARIGOLD, 64).at(238, 0), _AXIS)
-    return group(_wall(), _arch(), _props(), _stand(), lanterns, toran(LEFT, RIGHT, -14, 8, 22, 10))
+    lanterns = mirror(lantern(66, MARIGOLD, 44).at(196, 0), _AXIS)
+    return group(_wall(), _arch(), rug(860, 150, CRIMSON, TEAL).at(_AXIS, 688), _props(), _stand(), lanterns,
+                 toran(LEFT, RIGHT, -14, 8, 22, 10))

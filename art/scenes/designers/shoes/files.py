@@ -14,7 +14,7 @@ from art.scenes.designers.shoes.pieces import blank, finished, outline
 from art.scenes.designers.shoes.stickers import STICKERS, sticker
 
 # Each part's position in the scenes, the size of its pictures, and its designs.
-_PARTS = (((553, 352), (600, 316), SOLES), ((384, 369), (170, 350), HEELS), ((554, 353), (540, 318), WEDGES),
+_PARTS = (((553, 352), (600, 320), SOLES), ((384, 369), (170, 356), HEELS), ((554, 353), (540, 318), WEDGES),
           ((523, 517), (600, 550), DESIGNS))
 _BODY = ((553, 457), (544, 426))
 _TILE, _THUMBNAIL, _CONTROL = (106, 106), (80, 80), 54
@@ -39,11 +39,11 @@ def _blank(design):
 
 def _part_thumbnail(part):
     """The part in colour on a ghost of the shoe; the heel, which is small, close up."""
-    shown = (SOLES[2], HEELS[2], WEDGES[1], DESIGNS[3])[part]
+    shown = (SOLES[1], HEELS[2], WEDGES[1], DESIGNS[2])[part]
     rest = body() if shown in WEDGES else SOLES[0]() + HEELS[0]() * (shown not in HEELS) + body()
     ghost = group(piece.shape.fill("#ecd0d8", outline="#c496ac", width=7) for piece in rest if piece.shape)
-    (x, y), zoom = ((392, 420), 0.3) if shown in HEELS else ((560, 345), 0.175)
-    return tile(116, content=(ghost + finished(shown())).at(-x * zoom, -y * zoom, zoom))
+    (x, y), zoom = ((392, 424), 0.28) if shown in HEELS else ((556, 340), 0.16)
+    return tile(108, content=(ghost + finished(shown())).at(-x * zoom, -y * zoom, zoom))
 
 
 def _panels():
@@ -55,7 +55,7 @@ def _panels():
     yield button("Shoes_Panel_Next.png", "right", 90, TEAL)
     yield button("Shoes_Panel_Back.png", "left", 90, TEAL)
     for part in range(len(_PARTS)):
-        yield picture(f"Shoes_PanelThumb_{part + 1}.png", (116, 116), _part_thumbnail, part)
+        yield picture(f"Shoes_PanelThumb_{part + 1}.png", (108, 108), _part_thumbnail, part)
 
 
 def _paints():

@@ -2,7 +2,7 @@
 
 from art.kit.brushes import PAPER
 from art.lib import (CREAM, CRIMSON, EMERALD, GOLD_DARK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, TEAL, WHITE,
-                     ball, blob, box, circle, edge, ellipse, gilded, group, line, path, pattern, polar, polygon,
+                     ball, box, circle, edge, ellipse, gilded, group, line, path, pattern, polygon,
                      ring, shaded, soft_shadow, star, tapered, wire)
 from art.lib.motifs import heart_shape, paisley_shape, petal_shape
 
@@ -52,10 +52,12 @@ def swatch(index):
 
 def dab(color):
     """A wet splash of paint."""
-    reaches = (33, 23, 31, 22, 35, 24, 30, 22, 34, 23, 31, 24)
-    splash = blob(*(polar(reach, 30 * i + 10) for i, reach in enumerate(reaches)), tension=1.35)
+    splash = path("M-8 -26 C-4 -38 12 -36 11 -25 C11 -18 18 -18 23 -22 C34 -28 40 -12 30 -7 C24 -4 24 3 29 7 "
+                  "C39 16 28 29 18 23 C12 19 7 22 5 28 C0 39 -17 34 -14 23 C-13 17 -18 13 -25 14 C-38 14 -38 -3 -27 -5 "
+                  "C-21 -6 -20 -11 -24 -16 C-30 -26 -19 -31 -15 -25 C-13 -22 -9 -22 -8 -26Z")
+    splash += circle(-27, 26, 3.5) + circle(22, -32, 2.6)
     return group(splash.at(1, 3).fill(edge(color), 0.3), splash.fill(ball(color, 0.16), outline=edge(color), width=1.6),
-                 ellipse(-9, -11, 8, 4.5).rotated(-35, (-9, -11)).fill(WHITE, 0.75))
+                 ellipse(-7, -10, 8, 4).rotated(-35, (-7, -10)).fill(WHITE, 0.75))
 
 
 def palette():

@@ -6,13 +6,13 @@ and they are still there when the child has painted everything.
 
 from dataclasses import dataclass
 
-from art.lib import (GOLD, GOLD_LIGHT, INK, SCREEN, WHITE, Drawing, Shape, circle, edge, gilded, group, inner_shadow,
+from art.lib import (GOLD, GOLD_LIGHT, SCREEN, WHITE, Drawing, Shape, arc, circle, edge, gilded, group, inner_shadow,
                      linear, metal, polar, shaded, wire)
 from art.lib.motifs import bead, gem, pearl, petal_shape
 
 VEIL = 0.47
 IVORY = "#fff4e6"
-ENGRAVING = "#2a0618"
+ENGRAVING = "#5a0a3c"
 _LINE = 3.2
 _SATIN = linear(WHITE, "#fff6ee", "#f0dcdc", start=(450, 150), end=(560, 620), absolute=True)
 
@@ -67,15 +67,21 @@ def trim(*drawings):
     return Piece(group(drawings))
 
 
+def _glint(spot, radius):
+    """The curved line that makes a disc read as a ball, if there is room for one."""
+    return arc(radius - 5.5, -85, -5, spot) if radius >= 10 else None
+
+
 def stone(spot, radius, color):
     """A faceted stone in a gold cup."""
-    return Piece(group(gilded(circle(0, 0, radius), 1.2), gem(radius * 0.76, color)).at(spot), circle(*spot, radius))
+    look = gilded(circle(0, 0, radius), 1.2) + gem(radius * 0.76, color)
+    return Piece(look.at(spot), circle(*spot, radius), _glint(spot, radius))
 
 
 def beads(spots, radius, color=IVORY):
     """Pearls, or beads of a colour."""
     look = (pearl(radius) if color == IVORY else bead(radius, color)).shared()
-    return [Piece(look.at(spot), circle(*spot, radius)) for spot in spots]
+    return [Piece(look.at(spot), circle(*spot, radius), _glint(spot, radius)) for spot in spots]
 
 
 def petals(spot, angles, length, width, color, kind="pointed", gap=0, make=enamel):
@@ -93,7 +99,7 @@ def _fields(pieces):
     """White where there is something to paint, black along the lines."""
     return group(group(piece.shape and piece.shape.fill(WHITE),
                        piece.inlays and _fields(piece.inlays).clipped(piece.shape),
-                       (piece.shape or piece.seam) and (piece.shape or piece.seam).stroke("#000", _LINE))
+                       (line.stroke("#000", _LINE) for line in (piece.shape, piece.seam) if line))
                  for piece in pieces)
 
 
@@ -109,6 +115,6 @@ def blank(pieces, sheen=None):
 
 def outline(pieces):
     """The glowing line that marks the part being painted."""
-    outside = SCREEN.fill(WHITE) + _silhouette(pieces, "#000", 0.1)
-    halo = _silhouette(pieces, GOLD_LIGHT, 10).faded(0.25) + _silhouette(pieces, GOLD, 6.5)
-    return group(halo, _silhouette(pieces, WHITE, 4.5), _silhouette(pieces, INK, 2)).masked(outside)
+    outside = SCREEN.fill(WHITE) + _silhouette(pieces, "#000", 0.6)
+    halo = _silhouette(pieces, GOLD, 9).faded(0.35)
+    return group(halo, _silhouette(pieces, GOLD, 5.5), _silhouette(pieces, GOLD_LIGHT, 3.5)).masked(outside)

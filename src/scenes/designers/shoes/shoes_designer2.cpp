@@ -24,6 +24,16 @@ std::string thumbnail(int category, int item) {
     return fmt::format("Shoes_View2_{}_{}.png", category == kColours ? "Panel_Color" : "Pattern", item + 1);
 }
 
+Label* addNumber(Node* parent, int number, Point position) {
+    Label* label = parent->addChild(makeNode<Label>(std::to_string(number), Font{kGameFont, 40}), 5);
+    // A bare "1" is too thin for a finger. Any wider, and the sole's number would meet the wedge's.
+    label->setBox({37, 0});
+    label->setAlignment(Label::Alignment::Center);
+    label->setColor(kBlack);
+    label->setPosition(position);
+    return label;
+}
+
 }  // namespace
 
 void ShoesDesigner2::build() {
@@ -79,9 +89,7 @@ void ShoesDesigner2::numberRegions() {
     int number = 1;
     for (int index = 0; index <= kBody; ++index) {
         Region& region = regions_[index];
-        const Point spot = kLabelPositions[index];
-        region.label = createLabel(this, std::to_string(number), kGameFont, spot.x, spot.y, 40, kBlack, kNoTag);
-        region.label->setZ(5);
+        region.label = addNumber(this, number, kLabelPositions[index]);
         if (!region.shape->isVisible()) {
             region.label->setOpacity(0);
             park(region.outline);
