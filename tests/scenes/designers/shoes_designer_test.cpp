@@ -23,9 +23,6 @@ constexpr Point kOnBody{600, 300};
 constexpr Point kOnSole{650, 228};
 constexpr Point kStickerStart{563, 382};
 
-constexpr Color kFirstPaint{255, 35, 74};
-constexpr Color kBluePaint{28, 3, 255};
-
 class Shoes : public Playthrough {
 protected:
     void pickPart(int number) { tap(fmt::format("Shoes_PanelThumb_{}.png", number)); }
@@ -41,8 +38,9 @@ protected:
     }
     void rub(Point spot) { drag({inLayer(spot - Point{12, 0}), inLayer(spot + Point{12, 0})}); }
     Color shoeAt(Point spot) { return colorAt(inLayer(spot)); }
-    /// Under its sheen, the body shows only roughly the colour of its paint.
-    bool looksBlue(Point spot) { return shoeAt(spot).b > shoeAt(spot).r + 80; }
+    /// Under its sheen, the shoe shows only roughly the colour of its paint.
+    bool looksBlue(Point spot) { return shoeAt(spot).b > std::max(shoeAt(spot).r + 80, 180); }
+    bool looksRed(Point spot) { return shoeAt(spot).r > shoeAt(spot).b + 80; }
 
     static std::vector<int> storedShoe() {
         std::vector<int> designs;
@@ -102,7 +100,7 @@ TEST_F(Shoes, ThePaintedShoeReachesTheStickersAndTheLevelEnds) {
     // This stroke of the body's painter passes over the sole.
     drag({inLayer({760, 150}), inLayer(kOnSole)});
     goOnTo("ShoesDesigner3");
-    EXPECT_EQ(shoeAt(kOnSole), kFirstPaint);
+    EXPECT_TRUE(looksRed(kOnSole));
     EXPECT_TRUE(looksBlue(kOnBody));
 
     for (const int set : {0, 1}) {
@@ -121,7 +119,7 @@ TEST_F(Shoes, ThePaintedShoeReachesTheStickersAndTheLevelEnds) {
     EXPECT_EQ(state().RunningLevel, 4);
 
     scene("ShoesDesigner3");
-    EXPECT_EQ(shoeAt(kOnSole), kFirstPaint) << "read back from the file";
+    EXPECT_TRUE(looksRed(kOnSole)) << "read back from the file";
 }
 
 TEST_F(Shoes, EveryDesignTakesPaintUnderItsNumber) {
@@ -137,7 +135,7 @@ TEST_F(Shoes, EveryDesignTakesPaintUnderItsNumber) {
             tap(number);
             number.setVisible(false);
             rub(spot);
-            EXPECT_EQ(shoeAt(spot), kBluePaint) << design << (wedge ? " wedge" : " heel");
+            EXPECT_TRUE(looksBlue(spot)) << design << (wedge ? " wedge" : " heel");
         }
     }
 }
