@@ -2,7 +2,7 @@
 
 import random
 
-from art.lib import (CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, MARIGOLD, NIGHT, PINK, SAFFRON,
+from art.lib import (CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, MARIGOLD, NIGHT, PINK, PLUM, SAFFRON,
                      SAPPHIRE, SKY, TEAL, WOOD, curve, darker, edge, glow, group, inner_shadow, lighter, line,
                      linear, mix, path, placed, rect, soft_shadow, wire)
 from art.lib.motifs import cusped_arch, diya, gem, lantern, lattice, line_mandala, pearls, pointed_arch, toran
@@ -14,6 +14,7 @@ _LEFT, _RIGHT = 512 - _WIDTH / 2, 512 + _WIDTH / 2
 AXIS, BACK, FRONT = 540, 440, 738
 _WALL = "#2f55c4"
 _TIMBER = "#c47a3c"
+_LAMPLIGHT = "#ffd9a0"
 
 
 def _carved(shape, width):
@@ -26,8 +27,8 @@ def _carved(shape, width):
 def _showcase(lower, upper):
     """A lit niche in the wall, with a thing on its sill and one on its shelf."""
     arch = cusped_arch(168, 296, 3, 86)
-    return group(arch.fill(linear(darker(_WALL, 0.7), darker(_WALL, 0.35))), arch.fill(lattice(28, SKY, 0.12, "ogee")),
-                 glow(0, -74, 84, "#ffd9a0", 0.65), glow(0, -206, 74, "#ffd9a0", 0.5), inner_shadow(arch, 16, NIGHT, 0.7),
+    return group(arch.fill(linear(darker(PLUM, 0.45), mix(PLUM, PINK, 0.3))), arch.fill(lattice(28, SKY, 0.12, "ogee")),
+                 glow(0, -76, 90, _LAMPLIGHT, 1, 84), glow(0, -208, 84, _LAMPLIGHT, 0.8, 60), inner_shadow(arch, 16, NIGHT, 0.7),
                  lower.at(0, -6), upper.at(0, -162), _carved(line((-82, -158), (82, -158)), 6), _carved(arch, 13),
                  props.shelf(206).at(0, -4))
 
@@ -42,9 +43,9 @@ def wall():
                  whole.fill(lattice(52, SKY, 0.16)), _carved(line((_LEFT, BACK - 10), (_RIGHT, BACK - 10)), 18),
                  alcove.fill(linear(_WALL, mix(_WALL, SKY, 0.75))), line_mandala(286, SKY, 3).faded(0.35).at(AXIS, 290),
                  inner_shadow(alcove, 22, NIGHT, 0.4), _carved(alcove, 14),
-                 _showcase(props.bust(), jars).at(AXIS - 424, BACK - 66),
+                 _showcase(props.bust(darker(SAPPHIRE, 0.3)), jars).at(AXIS - 424, BACK - 66),
                  _showcase(props.bust(darker(TEAL, 0.2), PINK), props.earring_stand().scaled(0.86)).at(AXIS + 424, BACK - 66),
-                 whole.fill(_WALL, 0.16), (lantern(72, MARIGOLD, 50).at(AXIS + dx, 0) for dx in (-290, 290)),
+                 whole.fill(_WALL, 0.12), (lantern(72, MARIGOLD, 50).at(AXIS + dx, 0) for dx in (-290, 290)),
                  toran(_LEFT, _RIGHT, -6, 8, 22, 10))
 
 

@@ -2,8 +2,8 @@
 
 import random
 
-from art.lib import (GOLD, GOLD_LIGHT, INK, arc, blob, circle, darker, glow, group, lerp, lighter, line, polar, polygon,
-                     radial)
+from art.lib import (GOLD, GOLD_LIGHT, arc, blob, circle, darker, glow, group, lighter, linear, polar,
+                     polygon, radial)
 from art.scenes.designers.ring.bands import RADIUS
 
 MUD, _TARNISH, _SPLIT = "#74502f", "#5f5636", "#3a1410"
@@ -29,32 +29,26 @@ def dirt(angle, seed):
         return polar(RADIUS + out, angle + turn, polar(-RADIUS, angle))
 
     def speck():
-        return circle(*on_band(chance.uniform(-26, 26), chance.uniform(-19, 19)), chance.uniform(0.8, 2.6))
+        return circle(*on_band(chance.uniform(-21, 21), chance.uniform(-19, 19)), chance.uniform(0.8, 2.6))
 
-    return group((glow(*on_band(turn), 33, _TARNISH, 0.4) for turn in range(-24, 25, 4)),
+    return group((glow(*on_band(turn), 32, _TARNISH, 0.38) for turn in range(-15, 16, 3)),
                  (speck().fill(MUD, 0.8) for _ in range(30)), splat(21, seed), splat(8, seed + 9).at(on_band(14, 10)),
                  splat(7, seed + 5).at(on_band(-14, -10)))
 
 
 def dent(angle):
-    """A crumpled hollow: its faces that turn from the light are dark, and the far ones bright."""
-    rim = [polar(reach, angle + turn) for reach, turn in ((21, 0), (17, 55), (22, 105), (18, 165), (21, 215), (16, 265), (20, 315))]
-    floor = (-1, -1)
-
-    def face(start, end):
-        x, y = lerp(start, end, 0.5)
-        light = (0.6 * x + 0.8 * y) / 17
-        tone = lighter(GOLD, light * 0.75) if light > 0.3 else darker(GOLD, 0.42 - light * 0.42)
-        return polygon(start, end, floor).fill(tone, outline=darker(GOLD, 0.65), width=0.9)
-
-    return group(glow(0, 0, 24, darker(GOLD, 0.7), 1), map(face, rim, rim[1:] + rim[:1]), glow(*floor, 11, INK, 0.75),
-                 blob(*rim, tension=0.5).stroke(darker(GOLD, 0.75), 2))
+    """A hollow that melts into the metal: its near slope is in shade, and its far one catches the light."""
+    hollow = blob((-19, -2), (-11, -14), (2, -12), (13, -15), (19, -1), (11, 13), (-1, 12), (-12, 14)).rotated(angle)
+    slope = linear((0, darker(GOLD, 0.8)), (0.45, darker(GOLD, 0.48)), (0.8, darker(GOLD, 0.12)), (1, GOLD_LIGHT),
+                   start=(0.25, 0), end=(0.7, 1))
+    return group((hollow.stroke(darker(GOLD, 0.08), width, 0.5) for width in (10, 7, 4)),
+                 hollow.at(0.8, 1.4).stroke(GOLD_LIGHT, 2.4), hollow.fill(slope),
+                 hollow.stroke(linear((darker(GOLD, 0.9), 1), (darker(GOLD, 0.6), 0.35)), 1.8),
+                 glow(-2, -2, 12, darker(GOLD, 0.85), 0.6, 8))
 
 
 def crack(angle):
     """A split right across the band, widest at its outer edge."""
-    gap = polygon((-5, -24), (-6, -15), (0, -6), (-5, 5), (1, 14), (-1, 24), (4, 13), (0, 5), (6, -7), (1, -15), (5, -24))
-    hairs = line((3, -7), (11, -4), (16, -9)) + line((-3, 5), (-10, 8), (-13, 15))
-    gap, hairs = gap.rotated(angle), hairs.rotated(angle)
-    return group(group(gap.stroke(GOLD_LIGHT, 1.6), hairs.stroke(GOLD_LIGHT, 1.6)).at(1, 1.2), hairs.stroke(_SPLIT, 1.6),
-                 gap.fill(_SPLIT, outline=darker(GOLD, 0.7), width=1))
+    gap = polygon((-6, -23), (-2, -15), (-7, -8), (0, -1), (-5, 7), (2, 14), (-1, 24), (6, 13), (0, 7), (7, -2), (1, -9),
+                  (7, -15), (4, -23)).rotated(angle)
+    return gap.at(1, 1.2).stroke(GOLD_LIGHT, 2) + gap.fill(_SPLIT, outline=darker(GOLD, 0.7), width=1)

@@ -12,8 +12,8 @@ _EMITTERS = {
     "P2_TowelDirt.plist": Emitter(_DIRT, count=60, duration=0.15, life=(0.7, 0.15), speed=(90, 45), gravity=(0, -300),
                                   area=(14, 14), start_size=(26, 9), end_size=12, start_spin=(0, 180), end_spin=(0, 240),
                                   end_alpha=0.2),
-    "P2_Hammer.plist": Emitter(_STAR, count=60, duration=0.09, life=(0.45, 0.1), speed=(170, 50), radial=-160,
-                               start_size=(36, 8), end_size=10, end_spin=(0, 200), end_alpha=0.6),
+    "P2_Hammer.plist": Emitter(_STAR, count=70, duration=0.06, life=(0.42, 0.08), speed=(270, 60), radial=-420,
+                               start_size=(30, 8), end_size=12, end_spin=(0, 200), end_alpha=0.7),
     # The torch's flame, and the sparks of a weld.
     "P2_Welding_1.plist": Emitter(_FIRE, count=44, life=(0.26, 0.04), angle=(0, 5), speed=(200, 25), gravity=(0, 90),
                                   start_size=(34, 3), end_size=16, start_color="#3aa8ff", end_color="#e8f8ff",
@@ -41,7 +41,7 @@ def _spark():
 
 def assets():
     yield picture(_DIRT, (40, 40), _dust)
-    yield picture(_STAR, (48, 48), twinkle, 14, SAFFRON)
+    yield picture(_STAR, (48, 48), twinkle, 14, WHITE)
     yield picture(_FIRE, (32, 32), glow, 0, 0, 16, WHITE, 1)
     yield picture(_GLITTER, (88, 88), _glitter)
     yield picture(_SPARK, (36, 36), _spark)

@@ -3,7 +3,8 @@
 import math
 
 from art.kit.panels import framed, tile
-from art.lib import CREAM, GOLD, MAROON, WHITE, circle, darker, glow, group, picture, placed, scalloped, stage
+from art.lib import (CREAM, GOLD, MAROON, TEAL, box, circle, darker, edge, glow, group, lighter, picture, placed, radial,
+                     scalloped, stage)
 from art.scenes.designers.ring import bands, damage, stones, tools
 from art.scenes.designers.ring.case import casket
 
@@ -13,6 +14,7 @@ _DENTS = ((428.14, 444.9), (505.01, 512.79), (656.76, 430.92))
 _CRACKS = ((413.16, 419.94), (667.75, 385), (482.05, 505.8), (601.85, 498.81))
 _TILT = 5  # The seat lies a little to one side, so the whole ring is turned.
 _TILE = 86
+_SHOW_VELVET = darker(TEAL, 0.45)
 
 
 def _clock_angle(position):
@@ -21,10 +23,10 @@ def _clock_angle(position):
 
 def lying_ring(number):
     """The ring on its pillow, with its head towards the child."""
-    side = bands.band_body(number, darker(GOLD, 0.3)).rotated(_TILT).shared()
-    band = group(side.at(0, 9), side.at(0, 6), side.at(0, 3), bands.band(number).rotated(_TILT))
+    top = bands.band(number).rotated(_TILT).shared()
+    side = group(top.at(0, 9).silhouette(edge(GOLD)), (top.at(0, 3) + top.at(0, 7)).silhouette(darker(GOLD, 0.26)))
     head = bands.head(number).at(stage(*_SEAT), turn=_TILT).shadowed(0, 2, 5, 0.7)
-    return group(band.at(stage(*_CENTRE)), head).shadowed(4, 8, 5, 0.55)
+    return group((side + top).at(stage(*_CENTRE)), head).shadowed(4, 8, 5, 0.55)
 
 
 def plain_ring():
@@ -33,11 +35,18 @@ def plain_ring():
 
 
 def _ring_panel():
-    return framed(scalloped(circle(0, -2, 88), 12, 0.7), CREAM, 11) + glow(0, 0, 84, WHITE, 0.8)
+    return framed(scalloped(circle(0, -2, 90), 12, 0.7), _SHOW_VELVET, 11) + glow(0, 4, 84, lighter(TEAL, 0.4), 0.6)
 
 
 def _shape_thumbnail(number):
-    return tile(_TILE + 2, 100, CREAM, bands.upright_ring(number).scaled(0.215).shadowed(0.5, 1, 0.8, 0.7))
+    """It has no gold frame, which would drown the ring."""
+    pad = box(0, 0, _TILE - 2, 96, 18)
+    return group(pad.fill(radial(TEAL, _SHOW_VELVET, darker(_SHOW_VELVET, 0.3), radius=0.7), outline=CREAM, width=2.5),
+                 bands.upright_ring(number).scaled(0.22).shadowed(0.5, 1.5, 1, 0.7))
+
+
+def _set_stone(number):
+    return stones.set_stone(number).at(0, 0, 0.92, _TILT)
 
 
 def _stone_thumbnail(number):
@@ -62,7 +71,7 @@ def _held(name, size, draw, *arguments):
 def _damage_files():
     # A picture is its hit box: no two dents or cracks may be in a tool's reach at once.
     for number, position in enumerate(_DIRT, 1):
-        yield picture(f"p2_injury_{number}.png", (150, 150), damage.dirt, _clock_angle(position), number)
+        yield picture(f"p2_injury_{number}.png", (124, 124), damage.dirt, _clock_angle(position), number)
     for number, position in enumerate(_DENTS, 5):
         yield picture(f"p2_injury_{number}.png", (48, 48), damage.dent, _clock_angle(position))
     for number, position in enumerate(_CRACKS, 8):
@@ -90,7 +99,7 @@ def assets():
         yield placed(f"p2_ring_use{number}.png", (540, 444), (390, 570), lying_ring, number)
         yield picture(f"p2_ring_Panel_{number}.png", (_TILE + 2, 100), _shape_thumbnail, number)
     for number in range(1, stones.COUNT + 1):
-        yield picture(f"p2_Tool_4_Use_{number}.png", (152, 152), stones.set_stone, number, zoom=0.92)
+        yield picture(f"p2_Tool_4_Use_{number}.png", (140, 140), _set_stone, number)
         yield picture(f"p2_Tool_4_Panel_{number}.png", (_TILE + 2, 96), _stone_thumbnail, number)
     yield from _damage_files()
     yield from _tool_files()

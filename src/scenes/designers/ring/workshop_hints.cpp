@@ -78,8 +78,9 @@ void WorkshopHints::pointAtDamages(Damage kind, std::initializer_list<Point> pos
     const auto damages = view_.damages(kind);
     for (std::size_t index = 0; index < damages.size(); ++index) {
         if (damages[index]->opacity() <= kFaint) continue;
-        arrows_[index]->run(
-            sequence(wait(0.2s), place(std::data(positions)[index]), kind == Damage::Dirt ? rubbing() : bobbing()));
+        Action appear = sequence(wait(0.2s), place(std::data(positions)[index]));
+        arrows_[index]->run(kind == Damage::Dirt ? spawn(std::move(appear), rubbing())
+                                                 : sequence(std::move(appear), bobbing()));
     }
 }
 
