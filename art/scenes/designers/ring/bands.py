@@ -8,8 +8,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from art.lib import (CRIMSON, EMERALD, GOLD, INK, PINK, SAPPHIRE, TEAL, WHITE, along, arc, ball, circle, darker, edge,
-                     ellipse, group, lighter, line, linear, mix, path, polar, radial, ring, scalloped, star,
-                     tapered, wire)
+                     ellipse, group, lighter, line, linear, mix, path, radial, ring, scalloped, star, tapered, wire)
 from art.lib.motifs import bead, gem, heart_shape, pearl, petal_shape
 
 RADIUS, WIDTH = 127, 46
@@ -80,7 +79,8 @@ def _crown(metal):
 
 
 def _sunburst_head(metal):
-    return group(_cast(scalloped(circle(0, 0, 60), 16, 0.9), metal, 2), ring(pearl(8), 16, 56, 180 / 16))
+    return group(_cast(scalloped(circle(0, 0, 67), 18, 0.9), metal, 2), ring(pearl(9), 18, 64, 10),
+                 circle(0, 0, 49).dotted(lighter(metal, 0.8), 4, 8))
 
 
 def _star_head(metal):
@@ -99,28 +99,38 @@ def _heart_head(metal):
 
 def _flower_head(metal):
     petal = _cast(circle(0, 0, 27), metal, 2) + pearl(8).at(0, -9)
-    return ring(_cast(petal_shape(40, 30), metal) + gem(8, EMERALD, "marquise").at(0, -24), 6, 46, 30) + ring(petal, 6, 45)
+    leaf = _cast(petal_shape(40, 30), metal) + gem(8, EMERALD, "marquise").at(0, -24)
+    return ring(leaf, 6, 46, 30) + ring(petal, 6, 45)
 
 
 def _peacock_head(metal):
-    feather = _cast(petal_shape(58, 34, "round"), metal) + ellipse(0, -43, 9, 10).fill(ball(TEAL), outline=edge(TEAL), width=1)
-    return ring(feather + bead(4.5, SAPPHIRE).at(0, -42), 12, 20)
+    eye = ellipse(0, -43, 9, 10).fill(ball(TEAL), outline=edge(TEAL), width=1) + bead(4.5, SAPPHIRE).at(0, -42)
+    return ring(_cast(petal_shape(58, 34, "round"), metal) + eye, 12, 20)
+
+
+def _gleams():
+    """The light on a smooth hoop."""
+    return group(tapered(arc(radius, start, end), 0, width, 0).fill(WHITE, 0.55)
+                 for radius, start, end, width in ((RADIUS + 12, -72, -18, 6), (RADIUS - 12, 108, 150, 5)))
 
 
 @dataclass(frozen=True)
 class RingShape:
     body: Callable
     head: Callable
-    stones: Callable
+    trim: Callable
 
 
 SHAPES = {
-    1: RingShape(_classic, _sunburst_head, lambda: ring(gem(7.5, ICE), 24, RADIUS)),
+    1: RingShape(_classic, _sunburst_head, lambda: _gleams() + ring(gem(7.5, ICE), 24, RADIUS)),
     2: RingShape(_rope, _star_head, lambda: ring(pearl(4.5), 22, OUTER + 1, 15.5)),
-    3: RingShape(_lotus, _lotus_head, lambda: ring(gem(8, PINK, "drop"), 18, RADIUS + 4) + ring(pearl(3.6), 54, INNER + 6)),
+    3: RingShape(_lotus, _lotus_head,
+                 lambda: ring(gem(8, PINK, "drop"), 18, RADIUS + 4) + ring(pearl(3.6), 54, INNER + 6)),
     4: RingShape(_hearts, _heart_head, lambda: ring(gem(16, CRIMSON, "heart"), 14, RADIUS + 1)),
     5: RingShape(_laurel, _flower_head, lambda: ring(gem(7.5, EMERALD), 20, RADIUS, 8)),
-    6: RingShape(_crown, _peacock_head, lambda: ring(gem(10, TEAL, "diamond"), 16, RADIUS - 3) + ring(pearl(6), 16, OUTER + 13)),
+    6: RingShape(_crown, _peacock_head,
+                 lambda: group(_gleams(), ring(gem(10, TEAL, "diamond"), 16, RADIUS - 3),
+                               ring(pearl(6), 16, OUTER + 13))),
 }
 
 
@@ -131,9 +141,7 @@ def band_body(number, metal=GOLD):
 
 def band_trim(number):
     """What lies on the metal of that band."""
-    gleams = (tapered(arc(radius, start, end), 0, width, 0).fill(WHITE, 0.55)
-              for radius, start, end, width in ((RADIUS + 12, -72, -18, 6), (RADIUS - 12, 108, 150, 5)))
-    return group(gleams, SHAPES[number].stones())
+    return SHAPES[number].trim()
 
 
 def band(number, metal=GOLD):
@@ -143,7 +151,8 @@ def band(number, metal=GOLD):
 
 def head(number, metal=GOLD):
     """The empty setting of that shape from the front, about its hollow; it reaches about 84 from there."""
-    hollow = radial(darker(metal, 0.25), darker(metal, 0.5), mix(darker(metal, 0.6), INK), centre=(0.6, 0.65), radius=0.7)
+    hollow = radial(darker(metal, 0.25), darker(metal, 0.5), mix(darker(metal, 0.6), INK), centre=(0.6, 0.65),
+                    radius=0.7)
     return group(SHAPES[number].head(metal), circle(0, 0, SEAT).fill(hollow),
                  ring(line((0, -8), (0, -SEAT)).stroke(metal, 1.2, 0.3), 8), wire(circle(0, 0, SEAT), 6, metal))
 

@@ -1,9 +1,9 @@
 """The open casket in which the ring is mended, in stage coordinates."""
 
 from art.kit.panels import crest, stud
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, INK, MAROON, PLUM, TEAL, along, cast_shadow, darker, edge, gilded, glow,
-                     group, inner_shadow, lighter, line, linear, mirror, path, radial, rect, ring, soft_shadow, tapered,
-                     wire)
+from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, INK, MAROON, PLUM, TEAL, along, cast_shadow, darker, edge, gilded,
+                     glow, group, inner_shadow, lighter, line, linear, mirror, path, radial, rect, ring, soft_shadow,
+                     tapered, wire)
 from art.lib.motifs import cusped_arch, fabric, flourish, gold_frame, pearl, tassel
 
 ENAMEL, VELVET = PLUM, "#b3123f"
@@ -22,14 +22,17 @@ def _lid():
 def _pillow():
     shape = path("M0 176 C70 176 130 196 186 186 Q198 184 196 198 C196 260 236 330 236 430 C236 490 222 530 230 570 "
                  "C232 596 200 606 0 606").symmetric()
-    pile = radial((0, lighter(CRIMSON, 0.06)), (0.5, VELVET), (1, darker(VELVET, 0.5)), centre=(0.42, 0.36), radius=0.68)
+    pile = radial((0, lighter(CRIMSON, 0.06)), (0.5, VELVET), (1, darker(VELVET, 0.5)), centre=(0.42, 0.36),
+                  radius=0.68)
     creases = [tapered(path(crease), 9, 5, 0) for crease in (
         "M190 192 Q166 216 128 222", "M190 192 Q176 218 152 244", "M192 196 Q186 236 180 270",
         "M226 578 Q196 560 150 556", "M226 576 Q206 548 184 522")]
-    folds = group(crease.at(0, 4).fill(lighter(CRIMSON, 0.3), 0.3) + crease.fill(darker(VELVET, 0.6), 0.55) for crease in creases)
+    folds = group(crease.at(0, 4).fill(lighter(CRIMSON, 0.3), 0.3) + crease.fill(darker(VELVET, 0.6), 0.55)
+                  for crease in creases)
     return group(cast_shadow(shape, 0, -2, 12, 0.5), shape.fill(pile), shape.fill(fabric("buti", GOLD, 44), 0.13),
                  inner_shadow(shape, 34, INK, 0.6, offset=(-4, -4)), mirror(folds), wire(shape, 6),
-                 shape.dotted(darker(GOLD, 0.4), 2.5, 7), mirror(tassel(62, GOLD).at(200, 190, turn=-10) + pearl(7).at(194, 188)))
+                 shape.dotted(darker(GOLD, 0.4), 2.5, 7),
+                 mirror(tassel(62, GOLD).at(200, 190, turn=-10) + pearl(7).at(194, 188)))
 
 
 def _front():

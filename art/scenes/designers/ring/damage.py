@@ -2,8 +2,7 @@
 
 import random
 
-from art.lib import (GOLD, GOLD_LIGHT, arc, blob, circle, darker, glow, group, lighter, linear, polar,
-                     polygon, radial)
+from art.lib import GOLD, GOLD_LIGHT, arc, blob, circle, darker, glow, group, lighter, linear, polar, polygon, radial
 from art.scenes.designers.ring.bands import RADIUS
 
 MUD, _TARNISH, _SPLIT = "#74502f", "#5f5636", "#3a1410"
@@ -13,7 +12,8 @@ def splat(radius, seed):
     """A blot of mud, made of round lobes that have run together."""
     chance = random.Random(seed)
     lobes = [circle(0, 0, radius * 0.66)] + [
-        circle(*polar(radius * chance.uniform(0.5, 0.8), turn + chance.uniform(-22, 22)), radius * chance.uniform(0.2, 0.42))
+        circle(*polar(radius * chance.uniform(0.5, 0.8), turn + chance.uniform(-22, 22)),
+               radius * chance.uniform(0.2, 0.42))
         for turn in range(0, 360, 52)]
     wet = radial(lighter(MUD, 0.14), MUD, darker(MUD, 0.15), centre=(-radius * 0.3, -radius * 0.3), radius=radius * 1.3,
                  absolute=True)
@@ -49,6 +49,6 @@ def dent(angle):
 
 def crack(angle):
     """A split right across the band, widest at its outer edge."""
-    gap = polygon((-6, -23), (-2, -15), (-7, -8), (0, -1), (-5, 7), (2, 14), (-1, 24), (6, 13), (0, 7), (7, -2), (1, -9),
-                  (7, -15), (4, -23)).rotated(angle)
+    gap = polygon((-6, -23), (-2, -15), (-7, -8), (0, -1), (-5, 7), (2, 14), (-1, 24), (6, 13), (0, 7), (7, -2),
+                  (1, -9), (7, -15), (4, -23)).rotated(angle)
     return gap.at(1, 1.2).stroke(GOLD_LIGHT, 2) + gap.fill(_SPLIT, outline=darker(GOLD, 0.7), width=1)

@@ -10,8 +10,8 @@ _DIRT, _STAR, _FIRE, _SPARK, _GLITTER = (f"ring_{name}.png" for name in ("dirt",
 
 _EMITTERS = {
     "P2_TowelDirt.plist": Emitter(_DIRT, count=60, duration=0.15, life=(0.7, 0.15), speed=(90, 45), gravity=(0, -300),
-                                  area=(14, 14), start_size=(26, 9), end_size=12, start_spin=(0, 180), end_spin=(0, 240),
-                                  end_alpha=0.2),
+                                  area=(14, 14), start_size=(26, 9), end_size=12, start_spin=(0, 180),
+                                  end_spin=(0, 240), end_alpha=0.2),
     "P2_Hammer.plist": Emitter(_STAR, count=70, duration=0.06, life=(0.42, 0.08), speed=(270, 60), radial=-420,
                                start_size=(30, 8), end_size=12, end_spin=(0, 200), end_alpha=0.7),
     # The torch's flame, and the sparks of a weld.
@@ -19,10 +19,11 @@ _EMITTERS = {
                                   start_size=(34, 3), end_size=16, start_color="#3aa8ff", end_color="#e8f8ff",
                                   end_alpha=0.7),
     "P2_Welding_2.plist": Emitter(_SPARK, count=30, duration=2, life=(0.55, 0.15), angle=(30, 130), speed=(280, 90),
-                                  gravity=(0, -520), start_size=(30, 8), end_size=14, start_spin=(0, 45), end_alpha=0.8),
+                                  gravity=(0, -520), start_size=(30, 8), end_size=14, start_spin=(0, 45),
+                                  end_alpha=0.8),
     "p2_Spray.plist": Emitter(_GLITTER, count=60, duration=2.3, life=(0.8, 0.15), angle=(-8, 17), speed=(400, 90),
-                              radial=-240, gravity=(0, -90), start_size=(22, 6), end_size=(104, 24), start_spin=(0, 180),
-                              end_spin=(0, 220), end_alpha=0.3),
+                              radial=-240, gravity=(0, -90), start_size=(22, 6), end_size=(104, 24),
+                              start_spin=(0, 180), end_spin=(0, 220), end_alpha=0.3),
 }
 
 

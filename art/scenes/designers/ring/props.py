@@ -38,7 +38,8 @@ def jar(color, height=56):
 def gem_bowl(*colors, cut="round"):
     """A brass bowl heaped with stones; 110 wide."""
     bowl = path("M-54 -32 C-50 -6 -26 0 0 0 C26 0 50 -6 54 -32 Q0 -10 -54 -32Z")
-    heap = (gem(13, colors[i % len(colors)], cut).at(x, y - 29, turn=i * 47) for i, (x, y) in reversed(list(enumerate(_HEAP))))
+    heap = (gem(13, colors[i % len(colors)], cut).at(x, y - 29, turn=i * 47)
+            for i, (x, y) in reversed(list(enumerate(_HEAP))))
     return group(soft_shadow(4, -2, 66, 15), ellipse(0, -32, 54, 14).fill(GOLD_EDGE, outline=GOLD, width=3), heap,
                  bowl.fill(cylinder(GOLD), outline=GOLD_EDGE, width=1.5), wire(swag((-54, -32), (54, -32), 11), 4),
                  swag((-42, -18), (42, -18), 8).dotted(CRIMSON, 4.5, 10), sparkle(12).at(14, -60))
@@ -89,5 +90,6 @@ def pliers():
 def shelf(width):
     """A wall shelf on two brackets, whose top is at the origin."""
     bracket = gilded(path("M-6 10 H6 V16 Q8 32 0 40 Q-8 32 -6 16Z"), 1)
-    return group(rect(-width / 2 + 4, 10, width, 12, 6).fill(darker(SAPPHIRE, 0.8), 0.35), mirror(bracket.at(width * 0.36, 0)),
-                 rect(-width / 2, 0, width, 13, 4).fill(linear(lighter(WOOD, 0.3), WOOD), outline=edge(WOOD), width=1.5))
+    shadow, board = rect(-width / 2 + 4, 10, width, 12, 6), rect(-width / 2, 0, width, 13, 4)
+    return group(shadow.fill(darker(SAPPHIRE, 0.8), 0.35), mirror(bracket.at(width * 0.36, 0)),
+                 board.fill(linear(lighter(WOOD, 0.3), WOOD), outline=edge(WOOD), width=1.5))

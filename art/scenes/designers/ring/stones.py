@@ -48,7 +48,8 @@ def _cut(color, shape, rim):
     table = [lerp((0, 0), point, 0.56) for point in rim[::2]]
     facets = []
     for index, corner in enumerate(table):
-        following, (start, tip, end) = table[(index + 1) % len(table)], (rim[(2 * index + i) % len(rim)] for i in range(3))
+        following = table[(index + 1) % len(table)]
+        start, tip, end = (rim[(2 * index + i) % len(rim)] for i in range(3))
         facets += [_facet(color, 0.36, corner, tip, following), _facet(color, 0.12, corner, start, tip),
                    _facet(color, -0.12, following, tip, end)]
     rays = (polygon((0, 0), corner, lerp(corner, following, 0.5)).fill(WHITE, 0.26)
@@ -68,13 +69,14 @@ def set_stone(number):
     _, shape, _ = _STONES[number]
     claws = (min(shape.points(96), key=lambda point: math.dist(point, polar(40, turn))) for turn in (52, 128))
     return group(cast_shadow(shape, 1, 3, 7, 0.7), wire(shape, 7), stone(number), mirror(place(bead(5), claws)),
-                 sparkle(22).at(22, -40))
+                 sparkle(21).at(40, 14))
 
 
 def brilliant(color=DIAMOND):
     """A diamond from the side, as a child would draw it: 100 wide and 84 high, about the origin."""
     top, girdle, point = [(x, -40) for x in (-28, 0, 28)], [(x, -14) for x in (-50, -19, 19, 50)], (0, 44)
-    crown = [(girdle[i], top[i], girdle[i + 1]) for i in range(3)] + [(top[i], girdle[i + 1], top[i + 1]) for i in range(2)]
+    crown = [(girdle[i], top[i], girdle[i + 1]) for i in range(3)]
+    crown += [(top[i], girdle[i + 1], top[i + 1]) for i in range(2)]
     faces = crown + [(girdle[i], point, girdle[i + 1]) for i in range(3)]
     tones = (*(mix(color, WHITE, k) for k in (0.55, 0.8, 0.1, 0.95, 0.4, 0.15, 0.55)), darker(color, 0.2))
     return group((polygon(*face).fill(tone, outline=WHITE, width=1.2) for face, tone in zip(faces, tones)),

@@ -1,11 +1,12 @@
 """The workshop's tools. Each is held by the origin, and works at the point that its text gives."""
 
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_EDGE, MARIGOLD, PINK, SILVER, SKY, TEAL, WHITE, WOOD, along, box, circle,
-                     cylinder, darker, edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, lit, path,
-                     rect, star, tapered, wire)
+from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_EDGE, MARIGOLD, PINK, SILVER, SKY, TEAL, WHITE, WOOD, along, box,
+                     circle, cylinder, darker, edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear,
+                     lit, path, rect, star, tapered, wire)
 from art.lib.motifs import bead, blossom, fabric, gem, sparkle
 
-_STEEL = linear((0, WHITE), (0.3, SILVER), (0.62, darker(SILVER, 0.35)), (0.85, darker(SILVER, 0.15)), (1, darker(SILVER, 0.45)))
+_STEEL = linear((0, WHITE), (0.3, SILVER), (0.62, darker(SILVER, 0.35)), (0.85, darker(SILVER, 0.15)),
+                (1, darker(SILVER, 0.45)))
 _STEEL_EDGE = darker(SILVER, 0.7)
 _CLOTH = "#58c4f2"
 
@@ -46,11 +47,15 @@ def hammer():
 def torch():
     """A gas torch whose nozzle ends at (60, -150)."""
     bottle = path("M0 -104 H9 Q29 -98 29 -76 V-12 Q29 -2 18 -2 H0").symmetric()
-    badge = path("M0 -74 C4 -64 13 -60 12 -50 Q10 -39 0 -39 Q-11 -39 -12 -50 Q-12 -57 -6 -62 Q-5 -57 -3 -57 Q-4 -66 0 -74Z")
+    nozzle = path("M32 -157 L58 -160 V-140 L32 -143Z")
+    badge = path("M0 -74 C4 -64 13 -60 12 -50 Q10 -39 0 -39 Q-11 -39 -12 -50 "
+                 "Q-12 -57 -6 -62 Q-5 -57 -3 -57 Q-4 -66 0 -74Z")
     return group(wire(path("M0 -112 V-128 Q0 -150 22 -150 H40"), 10, SILVER),
-                 path("M32 -157 L58 -160 V-140 L32 -143Z").fill(linear(lighter(GOLD, 0.7), GOLD, darker(GOLD)), outline=GOLD_EDGE),
-                 line((39, -150), (52, -150)).dotted(GOLD_EDGE, 3.4, 6.5), wire(line((-22, -115), (0, -115)), 6, SILVER),
-                 _upright(box(-25, -115, 11, 24, 4), CRIMSON), _upright(bottle, TEAL), _upright(box(0, -111, 24, 20, 4), GOLD),
+                 nozzle.fill(linear(lighter(GOLD, 0.7), GOLD, darker(GOLD)), outline=GOLD_EDGE),
+                 line((39, -150), (52, -150)).dotted(GOLD_EDGE, 3.4, 6.5),
+                 wire(line((-22, -115), (0, -115)), 6, SILVER),
+                 _upright(box(-25, -115, 11, 24, 4), CRIMSON), _upright(bottle, TEAL),
+                 _upright(box(0, -111, 24, 20, 4), GOLD),
                  _upright(box(0, -14, 60, 9, 3), GOLD), circle(0, -55, 22).fill(CREAM, outline=GOLD, width=3),
                  badge.fill(linear(CRIMSON, MARIGOLD)), ellipse(0, -46, 4.5, 6).fill(lighter(GOLD, 0.5)))
 
@@ -66,10 +71,12 @@ def spray(pressed=False):
     can = path("M0 -144 H31 Q34 -144 34 -138 V-10 Q34 -2 24 -2 H0").symmetric()
     shoulder = path("M0 -167 H13 Q30 -162 33 -143 H0").symmetric()
     drop = 4 if pressed else 0
-    stars = (star(r, r * 0.45).fill(CREAM).at(x, y) for x, y, r in ((-18, -122, 6), (19, -116, 5), (-16, -32, 5), (17, -28, 6)))
+    stars = (star(r, r * 0.45).fill(CREAM).at(x, y)
+             for x, y, r in ((-18, -122, 6), (19, -116, 5), (-16, -32, 5), (17, -28, 6)))
     return group(_upright(rect(-11, -192 + drop, 24, 28, 5), BLUSH), bead(3.4, CRIMSON).at(12, -181 + drop),
                  _upright(shoulder, GOLD), _upright(can, PINK), stars, _upright(box(0, -142, 72, 8, 4), GOLD),
-                 _upright(box(0, -7, 72, 10, 4), GOLD), circle(0, -75, 27).fill(lit("#6a35b8"), outline=GOLD, width=3.5),
+                 _upright(box(0, -7, 72, 10, 4), GOLD),
+                 circle(0, -75, 27).fill(lit("#6a35b8"), outline=GOLD, width=3.5),
                  sparkle(24).at(0, -75), line((-25, -130), (-25, -100)).stroke(WHITE, 3.5, 0.6),
                  pressed and glow(26, -178, 15, WHITE, 0.9))
 
@@ -77,4 +84,5 @@ def spray(pressed=False):
 def spray_mist():
     """The mist as the can's icon shows it, from the origin to the right."""
     return group(path("M0 0 L56 -26 Q68 2 56 30Z").fill(linear((SKY, 0.9), (SKY, 0.1), end=(1, 0))),
-                 (star(r, r * 0.35, 4).fill(GOLD, outline=GOLD_EDGE, width=1).at(x, y) for x, y, r in ((34, -6, 13), (56, 16, 11))))
+                 (star(r, r * 0.35, 4).fill(GOLD, outline=GOLD_EDGE, width=1).at(x, y)
+                  for x, y, r in ((34, -6, 13), (56, 16, 11))))

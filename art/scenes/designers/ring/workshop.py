@@ -3,8 +3,8 @@
 import math
 
 from art.kit.panels import framed, tile
-from art.lib import (CREAM, GOLD, MAROON, TEAL, box, circle, darker, edge, glow, group, lighter, picture, placed, radial,
-                     scalloped, stage)
+from art.lib import (CREAM, GOLD, MAROON, TEAL, box, circle, darker, edge, glow, group, lighter, picture, placed,
+                     radial, scalloped, stage)
 from art.scenes.designers.ring import bands, damage, stones, tools
 from art.scenes.designers.ring.case import casket
 

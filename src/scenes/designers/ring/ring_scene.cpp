@@ -86,6 +86,10 @@ void RingScene::playSound(std::string_view file) {
     replaceSound(voice_, file);
 }
 
+void RingScene::playSFXStop(std::string_view file) {
+    replaceSound(effect_, file);
+}
+
 void RingScene::update(Seconds /*elapsed*/) {
     if (Node* scene = director().runningScene()) scene->setScaleY(1);
 }

@@ -53,6 +53,8 @@ protected:
 
     /// Says a line in place of the scene's last one.
     void playSound(std::string_view file);
+    /// Plays an effect in place of the last one that was played this way.
+    void playSFXStop(std::string_view file);
     void RandomAprs() { wedding::RandomAprs(voice_); }
 
     /// Undoes the room that the Java part makes for its banner.
@@ -60,6 +62,7 @@ protected:
 
 private:
     SoundId voice_ = 0;
+    SoundId effect_ = 0;
     bool leaving_ = false;
 };
 
