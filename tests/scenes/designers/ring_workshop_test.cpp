@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr std::string_view kNextScene = "LevelScreen";
+constexpr std::string_view kNextScene = "Phase2_RingDimond";
 constexpr std::string_view kCompletion = "PhaseCompleteParticle.mp3";
 constexpr double kFewFrames = 0.06;
 
@@ -152,7 +152,7 @@ TEST_F(RingWorkshop, IsPlayedFromTheDamagedRingToTheColouring) {
     EXPECT_NEAR(waitForSound(kCompletion).count(), 1.1, kFewFrames);
     wait(1.2s);
     shot("8-complete");
-    EXPECT_NEAR(waitForScene(kNextScene).count(), 0.8, 0.2);
+    EXPECT_NEAR(waitForScene(kNextScene).count(), 0.8, kFewFrames);
     EXPECT_EQ(state().p2_RingNo, 6);
     EXPECT_EQ(state().p2_RingStonNo, 2);
     EXPECT_EQ(timesHeard("Hammer.mp3"), 6);
@@ -235,7 +235,7 @@ TEST_F(RingWorkshop, TheCompletionBurstSurvivesWhenTheTowelIsLast) {
 TEST_F(RingWorkshop, TheDiamondAsLastToolCompletesTheSceneAtOnce) {
     workAllBut(Diamond);
     work(Diamond);
-    EXPECT_NEAR(waitForScene(kNextScene).count(), 2, 0.2);
+    EXPECT_NEAR(waitForScene(kNextScene).count(), 2, kFewFrames);
 }
 
 TEST_F(RingWorkshop, TheLevelButtonCancelsTheChangeOfScene) {

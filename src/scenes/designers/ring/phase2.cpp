@@ -5,6 +5,7 @@
 #include "bridge/demo_class.h"
 #include "engine/scene/director.h"
 #include "kit/scene_kit.h"
+#include "scenes/designers/ring/phase2_ring_dimond.h"
 
 namespace wedding {
 namespace {
@@ -215,7 +216,7 @@ void Phase2::ViewComplete() {
 }
 
 void Phase2::ViewChange() {
-    goToLevelScreen();
+    director().replaceScene(Phase2_RingDimond::createScene());
 }
 
 }  // namespace wedding
