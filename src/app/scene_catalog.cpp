@@ -10,6 +10,8 @@
 #include "scenes/designers/shoes/shoes_designer.h"
 #include "scenes/designers/shoes/shoes_designer2.h"
 #include "scenes/designers/shoes/shoes_designer3.h"
+#include "scenes/henna/haldi_applying_view.h"
+#include "scenes/henna/haldi_making.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
@@ -71,6 +73,8 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<ShoesDesigner3>(),
 
         // Henna and haldi
+        entry<HaldiMaking>(SceneId::HaldiMaking),
+        entry<HaldiApplyingView>(SceneId::HaldiApplyingView),
 
         // Bath, salon and dress-up
 

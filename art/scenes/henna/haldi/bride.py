@@ -1,0 +1,176 @@
+"""The seated bride in her layers, and the five pictures of haldi that a finger reveals on her."""
+
+import random
+from dataclasses import replace
+from functools import cache
+
+from art.cast import cloth, eyes, face, mouth, people, skin
+from art.cast.figure import Figure
+from art.lib import (CREAM, GOLD, MARIGOLD, PINK, SAFFRON, WHITE, along, cast_shadow, circle, darker, ellipse,
+                     glow, group, lighter, mirror, path, placed, rect, swag, tapered)
+from art.lib.animation import show
+from art.lib.motifs import bead, blossom, bud, jasmine, pearls, rose
+from art.scenes.henna.haldi.vessel import PASTE, grains
+
+BRIDE = people.BRIDE_HALDI.but(build=replace(people.SLENDER, head=0.8), top=PINK, drape="#3fb56a", accent="#e8367c",
+                               lipstick="#e04468").without("earrings", "tikka")
+NOSE, HEAD_SCALE = (510, 96), 0.59  # Where head coordinates have their origin on the stage, and their size there.
+MIDLINE = NOSE[0]
+BODY_SCALE = HEAD_SCALE / BRIDE.build.head
+WAIST = NOSE[1] + 92 * HEAD_SCALE + 198 * BODY_SCALE
+LEG_APART = 27
+
+
+@cache
+def _figure():
+    return Figure(BRIDE)
+
+
+def _on_head(drawing):
+    return drawing.at(NOSE, scale=HEAD_SCALE)
+
+
+def _layers(*slots, look="open"):
+    """Some of the cast's layers, with her hands resting on her lap."""
+    figure = _figure()
+    pose = figure.arms(23, -46, "relaxed", 4) | show(eyes=look)
+    return _on_head(figure.portrait(pose, slots))
+
+
+def _at_waist(drawing):
+    return drawing.at(MIDLINE, WAIST)
+
+
+# The leg on the screen's right, about its own middle, from under the hem to the toes.
+_LEG = path("M-23 400 C-27 440 -25 470 -19 505 C-15 530 -12 548 -13 562 C-16 574 -17 590 -21 606 C-22 616 -8 620 4 618 "
+            "C16 617 27 612 26 603 C22 588 14 576 14 562 C13 545 18 525 23 500 C30 465 30 435 26 400Z")
+_TOES = ((23, 607, 3.6, -16), (17, 612, 4, -12), (9.5, 615, 4.3, -7), (1, 617, 4.7, -3), (-12, 617, 7.4, 3))
+
+
+def _toe(radius):
+    shape = path("M", (-radius, -radius * 1.2), "V 3 A", (radius, radius), "0 0 0", (radius, 3), "V", -radius * 1.2)
+    return shape.fill(BRIDE.skin, outline=skin.contour(BRIDE.skin), width=1.1) + ellipse(
+        0, 3.5, radius * 0.56, radius * 0.6).fill(lighter(PINK, 0.25))
+
+
+def _leg(side):
+    """`side` is 1 on the screen's right and -1 on its left."""
+    tone = BRIDE.skin
+    leg = group(_LEG.fill(skin.rounded(tone), outline=skin.contour(tone), width=1.4), glow(-3, 470, 11, skin.light(tone), 0.7, 60),
+                glow(0, 594, 12, skin.light(tone), 0.7, 16), (_toe(r).at(x, y, turn=turn) for x, y, r, turn in _TOES))
+    return leg.scaled(side, 1).at(MIDLINE + side * LEG_APART, 0)
+
+
+def _flower_string(shape, size, count):
+    return along([jasmine(size), blossom(size * 1.05, PINK)], shape, count)
+
+
+def _anklets():
+    string = swag((-14, 558), (15, 558), 4)
+    return mirror((along(bead(2.2), string.at(0, 7), 6) + _flower_string(string, 5, 5)).at(MIDLINE + LEG_APART, 0), MIDLINE)
+
+
+def _skirt_behind():
+    shape = path("M0 60 H96 C112 110 118 170 126 222 Q70 242 0 238").symmetric()
+    folds = (cloth.crease(f"M{x * 0.75} 110 Q{x * 0.9} 170 {x} 228", SAFFRON, 7) for x in (72, 92, 110))
+    hem = path("M-123 219 Q0 250 123 219")
+    return _at_waist(group(cloth.outlined(shape, darker(SAFFRON, 0.08)), shape.fill(cloth.sprigs(BRIDE, 24, CREAM)), mirror(group(folds)),
+                           cloth.braid(hem, 14, GOLD, BRIDE.accent), glow(0, 170, 96, darker(MARIGOLD, 0.7), 0.95, 110).clipped(shape)))
+
+
+def _lap():
+    """The skirt over her thighs and knees, gathered up to bare her shins."""
+    hem = path("M-104 150 C-84 158 -66 136 -44 134 Q0 130 44 134 C66 136 84 158 104 150")
+    shape = path("M-33 0 C-60 14 -92 50 -99 88 Q-104 120 -104 150").then(hem).then(
+        path("M104 150 Q104 120 99 88 C92 50 60 14 33 0")).closed()
+    folds = (cloth.crease(data, SAFFRON, 5) for data in ("M8 12 Q12 50 4 122", "M30 12 Q72 56 76 132", "M40 14 Q90 62 92 140"))
+    return _at_waist(group(
+        cast_shadow(shape, 0, 5, 4, 0.3), cloth.outlined(shape, SAFFRON), mirror(glow(38, 92, 40, CREAM, 0.6, 28) + group(folds)),
+        shape.fill(cloth.sprigs(BRIDE, 24, BRIDE.accent)), along(bead(2.6), hem.at(0, 10), gap=9), cloth.braid(hem, 15, GOLD, BRIDE.accent),
+        cloth.braid(swag((-33, 2), (33, 2), 5), 9, GOLD, BRIDE.accent)))
+
+
+def _necklace():
+    return _at_waist(_flower_string(path("M-19 -126 C-24 -92 24 -92 19 -126"), 5.6, 9) + bud(13).at(0, -84) + rose(7.5).at(0, -98))
+
+
+def _arm_slots(side):
+    return f"arm_{side}", f"forearm_{side}", f"hand_{side}"
+
+
+def _body():
+    trunk = _layers("body").without(face.outline(BRIDE).scaled(HEAD_SCALE).at(NOSE))
+    return group(_skirt_behind(), _leg(-1), _leg(1), _anklets(), trunk, _lap(), _layers("top", "arm_l", "arm_r", "drape"), _necklace(),
+                 _layers("tresses").without(face.outline(BRIDE).scaled(HEAD_SCALE).at(NOSE)),
+                 _layers("forearm_l", "forearm_r", "hand_l", "hand_r", "bangles_l", "bangles_r"))
+
+
+def _hair_and_flowers():
+    """What lies over the paint: her hair, and the jewellery of fresh flowers that a bride wears for the haldi."""
+    band = path("M-98 -30 C-92 -150 92 -150 98 -30")
+    tikka = pearls(path("M0 -116 V-74"), 3) + bud(15).at(0, -42) + blossom(13, PINK).at(0, -66)
+    earring = group((bud(17).at(x, 90 - abs(x) / 2) for x in (-9, 0, 9)), blossom(14, PINK).at(0, 60)).at(98, 0)
+    return _layers("hair") + _on_head(group(tikka, _flower_string(band, 13, 15), mirror(earring)))
+
+
+def _smear(x, y, length, width, turn, chance):
+    """The mark of a fingertip full of paste."""
+    spine = path("M", (-length / 2, 0), "Q", (0, chance.uniform(-0.25, 0.25) * length), (length / 2, 0))
+    body = tapered(spine, width * 0.8, width, width * 0.9, width * 0.3) + circle(-length / 2, 0, width * 0.4)
+    return group(body.at(0.4, 0.9).fill(darker(PASTE, 0.25), 0.8), tapered(spine, width * 0.8, width, width * 0.9, width * 0.3).fill(PASTE),
+                 circle(-length / 2, 0, width * 0.4).fill(PASTE), tapered(spine.at(0, -width * 0.2), 0, width * 0.22, 0).fill(CREAM, 0.65),
+                 grains(PASTE, length / 2, width * 0.3, 7, chance.random())).at(x, y, turn=turn)
+
+
+def _coat(left, top, width, height, seed):
+    """A film of paste under rows of thick smears."""
+    chance = random.Random(seed)
+    marks = (_smear(x + chance.uniform(-6, 6), y + chance.uniform(-5, 5), chance.uniform(26, 38), chance.uniform(8, 12),
+                    chance.uniform(-40, -12), chance)
+             for y in range(top, top + height, 19) for x in range(left, left + width, 34))
+    return group(rect(left - 20, top - 20, width + 40, height + 40).fill(PASTE, 0.55), marks)
+
+
+def _on_skin(paste, bare, *covers):
+    """Paste only where the drawing `bare` shows, and is not under a cover. It spares the dark outlines."""
+    by_red = '<feColorMatrix values="3.2 0 0 0 -2  3.2 0 0 0 -2  3.2 0 0 0 -2  0 0 0 1 0"/>'
+    return paste.masked(group(bare.filtered(by_red, 0.05), (cover.silhouette("#000") for cover in covers)))
+
+
+def _face_paste():
+    chance = random.Random(3)
+    cheek = group(_smear(60, y, 44 - 4 * i, 15, 160, chance) for i, y in enumerate((50, 65, 80)))
+    marks = group(mirror(cheek + _smear(40, -52, 50, 16, 190, chance)), _smear(0, 108, 34, 13, 0, chance), _smear(0, 32, 22, 11, -90, chance))
+    spared = group(mirror(glow(46, 6, 58, "#000", 1, 46) + ellipse(46, 10, 36, 26).fill("#000")), eyes.brows(BRIDE, "#000"),
+                   mouth.outline(BRIDE).fill("#000", outline="#000", width=5), circle(*face.BINDI, 7).fill("#000"))
+    outline = face.outline(BRIDE).scaled(0.985)
+    film = outline.fill(PASTE, 0.5).masked(outline.fill(WHITE) + spared)
+    return _on_head(group(film, marks.clipped(outline)))
+
+
+def _arm_paste(side):
+    left = MIDLINE - 96 if side == "l" else MIDLINE + 10
+    below_sleeve = path("M0 -34 L120 -84 V130 H0Z").scaled(-1 if side == "l" else 1, 1).at(MIDLINE, WAIST)
+    bare = _layers(*_arm_slots(side)).clipped(below_sleeve)
+    return _on_skin(_coat(left, 220, 100, 170, left), bare, _layers(f"bangles_{side}"))
+
+
+def _leg_paste(side):
+    return _on_skin(_coat(MIDLINE - 10 + side * LEG_APART - 8, 420, 60, 190, 5 + side), _leg(side), _lap(), _anklets())
+
+
+def assets():
+    yield placed("Haldi_Character_1.png", (509, 682), (170, 200), _layers, "hair_back")
+    yield placed("Haldi_Character_2.png", (510, 681), (140, 170), _layers, "ears", "head", "features")
+    yield placed("Haldi_Character_3.png", (528, 437), (300, 610), _body)
+    yield placed("Haldi_Character_4.png", (510, 696), (110, 50), _layers, "brows")
+    yield placed("Haldi_Character_5.png", (512, 682), (120, 80), _layers, "eyes")
+    yield placed("Haldi_Character_7.png", (509, 648), (60, 80), _layers, "mouth")
+    yield placed("Haldi_EB.png", (511, 681), (120, 80), lambda: _layers("eyes", look="closed"))
+    yield placed("Haldi_Character_8.png", (514, 669), (170, 200), _hair_and_flowers)
+    # A picture's box is also where the child must rub.
+    yield placed("Haldi_Used_1_1.png", (510, 650), (120, 170), _face_paste)
+    yield placed("Haldi_Used_1_2.png", (447, 493), (110, 250), _arm_paste, "l")
+    yield placed("Haldi_Used_1_3.png", (570, 495), (110, 254), _arm_paste, "r")
+    yield placed("Haldi_Used_1_4.png", (536, 273), (64, 270), _leg_paste, 1)
+    yield placed("Haldi_Used_1_5.png", (482, 275), (64, 274), _leg_paste, -1)

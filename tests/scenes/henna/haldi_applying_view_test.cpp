@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "support/playthrough.h"
+
+namespace wedding {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class HaldiCeremony : public Playthrough {
+protected:
+    HaldiCeremony() { level(10); }
+
+    void rub(const std::vector<Point>& path) {
+        std::vector<Point> onScreen;
+        for (const Point point : path) onScreen.push_back(inLayer(point));
+        drag(onScreen, 20);
+    }
+    bool eyesAreShut() { return shows("Haldi_EB.png") && !shows("Haldi_Character_5.png"); }
+};
+
+TEST_F(HaldiCeremony, EndsOnceWhenAllFiveAreasHaveBeenRubbed) {
+    waitForSound("Apply haldi on the brides body.mp3");
+    shot("ceremony");
+    const Point shin = inLayer({537, 290});
+    const Color bare = colorAt(shin);
+
+    rub({{460, 700}, {540, 700}, {540, 620}, {460, 620}});
+    EXPECT_FALSE(shows("Indication Hand.png"));
+    rub({{420, 540}, {420, 470}, {450, 420}});
+    rub({{580, 540}, {580, 470}, {560, 420}});
+    rub({{535, 340}, {535, 150}});
+    EXPECT_LT(colorAt(shin).b, bare.b - 40) << "the skin has turned yellow";
+    EXPECT_THAT(sounds(), Contains("haldi apply.mp3"));
+    EXPECT_THAT(sounds(), Not(Contains("PhaseCompleteParticle.mp3")));
+
+    rub({{475, 340}, {475, 150}});
+    shot("rubbed");
+    rub({{475, 150}, {475, 340}});
+    EXPECT_THAT(sounds(), Contains("PhaseCompleteParticle.mp3").Times(1));
+    EXPECT_TRUE(node("SettingLevel.png").isBusy());
+    tap("SettingLevel.png");
+    waitForScene("LevelScreen");
+}
+
+TEST_F(HaldiCeremony, TheBrideBlinksAndKeepsHerEyesShutWhileHerFaceIsRubbed) {
+    EXPECT_NEAR(waitUntil([&] { return eyesAreShut(); }).count(), 3, 0.1);
+    EXPECT_NEAR(waitUntil([&] { return !eyesAreShut(); }).count(), 0.4, 0.05);
+
+    down(inLayer({490, 650}));
+    move(inLayer({520, 660}));
+    wait(4s);
+    EXPECT_TRUE(eyesAreShut());
+    shot("eyes shut");
+    move(inLayer({600, 660}));
+    EXPECT_FALSE(eyesAreShut());
+    move(inLayer({520, 660}));
+    up();
+    EXPECT_NEAR(waitUntil([&] { return eyesAreShut(); }).count(), 3, 0.1);
+}
+
+}  // namespace
+}  // namespace wedding
