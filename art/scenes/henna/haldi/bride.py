@@ -6,13 +6,14 @@ from functools import cache
 
 from art.cast import cloth, eyes, face, mouth, people, skin
 from art.cast.figure import Figure
-from art.lib import (CREAM, GOLD, MARIGOLD, PINK, SAFFRON, WHITE, along, cast_shadow, circle, darker, ellipse,
-                     glow, group, lighter, mirror, path, placed, rect, swag, tapered)
+from art.lib import (CREAM, GOLD, LEAF, PINK, WHITE, along, cast_shadow, circle, darker, ellipse,
+                     glow, group, lighter, linear, mirror, path, placed, rect, swag, tapered)
 from art.lib.animation import show
 from art.lib.motifs import bead, blossom, bud, jasmine, pearls, rose
 from art.scenes.henna.haldi.vessel import PASTE, grains
 
-BRIDE = people.BRIDE_HALDI.but(build=replace(people.SLENDER, head=0.8), top=PINK, drape="#3fb56a", accent="#e8367c",
+# Her skirt is pink, so that yellow hands and shins stand out against it.
+BRIDE = people.BRIDE_HALDI.but(build=replace(people.SLENDER, head=0.8), bottom="#f4508f", drape="#f4508f", accent=LEAF,
                                lipstick="#e04468").without("earrings", "tikka")
 NOSE, HEAD_SCALE = (510, 96), 0.59  # Where head coordinates have their origin on the stage, and their size there.
 MIDLINE = NOSE[0]
@@ -71,22 +72,29 @@ def _anklets():
 
 
 def _skirt_behind():
-    shape = path("M0 60 H96 C112 110 118 170 126 222 Q70 242 0 238").symmetric()
-    folds = (cloth.crease(f"M{x * 0.75} 110 Q{x * 0.9} 170 {x} 228", SAFFRON, 7) for x in (72, 92, 110))
-    hem = path("M-123 219 Q0 250 123 219")
-    return _at_waist(group(cloth.outlined(shape, darker(SAFFRON, 0.08)), shape.fill(cloth.sprigs(BRIDE, 24, CREAM)), mirror(group(folds)),
-                           cloth.braid(hem, 14, GOLD, BRIDE.accent), glow(0, 170, 96, darker(MARIGOLD, 0.7), 0.95, 110).clipped(shape)))
+    """The skirt where it spreads over the seat and falls behind her legs."""
+    color = BRIDE.bottom
+    shape = path("M0 30 H60 C96 40 112 56 114 84 C116 130 116 180 124 236 Q70 254 0 250").symmetric()
+    folds = group(cloth.crease(f"M{x * 0.85} 84 Q{x * 0.9} 170 {x} 240", color, 7) for x in (78, 96, 112))
+    return _at_waist(group(cloth.outlined(shape, darker(color, 0.1)), shape.fill(cloth.sprigs(BRIDE, 24)), mirror(folds),
+                           cloth.braid(path("M-118 234 Q0 260 118 234"), 14, GOLD, BRIDE.accent),
+                           glow(0, 170, 110, darker(color, 0.8), 0.95, 130).clipped(shape)))
 
 
 def _lap():
     """The skirt over her thighs and knees, gathered up to bare her shins."""
-    hem = path("M-104 150 C-84 158 -66 136 -44 134 Q0 130 44 134 C66 136 84 158 104 150")
-    shape = path("M-33 0 C-60 14 -92 50 -99 88 Q-104 120 -104 150").then(hem).then(
-        path("M104 150 Q104 120 99 88 C92 50 60 14 33 0")).closed()
-    folds = (cloth.crease(data, SAFFRON, 5) for data in ("M8 12 Q12 50 4 122", "M30 12 Q72 56 76 132", "M40 14 Q90 62 92 140"))
+    color = BRIDE.bottom
+    hem = path("M-76 140 Q-54 132 -30 137 Q0 146 30 137 Q54 132 76 140")
+    flank = path("M-33 0 C-56 8 -80 28 -82 58 C-84 82 -76 104 -79 140")
+    shape = flank.then(hem).then(flank.flipped().reversed()).closed()
+    # The light lies on her thighs, and the cloth is in shade where it drops from her knees.
+    light = linear((0, darker(color, 0.2)), (0.25, color), (0.52, lighter(color, 0.3)), (0.7, color), (1, darker(color, 0.22)))
+    falls = group(cloth.crease(data, color, 5, 0.5) for data in ("M66 84 Q68 110 66 134", "M46 100 Q50 116 48 132", "M30 10 Q62 24 72 58"))
+    sags = (cloth.crease(f"M{-half} {y} Q0 {y + 26} {half} {y}", color, 4, 0.5) for half, y in ((22, 34), (18, 62), (24, 92), (30, 108)))
     return _at_waist(group(
-        cast_shadow(shape, 0, 5, 4, 0.3), cloth.outlined(shape, SAFFRON), mirror(glow(38, 92, 40, CREAM, 0.6, 28) + group(folds)),
-        shape.fill(cloth.sprigs(BRIDE, 24, BRIDE.accent)), along(bead(2.6), hem.at(0, 10), gap=9), cloth.braid(hem, 15, GOLD, BRIDE.accent),
+        cast_shadow(shape, 0, 5, 5, 0.35), shape.fill(light, outline=darker(color, 0.5), width=1.8),
+        mirror(glow(40, 80, 34, CREAM, 0.5, 22) + falls), sags, shape.fill(cloth.sprigs(BRIDE, 24)),
+        along(bead(2.6), hem.at(0, 10), gap=9), cloth.braid(hem, 14, GOLD, BRIDE.accent),
         cloth.braid(swag((-33, 2), (33, 2), 5), 9, GOLD, BRIDE.accent)))
 
 
@@ -94,14 +102,14 @@ def _necklace():
     return _at_waist(_flower_string(path("M-19 -126 C-24 -92 24 -92 19 -126"), 5.6, 9) + bud(13).at(0, -84) + rose(7.5).at(0, -98))
 
 
-def _arm_slots(side):
-    return f"arm_{side}", f"forearm_{side}", f"hand_{side}"
+def _behind_face(slot):
+    """The body is shown over the head, so it leaves room for the chin."""
+    return _layers(slot).without(face.outline(BRIDE).scaled(HEAD_SCALE).at(NOSE))
 
 
 def _body():
-    trunk = _layers("body").without(face.outline(BRIDE).scaled(HEAD_SCALE).at(NOSE))
-    return group(_skirt_behind(), _leg(-1), _leg(1), _anklets(), trunk, _lap(), _layers("top", "arm_l", "arm_r", "drape"), _necklace(),
-                 _layers("tresses").without(face.outline(BRIDE).scaled(HEAD_SCALE).at(NOSE)),
+    return group(_skirt_behind(), _leg(-1), _leg(1), _anklets(), _behind_face("body"), _lap(),
+                 _layers("top", "arm_l", "arm_r", "drape"), _necklace(), _behind_face("tresses"),
                  _layers("forearm_l", "forearm_r", "hand_l", "hand_r", "bangles_l", "bangles_r"))
 
 
@@ -116,18 +124,18 @@ def _hair_and_flowers():
 def _smear(x, y, length, width, turn, chance):
     """The mark of a fingertip full of paste."""
     spine = path("M", (-length / 2, 0), "Q", (0, chance.uniform(-0.25, 0.25) * length), (length / 2, 0))
-    body = tapered(spine, width * 0.8, width, width * 0.9, width * 0.3) + circle(-length / 2, 0, width * 0.4)
-    return group(body.at(0.4, 0.9).fill(darker(PASTE, 0.25), 0.8), tapered(spine, width * 0.8, width, width * 0.9, width * 0.3).fill(PASTE),
-                 circle(-length / 2, 0, width * 0.4).fill(PASTE), tapered(spine.at(0, -width * 0.2), 0, width * 0.22, 0).fill(CREAM, 0.65),
-                 grains(PASTE, length / 2, width * 0.3, 7, chance.random())).at(x, y, turn=turn)
+    dab = (tapered(spine, width * 0.8, width, width * 0.9, width * 0.3), circle(-length / 2, 0, width * 0.4))
+    return group((part.at(0.4, 0.9).fill(darker(PASTE, 0.2)) for part in dab), (part.fill(PASTE) for part in dab),
+                 tapered(spine.at(0, -width * 0.2), 0, width * 0.2, 0).fill(CREAM, 0.5),
+                 grains(PASTE, length / 2, width * 0.3, 4, chance.random())).at(x, y, turn=turn)
 
 
 def _coat(left, top, width, height, seed):
     """A film of paste under rows of thick smears."""
     chance = random.Random(seed)
-    marks = (_smear(x + chance.uniform(-6, 6), y + chance.uniform(-5, 5), chance.uniform(26, 38), chance.uniform(8, 12),
+    marks = (_smear(x + chance.uniform(-6, 6), y + chance.uniform(-5, 5), chance.uniform(26, 38), chance.uniform(10, 14),
                     chance.uniform(-40, -12), chance)
-             for y in range(top, top + height, 19) for x in range(left, left + width, 34))
+             for y in range(top, top + height, 23) for x in range(left, left + width, 34))
     return group(rect(left - 20, top - 20, width + 40, height + 40).fill(PASTE, 0.55), marks)
 
 
@@ -139,19 +147,20 @@ def _on_skin(paste, bare, *covers):
 
 def _face_paste():
     chance = random.Random(3)
-    cheek = group(_smear(60, y, 44 - 4 * i, 15, 160, chance) for i, y in enumerate((50, 65, 80)))
-    marks = group(mirror(cheek + _smear(40, -52, 50, 16, 190, chance)), _smear(0, 108, 34, 13, 0, chance), _smear(0, 32, 22, 11, -90, chance))
-    spared = group(mirror(glow(46, 6, 58, "#000", 1, 46) + ellipse(46, 10, 36, 26).fill("#000")), eyes.brows(BRIDE, "#000"),
+    cheek = group(_smear(60 - 4 * i, y, 42 - 6 * i, 19, 165, chance) for i, y in enumerate((50, 66, 81)))
+    marks = group(mirror(cheek + _smear(40, -52, 50, 16, 190, chance)), _smear(0, 108, 34, 13, 0, chance), _smear(0, 43, 9, 13, -90, chance))
+    spared = group(mirror(glow(46, 8, 70, "#000", 1, 54) + glow(46, 10, 56, "#000", 1, 40)), eyes.brows(BRIDE, "#000"),
+                   eyes.openings(BRIDE).fill("#000", outline="#000", width=9),
                    mouth.outline(BRIDE).fill("#000", outline="#000", width=5), circle(*face.BINDI, 7).fill("#000"))
     outline = face.outline(BRIDE).scaled(0.985)
-    film = outline.fill(PASTE, 0.5).masked(outline.fill(WHITE) + spared)
+    film = outline.fill(PASTE, 0.34).masked(outline.fill(WHITE) + spared)
     return _on_head(group(film, marks.clipped(outline)))
 
 
 def _arm_paste(side):
     left = MIDLINE - 96 if side == "l" else MIDLINE + 10
-    below_sleeve = path("M0 -34 L120 -84 V130 H0Z").scaled(-1 if side == "l" else 1, 1).at(MIDLINE, WAIST)
-    bare = _layers(*_arm_slots(side)).clipped(below_sleeve)
+    below_sleeve = path("M0 -27 L120 -78 V130 H0Z").scaled(-1 if side == "l" else 1, 1).at(MIDLINE, WAIST)
+    bare = _layers(f"arm_{side}", f"forearm_{side}", f"hand_{side}").clipped(below_sleeve)
     return _on_skin(_coat(left, 220, 100, 170, left), bare, _layers(f"bangles_{side}"))
 
 

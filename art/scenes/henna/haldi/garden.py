@@ -3,11 +3,11 @@
 from art.cast import people, poses
 from art.cast.figure import Figure
 from art.lib import (CREAM, CRIMSON, GOLD, LEAF, LEFT, MARIGOLD, PINK, PLUM, RIGHT, SAFFRON, SCREEN, TEAL, WHITE, WIDTH,
-                     along, background, cast_shadow, cylinder, darker, edge, ellipse, gilded, glow, group, lighter, line,
+                     along, background, cast_shadow, darker, ellipse, gilded, glow, group, lighter, line,
                      linear, mirror, path, picture, placed, rect, ring, scatter, shaded, soft_shadow, spread, swag,
-                     tapered, wire)
+                     tapered)
 from art.lib.motifs import (balustrade, banana_leaf, blossom, bolster, border, bush, cloud, cusped_arch, fabric, garland,
-                            gem, gold_frame, jasmine, lattice, leaf, line_mandala, loose_petal, marigold, palace, platter,
+                            gem, gold_frame, jasmine, lattice, leaf, line_mandala, loose_petal, marigold, palace, petal, platter,
                             pot, rose, rug, strand, tassel, tiled_floor, toran)
 from art.scenes.henna.haldi.mixing import painted_wall, smooth_paste
 from art.scenes.henna.haldi.vessel import Vessel, pool
@@ -19,8 +19,9 @@ BOWL, BOWL_CANVAS = Vessel(96, 30, -22, 58), (220, 130)
 
 def _distance():
     hedge = (bush(230, 110, "#58b85a", blossom(7, PINK), seed).at(x, FLOOR - 30) for seed, x in enumerate((-60, 130, 890, 1080)))
+    lawn = rect(LEFT, FLOOR - 70, WIDTH, 80).fill(darker(LEAF, 0.3))
     return group(SCREEN.fill(linear("#6cc8f5", (0.42, "#d5f1fb"), (0.6, "#fff0cf"))), cloud(190).at(60, 190),
-                 cloud(150, seed=2).at(1010, 160), palace(380, "#f5c0cc").at(30, 410), palace(320, "#f5c0cc").at(1010, 400), hedge,
+                 cloud(150, seed=2).at(1010, 160), palace(380, "#f5c0cc").at(30, 436), palace(320, "#f5c0cc").at(1010, 436), lawn, hedge,
                  tiled_floor(LEFT, RIGHT, FLOOR, 768, "#fdebd8", "#f7cfc0"), balustrade(LEFT, RIGHT, FLOOR + 2, 66))
 
 
@@ -53,7 +54,7 @@ def _flower_pot():
 
 def _garden():
     petals = [loose_petal(13), loose_petal(12, MARIGOLD), loose_petal(12, SAFFRON)]
-    return group(_distance(), _bower(), rug(760, 230, "#d93a78", PLUM).at(CENTRE, 622),
+    return group(_distance(), _bower(), rug(760, 230, BOWER, CRIMSON).at(CENTRE, 622),
                  toran(LEFT, CENTRE - 180, -4, 2, 38, 12), toran(CENTRE + 180, RIGHT, -4, 2, 38, 12),
                  scatter(petals, rect(LEFT, 660, WIDTH, 100), 34, seed=2), _family(), _flower_pot().at(768, 676))
 
@@ -63,21 +64,22 @@ def _seat():
     back = path("M0 196 C40 196 52 222 84 226 C130 232 138 290 122 380 H0").symmetric()
     leg = path("M116 420 H150 C160 460 136 490 142 530 Q156 544 148 552 H118 Q112 542 124 530 C126 490 110 460 116 420Z")
     cushion, apron = rect(-160, 362, 320, 50, 22), path("M-158 402 H158 V432 Q0 456 -158 432Z")
-    return group(soft_shadow(0, 548, 190, 22), mirror(gilded(leg)), cast_shadow(back), shaded(back, CRIMSON),
-                 back.fill(fabric("buti", GOLD, 30)), gold_frame(back, 14, (TEAL, CREAM)),
+    return group(soft_shadow(0, 548, 190, 22), mirror(gilded(leg)), cast_shadow(back), shaded(back, PLUM),
+                 back.fill(fabric("buti", GOLD, 30)), gold_frame(back, 14, (TEAL, CRIMSON)),
                  along(tassel(30, CRIMSON), swag((-146, 434), (146, 434), 10), 11), gilded(apron),
-                 along(gem(5.5, TEAL), swag((-142, 422), (142, 422), 8), 13), shaded(cushion, CRIMSON, gloss=0.3),
-                 mirror(bolster(84, PLUM).at(116, 372))).at(CENTRE, 0)
+                 along(gem(5.5, TEAL), swag((-142, 422), (142, 422), 8), 13), shaded(cushion, PLUM, gloss=0.3),
+                 mirror(bolster(70, MARIGOLD).at(122, 368))).at(CENTRE, 0)
 
 
 def _basin():
     """The brass dish of rose water in which her feet rest."""
-    dish = Vessel(128, 38, 0, 66)
+    dish = Vessel(128, 36, 0, 82)
     floating = ((rose(13), -92, 2), (marigold(13), 92, 4), (jasmine(9), -68, 19), (jasmine(9), 70, 20), (loose_petal(11), 0, 26),
                 (loose_petal(10, PINK), 76, -14), (loose_petal(10), -74, -14))
-    chasing = dish.girdle(12, 0.98).dotted(edge(GOLD), 4, 10)
-    return group(soft_shadow(4, 54, 140, 22, 0.5), dish.inside(GOLD), pool("#a8e6f0", 120, 33).at(0, 4).clipped(dish.opening),
-                 dish.outside(GOLD, chasing), (thing.at(x, y) for thing, x, y in floating)).at(CENTRE, 612)
+    chasing = along(petal(20, darker(GOLD, 0.1)).rotated(180), dish.girdle(6, 0.98), 21, follow=True)
+    ripples = (ellipse(0, 8, rx, rx * 0.26).stroke(WHITE, 1.6, 0.8) for rx in (60, 74))
+    return group(soft_shadow(4, 72, 140, 22, 0.5), dish.inside(GOLD), pool("#a8e6f0", 120, 33).at(0, 4).clipped(dish.opening),
+                 ripples, dish.outside(GOLD, chasing), (thing.at(x, y) for thing, x, y in floating)).at(CENTRE, 612)
 
 
 def _mango_leaves():
@@ -93,7 +95,7 @@ def _in_bowl(name, spot, size, draw):
 def assets():
     yield background("Haldi_BG_Ipad.png", _garden)
     yield placed("Haldi_Chair.png", (503, 324), (420, 540), _seat)
-    yield placed("Haldi_Leg_Back.png", (503, 138), (310, 140), _basin)
+    yield placed("Haldi_Leg_Back.png", (503, 138), (310, 170), _basin)
     yield picture("Haldi_Bowl_22.png", BOWL_CANVAS, lambda: BOWL.inside("#8fdccf") + painted_wall(BOWL))
     yield _in_bowl("Haldi_Bowl_11.png", (110, 26), (280, 120), lambda: soft_shadow(4, 60, 132, 30) + platter(250).at(0, 48))
     yield _in_bowl("Haldi_Bowl_33.png", (120, 57), (220, 130), lambda: smooth_paste(90, 26).at(0, -17).clipped(BOWL.opening))

@@ -90,7 +90,7 @@ def _milk(depth=None):
 
 def _falling(color, lip, seed):
     """Powder that falls from a lip, given in the scene's coordinates, into the mixing bowl."""
-    chance, (x, y), floor = random.Random(seed), stage(*lip), stage(0, 378)[1]
+    chance, (x, y), floor = random.Random(seed), stage(*lip), stage(0, 392)[1]
     fall = path("M", (x - 5, y - 4), "Q", (x + 22, y + 12), (x + 28, floor))
     dust = (circle(*fall.point(t), chance.uniform(0.8, 2.4)).at(chance.gauss(0, 3 + 11 * t), 0).fill(
         chance.choice((color, lighter(color, 0.6), darker(color, 0.15)))) for t in (chance.random() for _ in range(150)))
@@ -130,6 +130,6 @@ def assets():
     for number in (1, 2):
         yield placed(f"besan_Pour_{number}.png", (494, 425), (120, 130), _falling, FLOUR, (475, 472), number)
         yield placed(f"Haldi_Pour_{number}.png", (477, 428), (130, 130), _falling, TURMERIC, (468, 474), number)
-    for name, color, size, life in (("oil", OIL, 17, 0.47), ("milk", MILK, 24, 0.48)):
+    for name, color, size, life in (("oil", OIL, 17, 0.44), ("milk", MILK, 24, 0.45)):
         yield picture(f"{name}_drop.png", (32, 32), _drop, color)
         yield particles(f"{name}pour.plist", _stream(f"{name}_drop.png", size, life))

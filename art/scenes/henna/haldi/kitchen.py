@@ -3,7 +3,7 @@
 import random
 
 from art.lib import (CLAY, CREAM, CRIMSON, GOLD, LEAF, LEFT, MARIGOLD, MIDDLE, PINK, PLUM, RIGHT, SAFFRON, SAPPHIRE,
-                     SCREEN, TEAL, WHITE, WIDTH, WOOD, along, background, ball, box, cast_shadow, circle, curve,
+                     SCREEN, TEAL, WHITE, WIDTH, WOOD, along, background, ball, blob, box, cast_shadow, circle, curve,
                      cylinder, darker, edge, ellipse, glow, group, lighter, line, linear, mirror, path, pattern, rect,
                      ring, scatter, shaded, soft_shadow, spread, tapered, wire)
 from art.lib.motifs import (blossom, border, bush, cloud, cusped_arch, diya, fabric, gold_frame, jasmine,
@@ -49,7 +49,7 @@ def _shelf(things):
 
 
 def _ladle(length):
-    return group(wire(circle(0, 6, 5), 2.5), wire(line((0, 12), (0, length)), 5), shaded(circle(0, length + 14, 17), GOLD, 1.5),
+    return group(shaded(circle(0, 0, 5), WOOD, 1.2), wire(circle(0, 6, 5), 2.5), wire(line((0, 12), (0, length)), 5), shaded(circle(0, length + 14, 17), GOLD, 1.5),
                  circle(0, length + 14, 12).fill(linear(darker(GOLD, 0.3), lighter(GOLD, 0.5))))
 
 
@@ -99,8 +99,8 @@ def _leaf_mat():
 
 
 def _almond():
-    shape = petal_shape(36, 22, "drop").at(0, 18)
-    return shaded(shape, "#b8642f", 1.4, gloss=0.4) + path("M-4 -9 Q-7 2 -4 12 M1 -11 V13 M5 -6 Q7 3 5 10").stroke("#7a3a18", 1, 0.55)
+    shape = path("M0 -19 C12 -8 13 18 0 18 C-13 18 -12 -8 0 -19Z")
+    return shaded(shape, "#c9783a", 1.4, gloss=0.4) + path("M-4 -9 Q-7 2 -4 12 M1 -11 V13 M5 -6 Q7 3 5 10").stroke("#7a3a18", 1, 0.55)
 
 
 def _chickpea():
@@ -109,12 +109,14 @@ def _chickpea():
 
 
 def _root():
-    """A finger of turmeric, cut at one end."""
-    spine, skin = path("M-44 4 Q-6 -12 40 2"), "#d98a34"
-    knobs = (wire(path(data), 13, skin) for data in ("M-16 -4 q-2 -12 -12 -18", "M10 -2 q8 10 4 19"))
-    rings = (path("M0 -9 q3 9 0 18").at(spine.point(t)).stroke(edge(skin), 1.1, 0.6) for t in spread(0.12, 0.85, 6))
-    return group(soft_shadow(0, 14, 58, 11), knobs, wire(spine, 21, skin), rings, shaded(ellipse(45, 3, 8, 11), "#ff8a0a", 1.4),
-                 ellipse(45, 3, 4, 6).stroke(SAFFRON, 1.5))
+    """A knobbly turmeric root, and a bright slice of it."""
+    skin = "#e09a3e"
+    shape = blob((-46, 8), (-42, -4), (-28, -8), (-34, -22), (-25, -27), (-13, -12), (0, -13), (6, -28), (17, -29), (17, -13),
+                 (32, -11), (44, -3), (42, 9), (24, 10), (18, 21), (7, 20), (3, 11), (-16, 13), (-34, 16))
+    rings = path("M-34 -3 q4 7 1 15 M-20 -5 q4 8 1 15 M-5 -9 q4 9 1 18 M22 -8 q3 7 1 15 M6 -19 l10 1 M-29 -14 l8 -5")
+    cut = shaded(ellipse(0, 0, 12, 10), "#ff8a0a", 1.4) + ellipse(0, 0, 6.5, 5).stroke(SAFFRON, 1.8)
+    return group(soft_shadow(6, 15, 66, 12), shaded(shape, skin, 1.6, gloss=0.35), rings.stroke(edge(skin), 1.1, 0.5),
+                 cut.at(41, 0, turn=80), cut.at(64, 12))
 
 
 def _strewn(thing, spots):
@@ -143,12 +145,12 @@ def _sack():
 
 
 def _table():
-    almonds = ((70, 596, 70), (104, 614, -60), (284, 590, 110), (46, 568, -30))
+    almonds = ((70, 596, 70), (104, 614, -60), (136, 604, 100), (46, 568, -30))
     chickpeas = ((1004, 520, 0), (1026, 508, 70), (1028, 532, 150), (980, 540, 40), (1054, 524, 220))
     return group(_tabletop(), _skirt(), _leaf_mat().at(MIDDLE, 462), _mat(177, 560, 96), _mat(445, 584, 100), _mat(735, 570, 112),
-                 _mat(894, 500, 112), kalash(170).at(-40, 420), _mortar().at(118, 408), _sack().at(1066, 410),
+                 _mat(894, 500, 112), kalash(170).at(-40, 420), _mortar().at(112, 396, 0.85), _sack().at(1066, 410),
                  _strewn(_almond(), almonds), _strewn(_chickpea(), chickpeas), _root().at(566, 622, 0.9, -8),
-                 _root().flipped().at(322, 630, 0.7, 10), _milk_pot().at(912, 644))
+                 _root().flipped().at(338, 626, 0.7, 10), _milk_pot().at(890, 648, 0.82))
 
 
 def _flowers():
@@ -157,7 +159,7 @@ def _flowers():
              (jasmine(14), 72, 36), (jasmine(12), 34, 46))
     bunch = group(soft_shadow(10, 44, 110, 20), ring(leaf(74, LEAF, 26), 5, 14, -70, 100), (head.at(x, y) for head, x, y in heads))
     petals = [loose_petal(13), loose_petal(11, MARIGOLD), loose_petal(12, PINK)]
-    return group(scatter(petals, rect(120, 634, 720, 18), 10, seed=3), bunch.at(-64, 600), bunch.flipped().at(1092, 606),
+    return group(scatter(petals, rect(170, 636, 660, 18), 7, seed=3), bunch.at(-64, 600), bunch.flipped().at(1092, 606),
                  diya(62).at(-18, 512))
 
 

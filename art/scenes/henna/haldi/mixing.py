@@ -96,7 +96,7 @@ def _paste(number):
     return contents.clipped(BOWL.opening, rect(-90, -100, 180, 70))
 
 
-_WOOD = lighter(WOOD, 0.22)
+_WOOD = "#e3a052"
 _HANDLE = line(GRIP_END, (SCOOP[0] - 22, SCOOP[1] - 8))
 
 
