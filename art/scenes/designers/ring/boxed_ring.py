@@ -2,13 +2,22 @@
 
 from art.kit.panels import tile
 from art.lib import (CREAM, CRIMSON, EMERALD, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE, arc, box,
-                     circle, gilded, glow, group, mirror, path, picture, placed, polar, rect, ring, shaded, star, wire)
+                     circle, gilded, glow, group, mirror, picture, placed, polar, rect, ring, star, wire)
 from art.lib.motifs import blossom, brooch, gem, jewel, medallion, paisley, pearl, petal_shape, sparkle
 from art.scenes.designers.ring import bands
+from art.scenes.designers.ring.diamonds import collar
 from art.scenes.designers.ring.gift_box import SLIT, close_up, in_box
 
 _CENTRE = in_box(237, 205)
-_PLATINUM = "#ececf2"
+_SETTING = in_box(236.95, 360.22)
+# Keeps only a gold line round the outside of a drawing, and the shadow that it throws.
+_GOLD_EDGE = """<feGaussianBlur in="SourceAlpha" stdDeviation="2" result="soft"/>
+<feColorMatrix in="soft" values="0 0 0 0 .54  0 0 0 0 .32  0 0 0 0 .06  0 0 0 22 -.5" result="line"/>
+<feColorMatrix in="soft" values="0 0 0 0 1  0 0 0 0 .8  0 0 0 0 .27  0 0 0 12 -1" result="gold"/>
+<feGaussianBlur in="SourceAlpha" stdDeviation="6"/><feOffset dx="5" dy="8"/>
+<feColorMatrix values="0 0 0 0 .45  0 0 0 0 .07  0 0 0 0 .2  0 0 0 .45 0" result="shadow"/>
+<feMerge><feMergeNode in="shadow"/><feMergeNode in="line"/><feMergeNode in="gold"/></feMerge>
+<feComposite in2="SourceAlpha" operator="out"/>"""
 _ICE = "#d4f1ff"
 
 # Where stones sit on the band: clock angles, and for the middle row a size.
@@ -23,16 +32,15 @@ def _standing(drawing):
 
 
 def _metal(number):
-    shadow = circle(5, 7, bands.RADIUS)
-    return _standing(group((shadow.stroke(INK, width, 0.09) for width in range(46, 76, 6)),
-                           bands.band_body(number, _PLATINUM)))
+    metal = bands.band_body(number, WHITE)
+    return _standing(metal + metal.silhouette(WHITE).faded(0.3))
 
 
 def _shine(number):
-    """A tint would leave the metal dull, so its highlights are laid over it again in white."""
-    highlights = box(0, 0, 400, 400).fill(WHITE, 0.75).masked(bands.band_body(number, "#101010"))
-    cup = gilded(path("M-26 -12 Q0 -4 26 -12 Q20 8 0 8 Q-20 8 -26 -12Z")).at(0, -bands.OUTER)
-    return _standing(group(highlights, bands.band_trim(number), cup))
+    """What takes no tint: a gold edge, the band's own stones, the empty setting, and the metal's highlights."""
+    metal = bands.band_body(number, "#101010")
+    highlights = box(0, 0, 400, 400).fill(WHITE, 0.7).masked(metal)
+    return _standing(group(metal.filtered(_GOLD_EDGE), highlights, bands.band_trim(number))) + collar().at(_SETTING, scale=0.5)
 
 
 def _haloed(color, cut):
@@ -69,7 +77,7 @@ MIDDLE = (
 SMALL = (
     lambda: jewel(15, _ICE), lambda: jewel(16, PINK, "heart"), lambda: gilded(circle(0, 0, 15), 1) + pearl(12),
     lambda: jewel(17, EMERALD, "drop"), lambda: _gem_star(19, SKY), lambda: jewel(15, CRIMSON, "square"),
-    lambda: blossom(17, WHITE), lambda: jewel(18, PLUM, "diamond"), lambda: brooch(18, MARIGOLD, TEAL, 6),
+    lambda: blossom(17, PINK), lambda: jewel(18, PLUM, "diamond"), lambda: brooch(18, MARIGOLD, TEAL, 6),
     lambda: jewel(18, SAPPHIRE, "marquise"),
 )
 
@@ -122,7 +130,7 @@ def _part(name, position, size, draw, *arguments):
 def assets():
     for number in bands.SHAPES:
         for part, draw in (("back", _metal), ("up", _shine)):
-            yield picture(f"p2_Ring_0{number}ring-{part}-part.png", (350, 320), draw, number,
+            yield picture(f"p2_Ring_0{number}ring-{part}-part.png", (360, 390), draw, number,
                           centre=in_box(238.45, 268.88))
     for row, position, size, draw, glints in (("Mid", (236.45, 317.8), (210, 96), middle_row, _middle_glints),
                                               ("Small", (237.45, 228.95), (310, 190), small_row, _small_glints)):

@@ -6,13 +6,14 @@ light and the gold rim, and must stay within the body's outline, or the mask wou
 
 from dataclasses import dataclass
 
-from art.lib import (CRIMSON, GOLD, GOLD_EDGE, GOLD_LIGHT, INK, SAPPHIRE, TEAL, WHITE, Shape, along, box, circle,
+from art.lib import (CRIMSON, GOLD_EDGE, INK, SAPPHIRE, TEAL, WHITE, Shape, along, box, circle,
                      ellipse, gilded, glow, group, lerp, linear, mix, path, picture, polygon, radial, ring, scalloped,
                      spread, star, wire)
 from art.lib.motifs import gem, pearl, petal_shape, sparkle
 
 SIZE = (330, 260)
-COLLAR = (260, 110)
+COLLAR = (260, 130)
+_PRISM = (WHITE, "#9ff3ff", "#ffc8f0", "#fff3b8")
 # In the ring box the close-up's snapshot lands this far from where the scene puts the cutter and the top.
 _SNAPSHOT_SHIFT = (1.5, 4)
 # Likewise for the collar, which the scene halves itself.
@@ -96,6 +97,10 @@ def _lit_facets(number):
         yield polygon(*corners), max(-1, min(1, flicker * 0.8 - (x * 0.55 + y * 0.8) / 230))
 
 
+def _upper_left(outline):
+    return min(outline.points(48), key=lambda point: abs(point[0] - 1.3 * point[1]) + (point[0] > 0) * 999)
+
+
 def _rim(outline):
     return wire(outline, 10) + outline.dotted(WHITE, 3.6, 11, 0.95)
 
@@ -110,12 +115,11 @@ def body(number, color=WHITE):
 def top(number):
     """The light in the facets, and the rim."""
     outline = _cuts()[number - 1].outline
-    lights = (facet.fill(linear((WHITE, light * 0.72), (WHITE, light * 0.25), end=(0.7, 1)))
-              for facet, light in _lit_facets(number) if light > 0)
+    lights = (facet.fill(linear((WHITE, light * 0.85), (_PRISM[index % 4], light * 0.35), end=(0.7, 1)))
+              for index, (facet, light) in enumerate(_lit_facets(number)) if light > 0)
     edges = (facet.stroke(WHITE, 1.3, 0.3) for facet, _ in _lit_facets(number))
-    fire = glow(40, 46, 84, WHITE, 0.3)
-    return group(group(lights, edges, fire).clipped(outline), _rim(outline), sparkle(34).at(-66, -52),
-                 sparkle(16).at(64, 8))
+    fire = glow(24, 30, 100, WHITE, 0.36)
+    return group(group(lights, edges, fire).clipped(outline), _rim(outline), sparkle(26).at(lerp((0, 0), _upper_left(outline), 0.76)))
 
 
 def diamond(number, color):
@@ -132,8 +136,8 @@ def collar():
                      pearl(5).at(0, -length))
 
     foot = box(0, 24, 104, 20, 10)
-    return group(ring(petal(86, 36, TEAL), 2, start=-74, end=74).at(0, 20),
-                 ring(petal(66, 36, CRIMSON), 2, start=-42, end=42).at(0, 20), petal(54, 38, TEAL).at(0, 20),
+    return group(ring(petal(104, 38, TEAL), 2, start=-66, end=66).at(0, 20),
+                 ring(petal(72, 38, CRIMSON), 2, start=-38, end=38).at(0, 20), petal(54, 38, TEAL).at(0, 20),
                  gilded(foot, 2), along(pearl(6), path("M-40 24 L40 24"), 7))
 
 

@@ -1,20 +1,21 @@
 """The open ring box, and its close-up. Drawings here are about the middle of the box's picture."""
 
-from art.kit.panels import crest, frame, stud
-from art.lib import (CRIMSON, GOLD, GOLD_EDGE, GOLD_LIGHT, INK, MAROON, SCREEN, TEAL, UNSQUEEZED, WHITE, along,
-                     background, box, curve, cylinder, darker, ellipse, gilded, glow, group, inner_shadow, lighter, line,
-                     linear, mirror, path, picture, place, placed, polar, polygon, radial, rect, shaded, soft_shadow,
-                     stage, swag, wire)
-from art.lib.motifs import (bokeh, cusped_arch, dangle, fabric, flourish, jewel, lattice, line_mandala, pearl, pearls,
-                            sparkle)
+from art.kit.panels import crest, frame
+from art.lib import (CRIMSON, GOLD, GOLD_DARK, GOLD_LIGHT, LEFT, MAROON, NIGHT, RIGHT, SAPPHIRE, SCREEN, TEAL, UNSQUEEZED,
+                     WHITE, across, background, box, cylinder, darker, gilded, glow, group, inner_shadow, lighter, line,
+                     linear, mirror, mix, path, picture, placed, polar, polygon, radial, rect, ring, shaded, soft_shadow,
+                     stage, wire)
+from art.lib.motifs import (bokeh, cusped_arch, dangle, fabric, flourish, jewel, lantern, lattice, line_mandala, pearls,
+                            strand, toran)
 
 SIZE = (476, 600)
 # Where the centre diamond's middle is, and the cushion's slit, in which the ring stands.
 DIAMOND = (0, -120)
-SLIT = 186
+SLIT = 222
 
-_LINING = "#4b1f86"
-_VELVET = "#d81e4c"
+# Pale, so that a ring of any colour stands out.
+_SATIN, _FOLD = "#ffe3dc", "#e59aa6"
+_VELVET = "#c8123f"
 
 
 def in_box(x, y):
@@ -24,45 +25,42 @@ def in_box(x, y):
 
 def _lining(shape):
     """Satin gathered into pleats that run out from the diamond like rays."""
-    def pleat(angle):
-        return polygon(DIAMOND, polar(420, angle, DIAMOND), polar(420, angle + 5, DIAMOND))
-
-    satin = radial((0, "#c79bf2"), (0.3, "#8549cf"), (0.7, _LINING), (1, darker(_LINING, 0.4)), centre=DIAMOND,
-                   radius=300, absolute=True)
-    rays = group(pleat(angle).fill(WHITE, 0.07) for angle in range(0, 360, 10))
-    halo = line_mandala(128, GOLD_LIGHT, seed=3, width=1).faded(0.3).at(DIAMOND)
-    return group(shape.fill(satin), group(rays, halo).clipped(shape), inner_shadow(shape, 26, INK, 0.6))
+    pleat = polygon((0, 0), polar(420, -4.5), polar(420, 4.5)).fill(across((WHITE, 0.5), (WHITE, 0), (_FOLD, 0.4)))
+    satin = radial((0, WHITE), (0.3, "#fff6e8"), (0.62, _SATIN), (1, _FOLD), centre=DIAMOND, radius=330, absolute=True)
+    halo = glow(0, 0, 150, "#fffbe8", 1) + line_mandala(122, GOLD_DARK, seed=2, width=0.8).faded(0.4)
+    return group(shape.fill(satin), (ring(pleat, 40) + halo).at(DIAMOND).clipped(shape),
+                 inner_shadow(shape, 24, MAROON, 0.5))
 
 
 def _lid():
-    shell = path("M0 -274 C120 -274 212 -230 212 -120 L212 110 Q212 132 190 132 L0 132").symmetric()
-    opening = cusped_arch(364, 372, lobes=4, rise=160).at(0, 120)
-    return group(shaded(shell, _VELVET, 2.5), shell.fill(fabric("buti", GOLD, 26), 0.55), wire(shell, 6),
+    shell = path("M0 -274 C120 -274 214 -230 214 -120 L214 140 Q214 162 192 162 L0 162").symmetric()
+    opening = cusped_arch(372, 402, lobes=4, rise=160).at(0, 150)
+    return group(shaded(shell, _VELVET, 2.5), shell.fill(fabric("buti", GOLD, 26), 0.7), wire(shell, 6),
                  _lining(opening), frame(opening, 12), crest(120, TEAL).at(0, -262),
-                 mirror(dangle(44, TEAL).at(150, -112)))
+                 mirror(dangle(50, TEAL).at(147, -172) + dangle(36, CRIMSON).at(104, -212)))
 
 
 def _cushion():
-    top = path("M0 116 L184 116 Q198 116 204 128 L226 200 Q230 214 212 214 L0 214").symmetric()
-    back = path("M0 122 L170 122 Q186 122 190 136 L202 176 Q", (205, SLIT), (190, SLIT), "L", (0, SLIT)).symmetric()
-    front = box(0, SLIT + 13, 416, 28, 14)
-    plush = linear(darker(_LINING, 0.1), "#9a5fe0", "#7a3fc4", darker(_LINING, 0.3))
-    return group(gilded(top, 2), back.fill(plush, outline=INK, width=1.5),
-                 back.fill(lattice(26, GOLD_LIGHT, 0.22, "diamond", 1)), soft_shadow(0, SLIT - 2, 150, 14, 0.75),
-                 front.fill(linear("#a873ea", "#7a3fc4", _LINING), outline=INK, width=1.5))
+    top = path("M0 146 L188 146 Q202 146 207 158 L228 232 Q231 246 214 246 L0 246").symmetric()
+    back = path("M0 152 L176 152 Q191 152 195 166 L208 212 Q", (210, SLIT), (196, SLIT), "L", (0, SLIT)).symmetric()
+    front = box(0, SLIT + 11, 428, 24, 12)
+    seam = mix(_FOLD, MAROON, 0.5)
+    return group(gilded(top, 2), back.fill(linear(_FOLD, "#fff4ee", _SATIN, _FOLD), outline=seam, width=1.5),
+                 back.fill(lattice(26, GOLD_DARK, 0.3, "diamond", 1)), soft_shadow(0, SLIT - 2, 140, 16, 0.6, MAROON),
+                 front.fill(linear(WHITE, _SATIN, _FOLD), outline=seam, width=1.5))
 
 
 def _front():
-    wall = rect(-226, 210, 452, 62, 12)
-    foot = gilded(path("M-24 0 L24 0 Q22 18 8 18 L-8 18 Q-22 18 -24 0Z")).at(182, 270)
+    wall = rect(-228, 242, 456, 44, 10)
+    foot = gilded(path("M-24 0 L24 0 Q22 12 10 12 L-10 12 Q-22 12 -24 0Z")).at(184, 284)
     return group(mirror(foot), wall.fill(cylinder(_VELVET, 0.25), outline=darker(MAROON, 0.3)),
-                 mirror(flourish(130).at(122, 244)), wire(line((-224, 212), (224, 212)), 8),
-                 pearls(line((-216, 212), (216, 212)), 3.2), wire(line((-220, 271), (220, 271)), 5),
-                 jewel(23, TEAL, "heart").at(0, 240))
+                 mirror(flourish(110).at(122, 268)), wire(line((-226, 244), (226, 244)), 8),
+                 pearls(line((-218, 244), (218, 244)), 3.2), wire(line((-222, 285), (222, 285)), 5),
+                 jewel(21, TEAL, "heart").at(0, 265))
 
 
 def ring_box():
-    return group(soft_shadow(0, 282, 238, 17, 0.6), _lid(), _cushion(), _front())
+    return group(soft_shadow(0, 288, 238, 12, 0.7), _lid(), _cushion(), _front())
 
 
 def close_up(drawing, x=521):
@@ -71,10 +69,12 @@ def close_up(drawing, x=521):
 
 
 def _backdrop():
-    """The workshop, far out of focus."""
-    wall = radial(lighter(TEAL, 0.25), darker(TEAL, 0.15), darker(TEAL, 0.55), radius=0.75)
+    """The shop's wall and lamps, from close by."""
+    wall = radial(lighter(SAPPHIRE, 0.3), SAPPHIRE, darker(NIGHT, 0.1), centre=(0.5, 0.6), radius=0.75)
     return group(SCREEN.fill(wall), SCREEN.fill(lattice(96, WHITE, 0.1, "star", 3)),
-                 bokeh(SCREEN, 70, (GOLD_LIGHT, WHITE, "#ffd0e0"), 34, seed=4))
+                 bokeh(SCREEN, 60, (GOLD_LIGHT, WHITE, "#ffd0e0"), 30, seed=4),
+                 mirror(strand(600, 16, "marigold").at(30, 20), 521), lantern(130, drop=40).at(900, 10),
+                 lantern(96, drop=40).at(180, 10), toran(LEFT, RIGHT, 0, 5, 50, 17))
 
 
 def assets():

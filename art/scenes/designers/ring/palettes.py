@@ -16,7 +16,7 @@ _ENAMELS = ((255, 102, 0), (51, 51, 255), (255, 0, 0), (255, 0, 255), (11, 176, 
 _PAINTS = (None, (240, 8, 115), (240, 4, 0), (240, 240, 240), (255, 179, 64), (228, 244, 1), (25, 105, 16), (1, 235, 6),
            (1, 222, 142), (0, 150, 165), (84, 160, 255), (164, 116, 255), (222, 87, 255))
 _RAINBOW = tuple(hsv(degrees, 0.85) for degrees in (0, 35, 58, 130, 200, 275))
-_BUTTON = (100, 100)
+_BUTTON = (92, 98)
 _POPUP = (660, 590)
 
 
@@ -91,7 +91,7 @@ def _popup():
     width, height = _POPUP
     return group(panel(width, height - 10, "#ffe9ef", TEAL).at(0, 5), glow(0, 10, 250, WHITE, 0.9),
                  line_mandala(226, GOLD_DARK, seed=3, width=1.4).faded(0.3).at(0, 10), glow(0, 10, 190, WHITE, 0.9),
-                 crest(210, TEAL).at(0, -height / 2 + 56), posy(210).at(0, height / 2 - 44))
+                 crest(210, TEAL).at(0, -height / 2 + 56), posy(180).at(0, height / 2 - 58))
 
 
 def assets():
