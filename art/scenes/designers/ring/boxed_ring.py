@@ -33,14 +33,16 @@ def _standing(drawing):
 
 def _metal(number):
     metal = bands.band_body(number, WHITE)
-    return _standing(metal + metal.silhouette(WHITE).faded(0.3))
+    return _standing(metal + metal.silhouette(WHITE).faded(0.15))
 
 
 def _shine(number):
     """What takes no tint: a gold edge, the band's own stones, the empty setting, and the metal's highlights."""
     metal = bands.band_body(number, "#101010")
-    highlights = box(0, 0, 400, 400).fill(WHITE, 0.7).masked(metal)
-    return _standing(group(metal.filtered(_GOLD_EDGE), highlights, bands.band_trim(number))) + collar().at(_SETTING, scale=0.5)
+    highlights = box(0, 0, 400, 400).fill(WHITE, 0.85).masked(metal)
+    gloss = group(glow(*polar(bands.RADIUS, angle), 62, WHITE, 0.5) for angle in (-48, 128)).masked(metal.silhouette(WHITE))
+    shine = group(metal.filtered(_GOLD_EDGE), highlights, gloss, bands.band_trim(number))
+    return _standing(shine) + collar().at(_SETTING, scale=0.5)
 
 
 def _haloed(color, cut):

@@ -1,12 +1,12 @@
 """The open ring box, and its close-up. Drawings here are about the middle of the box's picture."""
 
 from art.kit.panels import crest, frame
-from art.lib import (CRIMSON, GOLD, GOLD_DARK, GOLD_LIGHT, LEFT, MAROON, NIGHT, RIGHT, SAPPHIRE, SCREEN, TEAL, UNSQUEEZED,
+from art.lib import (CRIMSON, GOLD, GOLD_DARK, GOLD_LIGHT, LEFT, MAROON, MIDDLE, NIGHT, RIGHT, SAPPHIRE, SCREEN, TEAL, UNSQUEEZED,
                      WHITE, across, background, box, cylinder, darker, gilded, glow, group, inner_shadow, lighter, line,
                      linear, mirror, mix, path, picture, placed, polar, polygon, radial, rect, ring, shaded, soft_shadow,
                      stage, wire)
 from art.lib.motifs import (bokeh, cusped_arch, dangle, fabric, flourish, jewel, lantern, lattice, line_mandala, pearls,
-                            strand, toran)
+                            toran)
 
 SIZE = (476, 600)
 # Where the centre diamond's middle is, and the cushion's slit, in which the ring stands.
@@ -14,7 +14,7 @@ DIAMOND = (0, -120)
 SLIT = 222
 
 # Pale, so that a ring of any colour stands out.
-_SATIN, _FOLD = "#ffe3dc", "#e59aa6"
+_SATIN, _FOLD = "#fbbfc6", "#d9688a"
 _VELVET = "#c8123f"
 
 
@@ -25,11 +25,11 @@ def in_box(x, y):
 
 def _lining(shape):
     """Satin gathered into pleats that run out from the diamond like rays."""
-    pleat = polygon((0, 0), polar(420, -4.5), polar(420, 4.5)).fill(across((WHITE, 0.5), (WHITE, 0), (_FOLD, 0.4)))
-    satin = radial((0, WHITE), (0.3, "#fff6e8"), (0.62, _SATIN), (1, _FOLD), centre=DIAMOND, radius=330, absolute=True)
-    halo = glow(0, 0, 150, "#fffbe8", 1) + line_mandala(122, GOLD_DARK, seed=2, width=0.8).faded(0.4)
+    pleat = polygon((0, 0), polar(300, -4.5), polar(300, 4.5)).fill(across((WHITE, 0.55), (WHITE, 0), (_FOLD, 0.35)))
+    satin = radial((0, WHITE), (0.22, "#ffeee4"), (0.52, _SATIN), (1, _FOLD), centre=DIAMOND, radius=330, absolute=True)
+    halo = glow(0, 0, 120, "#fffbe8", 1) + line_mandala(122, GOLD_DARK, seed=2, width=0.8).faded(0.4)
     return group(shape.fill(satin), (ring(pleat, 40) + halo).at(DIAMOND).clipped(shape),
-                 inner_shadow(shape, 24, MAROON, 0.5))
+                 inner_shadow(shape, 15, MAROON, 0.4))
 
 
 def _lid():
@@ -45,9 +45,9 @@ def _cushion():
     back = path("M0 152 L176 152 Q191 152 195 166 L208 212 Q", (210, SLIT), (196, SLIT), "L", (0, SLIT)).symmetric()
     front = box(0, SLIT + 11, 428, 24, 12)
     seam = mix(_FOLD, MAROON, 0.5)
-    return group(gilded(top, 2), back.fill(linear(_FOLD, "#fff4ee", _SATIN, _FOLD), outline=seam, width=1.5),
+    return group(gilded(top, 2), back.fill(linear(_FOLD, lighter(_SATIN, 0.4), _SATIN, _FOLD), outline=seam, width=1.5),
                  back.fill(lattice(26, GOLD_DARK, 0.3, "diamond", 1)), soft_shadow(0, SLIT - 2, 140, 16, 0.6, MAROON),
-                 front.fill(linear(WHITE, _SATIN, _FOLD), outline=seam, width=1.5))
+                 front.fill(linear(lighter(_SATIN, 0.6), _SATIN, _FOLD), outline=seam, width=1.5))
 
 
 def _front():
@@ -73,8 +73,7 @@ def _backdrop():
     wall = radial(lighter(SAPPHIRE, 0.3), SAPPHIRE, darker(NIGHT, 0.1), centre=(0.5, 0.6), radius=0.75)
     return group(SCREEN.fill(wall), SCREEN.fill(lattice(96, WHITE, 0.1, "star", 3)),
                  bokeh(SCREEN, 60, (GOLD_LIGHT, WHITE, "#ffd0e0"), 30, seed=4),
-                 mirror(strand(600, 16, "marigold").at(30, 20), 521), lantern(130, drop=40).at(900, 10),
-                 lantern(96, drop=40).at(180, 10), toran(LEFT, RIGHT, 0, 5, 50, 17))
+                 toran(LEFT, RIGHT, -8, 4, 40, 16), SCREEN.fill(NIGHT, 0.22), mirror(lantern(84, drop=30).at(192, 36), MIDDLE))
 
 
 def assets():
