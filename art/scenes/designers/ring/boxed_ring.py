@@ -32,15 +32,14 @@ def _standing(drawing):
 
 
 def _metal(number):
-    metal = bands.band_body(number, WHITE)
-    return _standing(metal + metal.silhouette(WHITE).faded(0.15))
+    return _standing(bands.band_body(number, "#f7f7fb"))
 
 
 def _shine(number):
     """What takes no tint: a gold edge, the band's own stones, the empty setting, and the metal's highlights."""
     metal = bands.band_body(number, "#101010")
-    highlights = box(0, 0, 400, 400).fill(WHITE, 0.85).masked(metal)
-    gloss = group(glow(*polar(bands.RADIUS, angle), 62, WHITE, 0.5) for angle in (-48, 128)).masked(metal.silhouette(WHITE))
+    highlights = box(0, 0, 400, 400).fill(WHITE, 0.65).masked(metal)
+    gloss = group(glow(*polar(bands.RADIUS, angle), 62, WHITE, 0.4) for angle in (-48, 128)).masked(metal.silhouette(WHITE))
     shine = group(metal.filtered(_GOLD_EDGE), highlights, gloss, bands.band_trim(number))
     return _standing(shine) + collar().at(_SETTING, scale=0.5)
 

@@ -2,7 +2,7 @@
 
 from art.kit.buttons import button
 from art.kit.panels import tray
-from art.lib import GOLD_LIGHT, MAROON, WHITE, glow, group, picture
+from art.lib import GOLD_LIGHT, MAROON, WHITE, glow, group, picture, star
 from art.lib.motifs import sparkle
 
 _COLUMN = -18  # The items stand this far from the tray's position, and its outer edge lies beyond the screen's.
@@ -13,7 +13,7 @@ def side_tray():
 
 
 def twinkle():
-    return group(glow(0, 0, 40, GOLD_LIGHT, 0.8), sparkle(52, WHITE))
+    return group(glow(0, 0, 32, GOLD_LIGHT, 0.8), star(52, 4.5, 4).fill(WHITE), sparkle(30, WHITE))
 
 
 def assets():

@@ -106,10 +106,10 @@ def _rim(outline):
 
 
 def body(number, color=WHITE):
-    """The stone without its light; a little larger than the outline, to lie under the whole rim."""
+    """The stone without its light; its dark edge reaches beyond the rim, for the masks do not land exactly."""
     outline = _cuts()[number - 1].outline
     shades = group(facet.fill(INK, -light * 0.36) for facet, light in _lit_facets(number) if light < 0)
-    return group(outline.stroke(color, 13), outline.fill(color), shades.clipped(outline))
+    return group(outline.stroke(GOLD_EDGE, 15.5), outline.fill(color), shades.clipped(outline))
 
 
 def top(number):

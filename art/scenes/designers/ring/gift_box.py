@@ -2,9 +2,9 @@
 
 from art.kit.panels import crest, frame
 from art.lib import (CRIMSON, GOLD, GOLD_DARK, GOLD_LIGHT, LEFT, MAROON, MIDDLE, NIGHT, RIGHT, SAPPHIRE, SCREEN, TEAL, UNSQUEEZED,
-                     WHITE, across, background, box, cylinder, darker, gilded, glow, group, inner_shadow, lighter, line,
-                     linear, mirror, mix, path, picture, placed, polar, polygon, radial, rect, ring, shaded, soft_shadow,
-                     stage, wire)
+                     WHITE, background, box, cylinder, darker, gilded, glow, group, inner_shadow, lighter, line,
+                     linear, mirror, mix, path, picture, placed, radial, rect, ring, shaded, soft_shadow,
+                     stage, tapered, wire)
 from art.lib.motifs import (bokeh, cusped_arch, dangle, fabric, flourish, jewel, lantern, lattice, line_mandala, pearls,
                             toran)
 
@@ -25,10 +25,11 @@ def in_box(x, y):
 
 def _lining(shape):
     """Satin gathered into pleats that run out from the diamond like rays."""
-    pleat = polygon((0, 0), polar(300, -4.5), polar(300, 4.5)).fill(across((WHITE, 0.55), (WHITE, 0), (_FOLD, 0.35)))
+    fold = tapered(line((0, -90), (0, -340)), 0, 9, 16)
+    pleat = fold.fill(_FOLD, 0.2) + fold.rotated(3).fill(WHITE, 0.28)
     satin = radial((0, WHITE), (0.22, "#ffeee4"), (0.52, _SATIN), (1, _FOLD), centre=DIAMOND, radius=330, absolute=True)
     halo = glow(0, 0, 120, "#fffbe8", 1) + line_mandala(122, GOLD_DARK, seed=2, width=0.8).faded(0.4)
-    return group(shape.fill(satin), (ring(pleat, 40) + halo).at(DIAMOND).clipped(shape),
+    return group(shape.fill(satin), (ring(pleat, 36) + halo).at(DIAMOND).clipped(shape),
                  inner_shadow(shape, 15, MAROON, 0.4))
 
 
