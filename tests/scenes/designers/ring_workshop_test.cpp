@@ -160,6 +160,10 @@ TEST_F(RingWorkshop, IsPlayedFromTheDamagedRingToTheColouring) {
     EXPECT_EQ(timesHeard("spray.mp3"), 6);
     EXPECT_EQ(timesHeard("use the hammer carefully.mp3"), 1);
     EXPECT_LE(timesHeard("fix the problem.mp3"), 1);
+
+    wait(0.6s);
+    tap(inLayer({1107, 374}));
+    EXPECT_EQ(node("p2_Ring_06ring-back-part.png").color(), (Color{255, 0, 0}));
 }
 
 TEST_F(RingWorkshop, ARingLetGoTooSoonReturnsAndCanBeFetchedAgain) {

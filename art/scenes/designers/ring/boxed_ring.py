@@ -3,7 +3,7 @@
 from art.kit.panels import tile
 from art.lib import (CREAM, CRIMSON, EMERALD, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE, arc, box,
                      circle, gilded, glow, group, mirror, picture, placed, polar, rect, ring, star, wire)
-from art.lib.motifs import blossom, brooch, gem, jewel, medallion, paisley, pearl, petal_shape, sparkle
+from art.lib.motifs import blossom, brooch, gem, jewel, medallion, paisley, pearl, sparkle
 from art.scenes.designers.ring import bands
 from art.scenes.designers.ring.diamonds import collar
 from art.scenes.designers.ring.gift_box import SLIT, close_up, in_box
@@ -39,8 +39,9 @@ def _shine(number):
     """What takes no tint: a gold edge, the band's own stones, the empty setting, and the metal's highlights."""
     metal = bands.band_body(number, "#101010")
     highlights = box(0, 0, 400, 400).fill(WHITE, 0.65).masked(metal)
-    gloss = group(glow(*polar(bands.RADIUS, angle), 62, WHITE, 0.4) for angle in (-48, 128)).masked(metal.silhouette(WHITE))
-    shine = group(metal.filtered(_GOLD_EDGE), highlights, gloss, bands.band_trim(number))
+    gloss = group(glow(*polar(bands.RADIUS, angle), 62, WHITE, 0.4) for angle in (-48, 128))
+    shine = group(metal.filtered(_GOLD_EDGE), highlights, gloss.masked(metal.silhouette(WHITE)),
+                  bands.band_trim(number))
     return _standing(shine) + collar().at(_SETTING, scale=0.5)
 
 
@@ -63,7 +64,7 @@ def _butterfly():
 
 def _lotus():
     petal = jewel(17, PINK, "marquise").at(0, -22)
-    return (ring(petal, 2, start=-72, end=72) + ring(petal, 2, start=-36, end=36) + petal + jewel(9, EMERALD)).at(0, 14, 0.9)
+    return group(mirror(petal.rotated(72) + petal.rotated(36)), petal, jewel(9, EMERALD)).at(0, 14, 0.9)
 
 
 # Each is about 60 across.
@@ -83,21 +84,21 @@ SMALL = (
 )
 
 
-def _set(stone, angle, scale=1):
-    return (glow(1, 3, 40, INK, 0.7).scaled(0.62 if scale == 1 else 0.9) + stone.scaled(scale)).rotated(angle).at(
-        polar(bands.RADIUS, angle))
+def _set(stone, angle, shadow):
+    return (glow(0, 2, shadow, INK, 0.7) + stone).at(polar(bands.RADIUS, angle), turn=angle)
 
 
 def middle_row(number):
     """One stone under the centre diamond and one on each shoulder, about the band's centre."""
     stone = MIDDLE[number - 1]()
-    return group(mirror(_set(stone, _SHOULDER, _SHOULDER_SIZE)), (glow(1, 4, 46, INK, 0.7) + stone).at(_PENDANT))
+    shoulder = _set(stone.scaled(_SHOULDER_SIZE), _SHOULDER, 36)
+    return group(mirror(shoulder), (glow(1, 4, 46, INK, 0.7) + stone).at(_PENDANT))
 
 
 def small_row(number):
     """Stones down both sides of the band."""
     stone = SMALL[number - 1]()
-    return mirror(group(_set(stone, angle) for angle in _SMALL_ANGLES))
+    return mirror(group(_set(stone, angle, 25) for angle in _SMALL_ANGLES))
 
 
 def _glints(spots):

@@ -6,10 +6,9 @@ light and the gold rim, and must stay within the body's outline, or the mask wou
 
 from dataclasses import dataclass
 
-from art.lib import (CRIMSON, GOLD_EDGE, INK, SAPPHIRE, TEAL, WHITE, Shape, along, box, circle,
-                     ellipse, gilded, glow, group, lerp, linear, mix, path, picture, polygon, radial, ring, scalloped,
-                     spread, star, wire)
-from art.lib.motifs import gem, pearl, petal_shape, sparkle
+from art.lib import (CRIMSON, GOLD_EDGE, INK, TEAL, WHITE, Shape, along, box, circle, ellipse, gilded, glow, group,
+                     lerp, linear, mix, path, picture, polygon, radial, ring, scalloped, spread, star, wire)
+from art.lib.motifs import pearl, petal_shape, sparkle
 
 SIZE = (330, 260)
 COLLAR = (260, 130)
@@ -64,6 +63,7 @@ def _brilliant_facets():
     girdle = [(x, -40) for x in (-157, -78, 0, 78, 157)]
     crown = [(girdle[i], table[i], girdle[i + 1]) for i in range(4)]
     crown += [(table[i], table[i + 1], girdle[i + 1]) for i in range(3)]
+    crown = [part for a, b, c in crown for part in ((a, b, lerp(a, c, 0.5)), (lerp(a, c, 0.5), b, c))]
     tip = (0, 122)
     pavilion = []
     for left, right in zip(girdle, girdle[1:]):
@@ -94,7 +94,7 @@ def _lit_facets(number):
     for index, corners in enumerate(facets):
         x, y = (sum(axis) / 3 for axis in zip(*corners))
         flicker = (0.5, -0.35, 0.15, -0.6, 0.75, -0.1, 0.3)[index % 7]
-        yield polygon(*corners), max(-1, min(1, flicker * 0.8 - (x * 0.55 + y * 0.8) / 230))
+        yield polygon(*corners), max(-1, min(1, 0.1 + flicker * 0.95 - (x * 0.55 + y * 0.8) / 330))
 
 
 def _upper_left(outline):
@@ -102,14 +102,14 @@ def _upper_left(outline):
 
 
 def _rim(outline):
-    return wire(outline, 10) + outline.dotted(WHITE, 3.6, 11, 0.95)
+    return outline.stroke(GOLD_EDGE, 15) + wire(outline, 10) + outline.dotted(WHITE, 3.6, 11, 0.95)
 
 
 def body(number, color=WHITE):
-    """The stone without its light; its dark edge reaches beyond the rim, for the masks do not land exactly."""
+    """The stone without its light; a little larger than the outline, to lie under the whole rim."""
     outline = _cuts()[number - 1].outline
     shades = group(facet.fill(INK, -light * 0.36) for facet, light in _lit_facets(number) if light < 0)
-    return group(outline.stroke(GOLD_EDGE, 15.5), outline.fill(color), shades.clipped(outline))
+    return group(outline.stroke(color, 14), outline.fill(color), shades.clipped(outline))
 
 
 def top(number):
@@ -118,8 +118,9 @@ def top(number):
     lights = (facet.fill(linear((WHITE, light * 0.85), (_PRISM[index % 4], light * 0.35), end=(0.7, 1)))
               for index, (facet, light) in enumerate(_lit_facets(number)) if light > 0)
     edges = (facet.stroke(WHITE, 1.3, 0.3) for facet, _ in _lit_facets(number))
+    glint = sparkle(26).at(lerp((0, 0), _upper_left(outline), 0.76))
     fire = glow(24, 30, 100, WHITE, 0.36)
-    return group(group(lights, edges, fire).clipped(outline), _rim(outline), sparkle(26).at(lerp((0, 0), _upper_left(outline), 0.76)))
+    return group(group(lights, edges, fire).clipped(outline), _rim(outline), glint)
 
 
 def diamond(number, color):
@@ -141,11 +142,6 @@ def collar():
                  gilded(foot, 2), along(pearl(6), path("M-40 24 L40 24"), 7))
 
 
-def _thumbnail(number):
-    colors = (SAPPHIRE, CRIMSON, TEAL, "#1fa84f", "#9b4fe0", "#f7609f", "#ff9420", "#ffc61f", "#22b8e6", "#e0389f")
-    return diamond(number, colors[number - 1])
-
-
 def _in_ring_box(draw, number):
     return draw(number).scaled(0.5).at(_SNAPSHOT_SHIFT)
 
@@ -156,6 +152,6 @@ def assets():
         for part, draw in (("back", body), ("up", top)):
             yield picture(f"p2_Dimond__{number}middle-diamond-{part}-part.png", SIZE, draw, number)
             yield picture(f"p2_Ring_{number}middle-diamond-{part}-part.png", half, _in_ring_box, draw, number)
-        yield picture(f"p2_Dimond_panel_{number}.png", (98, 84), _thumbnail, number, zoom=0.295)
+        yield picture(f"p2_Dimond_panel_{number}.png", (98, 84), diamond, number, "#38a8ff", zoom=0.28)
     yield picture("p2_Dimond___middle-diamond-up-part.png", COLLAR, collar)
     yield picture("p2_Ring__middle-diamond-up-part.png", COLLAR, lambda: collar().at(_COLLAR_SHIFT))

@@ -1,7 +1,7 @@
-"""The ten patterns for the centre diamond. The brush popup shows them unclipped, so each keeps to the stone's middle."""
+"""The ten patterns for the centre diamond. The brush popup shows them unclipped, so they keep to its middle."""
 
-from art.lib import (GOLD, GOLD_EDGE, GOLD_LIGHT, PLUM, WHITE, circle, curve, gilded, group, mirror, picture, place,
-                     polar, ring, shaded, star, tapered, wire)
+from art.lib import (GOLD_LIGHT, PLUM, WHITE, circle, curve, gilded, group, mirror, picture, place, polar, ring, shaded,
+                     star, tapered, wire)
 from art.lib.motifs import (flourish, heart_shape, jasmine, line_mandala, line_paisley, pearl, petal_shape, sparkle,
                             spiral)
 from art.scenes.designers.ring.diamonds import SIZE

@@ -1,10 +1,10 @@
 """The open ring box, and its close-up. Drawings here are about the middle of the box's picture."""
 
 from art.kit.panels import crest, frame
-from art.lib import (CRIMSON, GOLD, GOLD_DARK, GOLD_LIGHT, LEFT, MAROON, MIDDLE, NIGHT, RIGHT, SAPPHIRE, SCREEN, TEAL, UNSQUEEZED,
-                     WHITE, background, box, cylinder, darker, gilded, glow, group, inner_shadow, lighter, line,
-                     linear, mirror, mix, path, picture, placed, radial, rect, ring, shaded, soft_shadow,
-                     stage, tapered, wire)
+from art.lib import (CRIMSON, GOLD, GOLD_DARK, GOLD_LIGHT, LEFT, MAROON, MIDDLE, NIGHT, RIGHT, SAPPHIRE, SCREEN, TEAL,
+                     UNSQUEEZED, WHITE, background, box, cylinder, darker, gilded, glow, group, inner_shadow, lighter,
+                     line, linear, mirror, mix, path, picture, placed, radial, rect, ring, shaded, soft_shadow, stage,
+                     tapered, wire)
 from art.lib.motifs import (bokeh, cusped_arch, dangle, fabric, flourish, jewel, lantern, lattice, line_mandala, pearls,
                             toran)
 
@@ -74,7 +74,8 @@ def _backdrop():
     wall = radial(lighter(SAPPHIRE, 0.3), SAPPHIRE, darker(NIGHT, 0.1), centre=(0.5, 0.6), radius=0.75)
     return group(SCREEN.fill(wall), SCREEN.fill(lattice(96, WHITE, 0.1, "star", 3)),
                  bokeh(SCREEN, 60, (GOLD_LIGHT, WHITE, "#ffd0e0"), 30, seed=4),
-                 toran(LEFT, RIGHT, -8, 4, 40, 16), SCREEN.fill(NIGHT, 0.22), mirror(lantern(84, drop=30).at(192, 36), MIDDLE))
+                 toran(LEFT, RIGHT, -8, 4, 40, 16), SCREEN.fill(NIGHT, 0.22),
+                 mirror(lantern(84, drop=30).at(192, 36), MIDDLE))
 
 
 def assets():

@@ -1,13 +1,11 @@
 """What the child picks from while colouring the ring: category buttons, paint pots, brushes, and the brush popup."""
 
-from art.kit.buttons import round_button
 from art.kit.panels import crest, frame, panel, ribbon, tile
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_DARK, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SILVER, SKY,
-                     TEAL, WHITE, along, blob, box, circle, curve, cylinder, darker, edge, ellipse, gilded, glow, group,
-                     hsv, inner_shadow, lighter, linear, mirror, path, picture, place, polar, radial, ring, scalloped,
-                     shaded, tapered, wire)
+from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_DARK, INK, PLUM, SAFFRON, SAPPHIRE, SILVER, SKY, TEAL, WHITE,
+                     blob, box, circle, curve, cylinder, darker, edge, ellipse, gilded, glow, group, hsv, lighter,
+                     linear, mirror, path, picture, place, radial, ring, scalloped, shaded, tapered, wire)
 from art.lib.color import from_rgb
-from art.lib.motifs import bead, line_mandala, pearl, posy, sparkle
+from art.lib.motifs import bead, line_mandala, pearl, posy
 from art.scenes.designers.ring import boxed_ring, diamonds, engravings, stickers
 
 # The tints that the scenes use, in their order. The first brush is the rainbow.
@@ -28,9 +26,11 @@ def enamel_pot(color):
     """A gold dish of wet enamel from above, about 84 across."""
     pool = circle(0, 0, 30)
     wet = radial(lighter(color, 0.25), color, color, darker(color, 0.3), centre=(0.6, 0.66), radius=0.66)
-    return group(glow(0, 3, 43, INK, 1), gilded(scalloped(circle(0, 0, 36), 14, 0.7)), ring(pearl(2.8), 14, 36.5, 180 / 14),
-                 pool.fill(wet), wire(pool, 3.5), tapered(curve((-21, 2), (-15, -14), (2, -21)), 2, 8, 3).fill(WHITE, 0.8),
-                 circle(11, -18, 2.4).fill(WHITE, 0.8), tapered(curve((21, 6), (16, 16), (5, 21)), 0, 3, 0).fill(WHITE, 0.5))
+    dish = gilded(scalloped(circle(0, 0, 36), 14, 0.7)) + ring(pearl(2.8), 14, 36.5, 180 / 14)
+    gleams = group(tapered(curve((-21, 2), (-15, -14), (2, -21)), 2, 8, 3).fill(WHITE, 0.8),
+                   circle(11, -18, 2.4).fill(WHITE, 0.8),
+                   tapered(curve((21, 6), (16, 16), (5, 21)), 0, 3, 0).fill(WHITE, 0.5))
+    return group(glow(0, 3, 43, INK, 1), dish, pool.fill(wet), wire(pool, 3.5), gleams)
 
 
 def brush(*colors):
@@ -38,7 +38,8 @@ def brush(*colors):
     hair = path("M0 50 C-2 40 -13 36 -12 22 C-11 14 -8 10 -6 8 L6 8 C10 12 13 18 12 26 C11 38 6 44 0 50Z")
     paint = linear(*colors) if len(colors) > 1 else cylinder(colors[0])
     handle = path("M-6 -4 C-9 -20 -6 -40 -3 -48 Q0 -52 3 -48 C6 -40 9 -20 6 -4Z")
-    return group(handle.fill(paint, outline=edge(colors[0]), width=1.4), hair.fill(paint, outline=edge(colors[-1]), width=1.4),
+    return group(handle.fill(paint, outline=edge(colors[0]), width=1.4),
+                 hair.fill(paint, outline=edge(colors[-1]), width=1.4),
                  tapered(curve((-5, 16), (-7, 25), (-3, 35)), 1, 3.5, 0).fill(WHITE, 0.75),
                  box(0, 2, 15, 16, 3).fill(cylinder(GOLD), outline=edge(GOLD), width=1.2),
                  place(pearl(2), ((-4.5, 2), (0, 2), (4.5, 2)))).rotated(42)
@@ -48,7 +49,7 @@ def _brush_thumbnail(channels):
     colors = (_color(channels),) if channels else _RAINBOW
     sweep = tapered(curve((-26, 24), (-6, 27), (12, 19), (29, 24)), 8, 17, 14, 3)
     stroke = sweep.fill(linear(*colors, colors[-1], end=(1, 0)), outline=darker(colors[-1], 0.25), width=1)
-    return tile(88, 84, CREAM, stroke + brush(*colors).at(3, -5, 0.76))
+    return tile(88, 84, CREAM, stroke + brush(*colors).at(2, -3, 0.7))
 
 
 def _palette():
@@ -79,11 +80,15 @@ def _shapes_icon():
     return group(diamonds.diamond(2, CRIMSON).at(13, -13, 0.14, 12), diamonds.diamond(1, SKY).at(-7, 11, 0.18, -10))
 
 
+def _pattern_icon():
+    return engravings.swatch(engravings.PATTERNS[6]).scaled(0.72)
+
+
 def _brush_button():
     dish = circle(0, 0, 50)
     return group(glow(0, 5, 64, INK, 0.9), dish.fill(radial(WHITE, CREAM, BLUSH)), frame(dish, 12),
                  (tapered(curve((-30, 20 + i * 3), (-6, 25 + i * 3), (12, 15 + i * 3), (30, 17 + i * 3)), 3, 4, 4, 1)
-                  .fill(color) for i, color in enumerate(_RAINBOW)), brush(*_RAINBOW).at(5, -9, 0.86))
+                  .fill(color) for i, color in enumerate(_RAINBOW)), brush(*_RAINBOW).at(2, -5, 0.76))
 
 
 def _popup():
@@ -98,7 +103,7 @@ def assets():
     yield picture("p2_Ring_button.png", _BUTTON, lambda: tile(*_BUTTON, darker(PLUM, 0.25)))
     yield picture("p2_Ring_button-select.png", _BUTTON, lambda: tile(*_BUTTON, "#ffeaa6", chosen=True))
     ring_icons = (_palette, lambda: diamonds.diamond(1, SKY).scaled(0.235), _middle_icon, _small_icon)
-    diamond_icons = (_shapes_icon, _palette, _sticker_icon, lambda: engravings.swatch(engravings.PATTERNS[6]).scaled(0.72))
+    diamond_icons = (_shapes_icon, _palette, _sticker_icon, _pattern_icon)
     for number, (ring_icon, diamond_icon) in enumerate(zip(ring_icons, diamond_icons), 1):
         yield picture(f"p2_Ring_button-0{number}.png", (80, 80), ring_icon)
         yield picture(f"p2_Dimond__button0{number}.png", (80, 80), diamond_icon)

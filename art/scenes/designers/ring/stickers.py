@@ -1,9 +1,9 @@
 """The stickers for the diamond. The salon's close-ups use the first ten."""
 
-from art.lib import (CRIMSON, GOLD, INK, MARIGOLD, PINK, PLUM, SAFFRON, SKY, TEAL, WHITE, along, blob, box, circle,
-                     curve, ellipse, gilded, group, mirror, path, picture, place, ring, shaded, star, wire)
+from art.lib import (CRIMSON, INK, PINK, PLUM, SAFFRON, SKY, TEAL, WHITE, along, blob, box, circle, curve, ellipse,
+                     gilded, group, mirror, path, picture, place, ring, shaded, star, wire)
 from art.lib.motifs import (blossom, brooch, diya, elephant, gem, heart_shape, jewel, leaf, lotus, marigold, paisley,
-                            peacock, pearl, rose, sparkle)
+                            peacock, pearl, rose)
 
 SIZE = (76, 76)
 

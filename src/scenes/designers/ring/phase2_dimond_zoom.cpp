@@ -64,6 +64,7 @@ void Phase2_DimondZoom::build() {
     if (state().p2_RingNo != 0) ring_ = createSprite(this, "p2_Dimond__ring.png", {528, 29});
     addDiamond();
     createPanel();
+    scheduleOnce("Start_Vocal", 1.5s, Start_Vocal);
     setScale(0);
 }
 

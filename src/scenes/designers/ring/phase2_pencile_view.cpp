@@ -41,6 +41,7 @@ void Phase2_PencileView::build() {
     brush_ = addChild(makeNode<StampBrush>(), -10);
     brush_->setPosition({386.99f, 672.74f});
     createPanel();
+    scheduleOnce("Start_Vocal", 1.5s, Start_Vocal);
     setScale(0);
 }
 

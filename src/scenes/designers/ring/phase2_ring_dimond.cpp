@@ -36,6 +36,7 @@ void Phase2_RingDimond::build() {
     box_->setPosition(kBoxPosition);
     createPanel();
     ViewStartEntry(0s);
+    scheduleOnce("Start_Vocal", 1.5s, Start_Vocal);
 }
 
 void Phase2_RingDimond::createPanel() {

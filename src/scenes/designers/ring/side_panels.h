@@ -17,6 +17,11 @@ inline constexpr Color kRingColors[] = {{255, 102, 0},  {51, 51, 255}, {255, 0, 
                                         {11, 176, 206}, {0, 153, 0},   {153, 0, 255},  {255, 255, 0},
                                         {255, 0, 102},  {0, 102, 51},  {209, 209, 209}};
 
+/// These layers have no opening line: it is an empty one, said a while after they are built.
+inline void Start_Vocal() {
+    playSFX("");
+}
+
 /// Places at one x, from the top down.
 std::vector<Point> column(float x, std::initializer_list<float> heights);
 
