@@ -29,8 +29,8 @@ def _showcase(lower, upper):
     arch = cusped_arch(168, 296, 3, 86)
     return group(arch.fill(linear(darker(PLUM, 0.45), mix(PLUM, PINK, 0.3))), arch.fill(lattice(28, SKY, 0.12, "ogee")),
                  glow(0, -76, 90, _LAMPLIGHT, 1, 84), glow(0, -208, 84, _LAMPLIGHT, 0.8, 60),
-                 inner_shadow(arch, 16, NIGHT, 0.7), lower.at(0, -6), upper.at(0, -162), _carved(line((-82, -158), (82, -158)), 6), _carved(arch, 13),
-                 props.shelf(206).at(0, -4))
+                 inner_shadow(arch, 16, NIGHT, 0.7), lower.at(0, -6), upper.at(0, -162),
+                 _carved(line((-82, -158), (82, -158)), 6), _carved(arch, 13), props.shelf(206).at(0, -4))
 
 
 def wall():
