@@ -122,7 +122,9 @@ TEST_F(HaldiRecipe, TheHiddenSpoonCannotBeTakenWhileItPours) {
     takeSounds();
     tap(spoon());
     EXPECT_THAT(takeSounds(), IsEmpty());
-    wait(1.4s);
+    wait(0.4s);
+    shot("tipping");
+    wait(1s);
     pourBowl("Bession");
     EXPECT_THAT(takeSounds(), Contains("now add some turmeric powder.mp3"));
 }

@@ -6,8 +6,8 @@ from functools import cache
 
 from art.cast import cloth, eyes, face, mouth, people, skin
 from art.cast.figure import Figure
-from art.lib import (CREAM, GOLD, LEAF, PINK, WHITE, along, cast_shadow, circle, darker, ellipse,
-                     glow, group, lighter, linear, mirror, path, placed, rect, swag, tapered)
+from art.lib import (CREAM, GOLD, LEAF, PINK, WHITE, along, cast_shadow, circle, darker, ellipse, glow, group, lighter,
+                     linear, mirror, path, placed, rect, swag, tapered)
 from art.lib.animation import show
 from art.lib.motifs import bead, blossom, bud, jasmine, pearls, rose
 from art.scenes.henna.haldi.vessel import PASTE, grains
@@ -57,7 +57,8 @@ def _toe(radius):
 def _leg(side):
     """`side` is 1 on the screen's right and -1 on its left."""
     tone = BRIDE.skin
-    leg = group(_LEG.fill(skin.rounded(tone), outline=skin.contour(tone), width=1.4), glow(-3, 470, 11, skin.light(tone), 0.7, 60),
+    leg = group(_LEG.fill(skin.rounded(tone), outline=skin.contour(tone), width=1.4),
+                glow(-3, 470, 11, skin.light(tone), 0.7, 60),
                 glow(0, 594, 12, skin.light(tone), 0.7, 16), (_toe(r).at(x, y, turn=turn) for x, y, r, turn in _TOES))
     return leg.scaled(side, 1).at(MIDLINE + side * LEG_APART, 0)
 
@@ -68,38 +69,43 @@ def _flower_string(shape, size, count):
 
 def _anklets():
     string = swag((-14, 558), (15, 558), 4)
-    return mirror((along(bead(2.2), string.at(0, 7), 6) + _flower_string(string, 5, 5)).at(MIDLINE + LEG_APART, 0), MIDLINE)
+    return mirror((along(bead(2.2), string.at(0, 7), 6) + _flower_string(string, 5, 5)).at(MIDLINE + LEG_APART, 0),
+                  MIDLINE)
 
 
 def _skirt_behind():
-    """The skirt where it spreads over the seat and falls behind her legs."""
-    color = BRIDE.bottom
-    shape = path("M0 30 H60 C96 40 112 56 114 84 C116 130 116 180 124 236 Q70 254 0 250").symmetric()
-    folds = group(cloth.crease(f"M{x * 0.85} 84 Q{x * 0.9} 170 {x} 240", color, 7) for x in (78, 96, 112))
-    return _at_waist(group(cloth.outlined(shape, darker(color, 0.1)), shape.fill(cloth.sprigs(BRIDE, 24)), mirror(folds),
-                           cloth.braid(path("M-118 234 Q0 260 118 234"), 14, GOLD, BRIDE.accent),
-                           glow(0, 170, 110, darker(color, 0.8), 0.95, 130).clipped(shape)))
+    """The inside of the skirt, in the shade behind her legs."""
+    color = darker(BRIDE.bottom, 0.35)
+    shape = path("M-90 120 H90 L104 240 Q0 256 -104 240Z")
+    folds = (cloth.crease(f"M{x * 0.7} 140 L{x} 244", color, 7) for x in (-76, -56, 0, 56, 76))
+    return _at_waist(group(shape.fill(linear(darker(color, 0.6), color)), folds,
+                           cloth.braid(swag((-102, 240), (102, 240), 8), 10, darker(GOLD, 0.2), darker(LEAF, 0.3))))
 
 
 def _lap():
-    """The skirt over her thighs and knees, gathered up to bare her shins."""
+    """The skirt over her knees: gathered up in front to bare her shins, and falling to the floor on either side."""
     color = BRIDE.bottom
-    hem = path("M-76 140 Q-54 132 -30 137 Q0 146 30 137 Q54 132 76 140")
-    flank = path("M-33 0 C-56 8 -80 28 -82 58 C-84 82 -76 104 -79 140")
-    shape = flank.then(hem).then(flank.flipped().reversed()).closed()
+    half_hem = path("M0 140 C20 140 30 132 48 137 C76 146 66 206 92 238 Q106 252 126 240")
+    flank = path("M126 240 C116 190 114 130 106 84 C100 40 70 14 33 0 H0")
+    shape, hem = half_hem.then(flank).symmetric(), half_hem.flipped().reversed().then(half_hem)
     # The light lies on her thighs, and the cloth is in shade where it drops from her knees.
-    light = linear((0, darker(color, 0.2)), (0.25, color), (0.52, lighter(color, 0.3)), (0.7, color), (1, darker(color, 0.22)))
-    falls = group(cloth.crease(data, color, 5, 0.5) for data in ("M66 84 Q68 110 66 134", "M46 100 Q50 116 48 132", "M30 10 Q62 24 72 58"))
-    sags = (cloth.crease(f"M{-half} {y} Q0 {y + 26} {half} {y}", color, 4, 0.5) for half, y in ((22, 34), (18, 62), (24, 92), (30, 108)))
+    light = linear((0, darker(color, 0.2)), (0.14, color), (0.3, lighter(color, 0.25)), (0.44, color),
+                   (1, darker(color, 0.25)))
+    knee = tapered(path("M44 14 C84 36 86 84 70 126"), 0, 9, 0).fill(darker(color, 0.45), 0.45)
+    falls = [cloth.crease(data, color, 6, 0.5)
+             for data in ("M84 96 Q84 170 102 230", "M98 80 Q100 160 114 228", "M46 102 Q50 116 46 128")]
+    sags = (cloth.crease(f"M{-half} {y} Q0 {y + 24} {half} {y}", color, 4, 0.4)
+            for half, y in ((22, 34), (16, 62), (22, 90), (28, 108)))
     return _at_waist(group(
         cast_shadow(shape, 0, 5, 5, 0.35), shape.fill(light, outline=darker(color, 0.5), width=1.8),
-        mirror(glow(40, 80, 34, CREAM, 0.5, 22) + falls), sags, shape.fill(cloth.sprigs(BRIDE, 24)),
+        mirror(group(glow(40, 80, 36, CREAM, 0.5, 24), knee, falls)), sags, shape.fill(cloth.sprigs(BRIDE, 24)),
         along(bead(2.6), hem.at(0, 10), gap=9), cloth.braid(hem, 14, GOLD, BRIDE.accent),
         cloth.braid(swag((-33, 2), (33, 2), 5), 9, GOLD, BRIDE.accent)))
 
 
 def _necklace():
-    return _at_waist(_flower_string(path("M-19 -126 C-24 -92 24 -92 19 -126"), 5.6, 9) + bud(13).at(0, -84) + rose(7.5).at(0, -98))
+    string = path("M-19 -126 C-24 -92 24 -92 19 -126")
+    return _at_waist(_flower_string(string, 5.6, 9) + bud(13).at(0, -84) + rose(7.5).at(0, -98))
 
 
 def _behind_face(slot):
@@ -133,7 +139,8 @@ def _smear(x, y, length, width, turn, chance):
 def _coat(left, top, width, height, seed):
     """A film of paste under rows of thick smears."""
     chance = random.Random(seed)
-    marks = (_smear(x + chance.uniform(-6, 6), y + chance.uniform(-5, 5), chance.uniform(26, 38), chance.uniform(10, 14),
+    marks = (_smear(x + chance.uniform(-6, 6), y + chance.uniform(-5, 5), chance.uniform(26, 38),
+                    chance.uniform(10, 14),
                     chance.uniform(-40, -12), chance)
              for y in range(top, top + height, 23) for x in range(left, left + width, 34))
     return group(rect(left - 20, top - 20, width + 40, height + 40).fill(PASTE, 0.55), marks)
@@ -148,7 +155,8 @@ def _on_skin(paste, bare, *covers):
 def _face_paste():
     chance = random.Random(3)
     cheek = group(_smear(60 - 4 * i, y, 42 - 6 * i, 19, 165, chance) for i, y in enumerate((50, 66, 81)))
-    marks = group(mirror(cheek + _smear(40, -52, 50, 16, 190, chance)), _smear(0, 108, 34, 13, 0, chance), _smear(0, 43, 9, 13, -90, chance))
+    marks = group(mirror(cheek + _smear(40, -52, 50, 16, 190, chance)), _smear(0, 108, 34, 13, 0, chance),
+                  _smear(0, 43, 9, 13, -90, chance))
     spared = group(mirror(glow(46, 8, 70, "#000", 1, 54) + glow(46, 10, 56, "#000", 1, 40)), eyes.brows(BRIDE, "#000"),
                    eyes.openings(BRIDE).fill("#000", outline="#000", width=9),
                    mouth.outline(BRIDE).fill("#000", outline="#000", width=5), circle(*face.BINDI, 7).fill("#000"))

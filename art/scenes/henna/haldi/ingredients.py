@@ -2,8 +2,8 @@
 
 import random
 
-from art.lib import (CLAY, CREAM, GOLD, PLUM, SAPPHIRE, WHITE, along, circle, darker, ellipse, group, lighter,
-                     linear, path, picture, placed, rect, soft_shadow, stage, tapered, wire)
+from art.lib import (CLAY, CREAM, GOLD, PLUM, SAPPHIRE, WHITE, along, circle, darker, ellipse, group, lighter, linear,
+                     path, picture, placed, rect, soft_shadow, stage, tapered, wire)
 from art.lib.motifs import blossom, paisley
 from art.lib.particles import Emitter, particles
 from art.scenes.henna.haldi.vessel import FLOUR, MILK, OIL, TURMERIC, Vessel, heap, pool
@@ -29,7 +29,8 @@ def _flour_bowl():
 
 def _turmeric_bowl():
     bowl = TURMERIC_BOWL
-    paint = along(paisley(24, "#f7609f").rotated(70), bowl.girdle(23, 0.96), 8) + bowl.girdle(40, 0.8).dotted(GOLD, 3.5, 8)
+    paint = group(along(paisley(24, "#f7609f").rotated(70), bowl.girdle(23, 0.96), 8),
+                  bowl.girdle(40, 0.8).dotted(GOLD, 3.5, 8))
     return bowl.inside(lighter(PLUM, 0.2)) + bowl.outside(PLUM, paint)
 
 
@@ -41,7 +42,8 @@ def _milk_bowl():
 
 def _glass_front():
     bowl = OIL_BOWL
-    flutes = (path("M", (x, bowl.rim + 24), "Q", (x, 28), (x * 0.45, 47)).stroke(WHITE, 1.6, 0.4) for x in (-42, -16, 16, 42))
+    flutes = (path("M", (x, bowl.rim + 24), "Q", (x, 28), (x * 0.45, 47)).stroke(WHITE, 1.6, 0.4)
+              for x in (-42, -16, 16, 42))
     return group(flutes, bowl.wall.stroke("#3f8fa3", 2), bowl.gleam(), wire(bowl.girdle(0, 1), 5))
 
 
@@ -58,24 +60,28 @@ def _within(bowl, contents):
 
 def _powder(bowl, color, spoonfuls):
     """After that many spoonfuls have been taken."""
-    return _within(bowl, heap(color, bowl.rx - 4 - 3 * spoonfuls, 54 - 7.5 * spoonfuls).at(0, bowl.rim + 4 + 2.5 * spoonfuls))
+    mound = heap(color, bowl.rx - 4 - 3 * spoonfuls, 54 - 7.5 * spoonfuls)
+    return _within(bowl, mound.at(0, bowl.rim + 4 + 2.5 * spoonfuls))
 
 
 def _sliding_powder(bowl, color, share):
-    return heap(color, bowl.rx * share, 34 * share).at(bowl.rx * (1.08 - share), bowl.rim + 12, turn=-14).clipped(bowl.mouth)
+    mound = heap(color, bowl.rx * share, 34 * share)
+    return mound.at(bowl.rx * (1.08 - share), bowl.rim + 12, turn=-14).clipped(bowl.mouth)
 
 
 def _tilted_level(bowl, color, depth):
     """A liquid that lies level while the bowl is tilted, `depth` above the lip."""
     paint = linear(lighter(color, 0.45), (0.25, color), (1, darker(color, 0.15)))
-    return rect(-200, -depth, 400, 110).fill(paint, outline=lighter(color, 0.7), width=3).at(bowl.rx, bowl.rim, turn=-TILT)
+    liquid = rect(-200, -depth, 400, 110).fill(paint, outline=lighter(color, 0.7), width=3)
+    return liquid.at(bowl.rx, bowl.rim, turn=-TILT)
 
 
 def _oil(depth=None):
     bowl = OIL_BOWL
     if depth is None:
         body = rect(-70, bowl.rim + 12, 140, 80).fill(linear(lighter(OIL, 0.15), darker(OIL, 0.25)))
-        bubbles = (circle(x, y, r).stroke(lighter(OIL, 0.8), 1.2) for x, y, r in ((26, 20, 3.5), (35, 9, 2), (-8, 33, 2.4)))
+        bubbles = (circle(x, y, r).stroke(lighter(OIL, 0.8), 1.2)
+                   for x, y, r in ((26, 20, 3.5), (35, 9, 2), (-8, 33, 2.4)))
         liquid = group(body, bubbles, pool(lighter(OIL, 0.15), 63, 17).at(0, bowl.rim + 12))
     else:
         liquid = _tilted_level(bowl, OIL, depth)
@@ -93,10 +99,12 @@ def _falling(color, lip, seed):
     chance, (x, y), floor = random.Random(seed), stage(*lip), stage(0, 392)[1]
     fall = path("M", (x - 5, y - 4), "Q", (x + 22, y + 12), (x + 28, floor))
     dust = (circle(*fall.point(t), chance.uniform(0.8, 2.4)).at(chance.gauss(0, 3 + 11 * t), 0).fill(
-        chance.choice((color, lighter(color, 0.6), darker(color, 0.15)))) for t in (chance.random() for _ in range(150)))
+        chance.choice((color, lighter(color, 0.6), darker(color, 0.15))))
+            for t in (chance.random() for _ in range(150)))
     puffs = (circle(x + 28 + dx, floor - chance.uniform(0, 8), chance.uniform(8, 13)).fill(lighter(color, 0.3), 0.6)
              for dx in (-24, -12, 0, 12, 24))
-    return group(tapered(fall, 11, 15 + 2 * seed, 24).fill(linear(color, lighter(color, 0.2), (color, 0.75))), puffs, dust)
+    return group(tapered(fall, 11, 15 + 2 * seed, 24).fill(linear(color, lighter(color, 0.2), (color, 0.75))), puffs,
+                 dust)
 
 
 def _stream(texture, size, life):
@@ -109,7 +117,8 @@ def _drop(color):
 
 
 def assets():
-    for name, size, bowl, draw in (("Bession", WIDE, FLOUR_BOWL, _flour_bowl), ("Haldi", NARROW, TURMERIC_BOWL, _turmeric_bowl),
+    for name, size, bowl, draw in (("Bession", WIDE, FLOUR_BOWL, _flour_bowl),
+                                   ("Haldi", NARROW, TURMERIC_BOWL, _turmeric_bowl),
                                    ("Almond", NARROW, OIL_BOWL, _oil_bowl)):
         yield picture(f"{name}_Bowl_1.png", size, _shadow, bowl)
         yield picture(f"{name}_Bowl_2.png", size, draw)

@@ -3,8 +3,8 @@
 import math
 
 from art.lib import (CREAM, CRIMSON, GOLD, TEAL, WHITE, WOOD, along, circle, curve, darker, edge, ellipse, glow, group,
-                     lerp, lighter, line, linear, mix, path, picture, radial, rect, shaded, soft_shadow, spread, tapered,
-                     wire)
+                     lerp, lighter, line, linear, mix, path, picture, radial, rect, shaded, soft_shadow, spread,
+                     tapered, wire)
 from art.lib.motifs import blossom, gem, jasmine, marigold, petal, sparkle
 from art.scenes.henna.haldi.vessel import FLOUR, MILK, OIL, PASTE, TURMERIC, Vessel, grains, heap, pool
 
@@ -26,9 +26,11 @@ def painted_wall(bowl, color=CRIMSON):
 
 def _dish():
     rim, well = ellipse(0, 14, 196, 56), ellipse(0, 15, 172, 46)
-    flowers = ((marigold(15), -160, 16), (jasmine(10), -139, 34), (marigold(14, "#ffcb1f"), 160, 18), (jasmine(10), 138, 35),
+    flowers = ((marigold(15), -160, 16), (jasmine(10), -139, 34), (marigold(14, "#ffcb1f"), 160, 18),
+               (jasmine(10), 138, 35),
                (marigold(13), 114, 43))
-    return group(shaded(rim.at(0, 6), darker(GOLD, 0.25)), shaded(rim, GOLD), ellipse(0, 14, 185, 51).dotted(CREAM, 4, 10),
+    return group(shaded(rim.at(0, 6), darker(GOLD, 0.25)), shaded(rim, GOLD),
+                 ellipse(0, 14, 185, 51).dotted(CREAM, 4, 10),
                  well.fill(linear(darker(GOLD, 0.3), lighter(GOLD, 0.3)), outline=edge(GOLD), width=1.2),
                  soft_shadow(8, 32, 130, 28, 0.5), (flower.at(x, y) for flower, x, y in flowers))
 
@@ -47,7 +49,8 @@ def smooth_paste(rx, ry, turn=0, color=PASTE):
     paint = radial((0, lighter(color, 0.35)), (0.7, color), (1, darker(color, 0.2)), centre=(0.44, 0.45), radius=0.6)
     tracks = (swirl(rx, ry, turn + arm, laps=1.05) for arm in (0, 180))
     return group(ellipse(0, 0, rx, ry).fill(paint),
-                 ([tapered(track, 0, 6, 0).fill(darker(color, 0.25), 0.6), tapered(track, 0, 4, 0).at(-1, -3).fill(CREAM, 0.6)]
+                 ([tapered(track, 0, 6, 0).fill(darker(color, 0.25), 0.6),
+                   tapered(track, 0, 4, 0).at(-1, -3).fill(CREAM, 0.6)]
                   for track in tracks))
 
 
@@ -78,10 +81,12 @@ def _stirred(amount, turn):
     left = 1 - amount
     streaks = (tapered(swirl(124, 39, turn + 72 * arm, 0.1, 0.95, 0.7), 0, 15 * left, 0).fill(color, 0.9)
                for arm, color in enumerate((MILK, TURMERIC, FLOUR, MILK, darker(TURMERIC, 0.1))))
-    lumps = (heap(FLOUR if i % 2 else TURMERIC, 20 * left, 16 * left).at(swirl(100, 28, turn, 0.3).point(i / 5)) for i in range(6))
+    lumps = (heap(FLOUR if i % 2 else TURMERIC, 20 * left, 16 * left).at(swirl(100, 28, turn, 0.3).point(i / 5))
+             for i in range(6))
     shine = [sparkle(r).at(x, y) for x, y, r in ((-62, -12, 13), (70, 8, 9), (18, -24, 7))]
     return group(smooth_paste(131, 43, turn, mix(lighter(FLOUR, 0.3), PASTE, 0.35 + 0.65 * amount)),
-                 [streaks, grains(TURMERIC, 110, 32, round(120 * left)), left > 0.3 and lumps] if left else shine).at(SURFACE)
+                 [streaks, grains(TURMERIC, 110, 32, round(120 * left)),
+                  left > 0.3 and lumps] if left else shine).at(SURFACE)
 
 
 def _paste(number):
@@ -110,7 +115,8 @@ def _handle():
 
 def _spoon():
     hollow = radial(lighter(_WOOD, 0.35), darker(_WOOD, 0.3), centre=(0.6, 0.75), radius=0.75)
-    return _handle() + group(shaded(ellipse(0, 2, 35, 19), _WOOD), ellipse(0, -1, 30, 13).fill(hollow)).at(SCOOP, turn=10)
+    scoop = shaded(ellipse(0, 2, 35, 19), _WOOD) + ellipse(0, -1, 30, 13).fill(hollow)
+    return _handle() + scoop.at(SCOOP, turn=10)
 
 
 def _stirring_spoon():
@@ -120,6 +126,10 @@ def _stirring_spoon():
     return _handle() + group(ellipse(-2, 3, 34, 12).stroke(darker(color, 0.15), 2.5, 0.6), shaded(neck, _WOOD),
                              tapered(path("M-30 0 Q-8 14 25 -3"), 1, 10, 1).fill(color),
                              glow(-8, 5, 12, WHITE, 0.7, 3)).at(SCOOP[0] - 4, SCOOP[1] - 4)
+
+
+def _spoonful(color):
+    return heap(color, 29, 26).at(SCOOP, turn=8)
 
 
 def _underside():
@@ -136,4 +146,4 @@ def assets():
     for name, draw in (("Haldi_Spoon_1", _underside), ("Haldi_Spoon_2", _spoon), ("SpoonDown", _stirring_spoon)):
         yield picture(f"{name}.png", SPOON_CANVAS, draw)
     for number, color in ((2, FLOUR), (3, TURMERIC)):
-        yield picture(f"Spoon_Item_{number}.png", SPOON_CANVAS, lambda color: heap(color, 29, 26).at(SCOOP, turn=8), color)
+        yield picture(f"Spoon_Item_{number}.png", SPOON_CANVAS, _spoonful, color)

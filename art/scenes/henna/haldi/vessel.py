@@ -41,12 +41,14 @@ class Vessel:
         return path("M", (-rx, self.rim + drop), "A", (rx, self.ry), "0 0 0", (rx, self.rim + drop))
 
     def inside(self, color):
-        hollow = radial((0, lighter(color, 0.35)), (0.55, color), (1, darker(color, 0.38)), centre=(0.58, 0.85), radius=0.8)
+        hollow = radial((0, lighter(color, 0.35)), (0.55, color), (1, darker(color, 0.38)), centre=(0.58, 0.85),
+                        radius=0.8)
         return self.mouth.fill(hollow)
 
     def stand(self, color=GOLD):
         half, y = self.rx * 0.46, self.foot
-        shape = path("M", (6 - half, y - 24), "L", (-half, y - 9), "A", (half, 9), "0 0 0", (half, y - 9), "L", (half - 6, y - 24), "Z")
+        shape = path("M", (6 - half, y - 24), "L", (-half, y - 9), "A", (half, 9), "0 0 0", (half, y - 9), "L",
+                     (half - 6, y - 24), "Z")
         return shape.fill(cylinder(color, 0.4), outline=edge(color), width=1.6)
 
     def gleam(self):
@@ -77,8 +79,10 @@ def heap(color, half, height):
                  "C", (half * 0.28, -height), (half * 0.6, -height * 0.32), (half, 0),
                  "A", (half, near), "0 0 1", (-half, 0), "Z")
     paint = linear(lighter(color, 0.5), (0.5, color), (1, darker(color, 0.2)), start=(0.25, 0.1), end=(0.85, 0.9))
-    slides = (tapered(path("M", (x * 0.2, -height * 0.8), "Q", (x * 0.5, -height * 0.2), (x, near * 0.4)), 0, half / 16, 0)
-              .fill(darker(color, 0.25) if x > 0 else lighter(color, 0.7), 0.4) for x in spread(-half * 0.6, half * 0.7, 4))
+    slides = (tapered(path("M", (x * 0.2, -height * 0.8), "Q", (x * 0.5, -height * 0.2), (x, near * 0.4)), 0, half / 16,
+                      0)
+              .fill(darker(color, 0.25) if x > 0 else lighter(color, 0.7), 0.4)
+              for x in spread(-half * 0.6, half * 0.7, 4))
     return group(shape.fill(paint, outline=darker(color, 0.22), width=1), slides,
                  grains(color, half * 0.62, (height + near) * 0.36, round(half * 1.3)).at(0, (near - height) * 0.3))
 
