@@ -1,7 +1,7 @@
 """Buns, loops and what ties them."""
 
 from art.lib import (CRIMSON, GOLD, INK, PINK, along, circle, curve, ellipse, group, lerp, path, polar, shaded,
-                     soft_shadow, spread, turned, wire)
+                     spread, turned, wire)
 from art.lib.motifs import bud, dangle, jasmine, pearl
 from art.scenes.hair.styles.dyes import DEEP
 from art.scenes.hair.styles.strands import eased, lock, outline, tail, tress
@@ -16,7 +16,8 @@ def spiral(centre, outer, inner, start, end, squash=1.0):
 def bed(centre, rx, ry=None):
     """The dark heart of a bun, with the bun's shadow."""
     (x, y), ry = centre, ry or rx
-    return soft_shadow(x + 3, y + 9, rx * 1.3, ry * 1.3, 0.55) + ellipse(x, y, rx * 0.9, ry * 0.9).fill(DEEP)
+    return group((ellipse(x + 1, y + 4, rx + spill, ry + spill).fill(DEEP, 0.15) for spill in (-4, 1, 6)),
+                 ellipse(x, y, rx * 0.85, ry * 0.85).fill(DEEP))
 
 
 def rosette(centre, radius, done=1.0, squash=1.0):
@@ -39,7 +40,7 @@ def loop(root, angle, length, width, profile=(0.14, 0.5, 0.88, 1, 0.72, 0), lock
 
     edges = [edge(across) for across in spread(-1, 1, locks + 1)]
     shape = outline(edges[0] + edges[-1][::-1])
-    return group(shape.fill(INK, 0.3).at(2, 6), shape.stroke(INK, 10, 0.16).at(1, 3),
+    return group(shape.fill(DEEP, 0.3).at(1, 6), shape.stroke(DEEP, 10, 0.16).at(1, 3),
                  (lock(a, b, (0.6,), rim=0.45) for a, b in zip(edges, edges[1:])), shape.stroke(DEEP, 1.8))
 
 
@@ -48,12 +49,12 @@ def roll(centre, rx, ry, locks=7):
     x, y = centre
 
     def edge(across):
-        belly = ry * (1 - 0.42 * across ** 2)
+        belly = ry * (1 - 0.16 * across ** 2)
         return [(x + across * (rx * 0.16 + rx * 0.84 * polar(1, angle)[0]), y + polar(ry if angle < 90 else belly, angle)[1])
-                for angle in spread(0, 160, 20)]
+                for angle in spread(0, 172, 20)]
 
     edges = [edge(across) for across in spread(-1, 1, locks + 1)]
-    return group(bed(centre, rx, ry * 0.95), (lock(a, b, (0.45,)) for a, b in zip(edges, edges[1:])))
+    return group(bed((x, y - ry * 0.04), rx * 0.97, ry * 0.92), (lock(a, b, (0.45,)) for a, b in zip(edges, edges[1:])))
 
 
 def band(spot, width=44, turn=0):

@@ -1,68 +1,85 @@
-"""The styles with a bow and with curls. A recipe takes a picture's number and returns its layers, back to front."""
+"""The styles with a bow and with curls."""
 
-from art.lib import CRIMSON, along, curve, group, lerp
-from art.lib.motifs import brooch, pearl, rose
-from art.scenes.hair.styles.buns import band, loop, roll
+from art.lib import CRIMSON, PINK, along, curve, group, lerp, path
+from art.lib.motifs import brooch, jewel, pearl, pearls, rose
+from art.scenes.hair.styles.buns import band, loop
+from art.scenes.hair.styles.dyes import DEEP
 from art.scenes.hair.styles.head import gathered
-from art.scenes.hair.styles.plaits import FISHTAIL, plait, ringlet
+from art.scenes.hair.styles.plaits import FISHTAIL, ROOTED, plait, ringlet
 from art.scenes.hair.styles.steps import progress, sided
-from art.scenes.hair.styles.strands import stretch, tail
+from art.scenes.hair.styles.strands import lock, outline, tail
 
-_BOW = (0.2, 0.42, 0.7, 0.92, 1, 0.96, 0.78, 0.12)
+_KNOT = (4, 261)
 
 
-def _bow_half(side, step, knot):
-    """One side of the bow: drawn out, smoothed, folded back on itself in four steps, and pinned."""
-    if step < 1:
-        return None
+def _bow_loop(side, size):
+    """Half a bow: hair that fans out from the knot and turns under."""
+    def edge(across):
+        tip = (176 - 26 * across ** 2 + 8 * (1 - across) - 14 * (1 - abs(across)) ** 2, across * 62 - 12)
+        line = sided(side, (0, across * 14), (56, across * 40 - 6), (122, across * 76 - 14), tip)
+        return [(_KNOT[0] + x * size, _KNOT[1] + y * size) for x, y in line.points(20)]
+
+    edges = [edge(index / 4) for index in range(-4, 5)]
+    shape = outline(edges[0] + [each[-1] for each in edges] + edges[-1][::-1])
+    fold = path("M 14 0 Q 56 -22 84 -14 Q 56 4 14 0 Z").scaled(side * size, size).at(_KNOT)
+    return group(shape.stroke(DEEP, 14, 0.25).at(0, 4), shape.stroke(DEEP, 4),
+                 (lock(a, b, (0.62,), rim=0.35) for a, b in zip(edges, edges[1:])), fold.fill(DEEP, 0.6))
+
+
+def _bow_half(side, step):
+    """One side of the bow: drawn out in two steps, folded back on itself in four, and pinned."""
     if step < 3:
-        return tail(sided(side, (0, 261), (90, 268), (170, 300), (200 + 32 * step, 390 - 30 * step)), 50 + 14 * step)
+        drawn = sided(side, (0, 261), (90, 268), (170, 300), (180 + 42 * step, 420 - 44 * step))
+        return step > 0 and tail(drawn, 50 + 14 * step)
     folded = min(1, (step - 2) / 5)
-    ends = step < 6 and tail(sided(side, (60, 266), (170, 272), (lerp(290, 220, folded), lerp(330, 300, folded))), 60)
-    return group(ends, loop(knot, side * lerp(94, 84, folded), lerp(110, 186, min(1, folded * 1.25)), lerp(56, 142, folded), _BOW, 5))
+    ends = sided(side, (40, 264), (160, 270), (lerp(300, 230, folded), lerp(330, 310, folded)))
+    return group(step < 7 and tail(ends, 62), _bow_loop(side, lerp(0.4, 1, folded)))
+
+
+def _looped_plait(picture, side, parted, raised):
+    """Half of the ponytail: parted, plaited in five steps, and carried across and up to the crown."""
+    if picture >= raised:
+        spine = sided(side, (10, 280), (46, 350), (22, 424), (-52, 442), (-116, 380), (-136, 270), (-132, 180), (-104, 116))
+        return plait(spine, 50, profile=(0.9, 1, 1, 1, 0.9, 0.7))
+    spine = sided(side, (6, 270), (80, 364), (118, 480), (140, 660))
+    return picture >= parted and plait(spine, 60, done=0.8 * progress(picture, parted + 1, parted + 5))
 
 
 def bow(picture):
     """A bow of hair, framed by two plaits that cross below it and rise to the crown."""
-    knot = (4, 261)
-
-    def looped(side, parted, first, raised):
-        if picture < parted:
-            return None
-        if picture >= raised:
-            spine = sided(side, (10, 280), (52, 350), (30, 424), (-50, 440), (-122, 370), (-146, 250), (-134, 170), (-104, 116))
-            return plait(spine, 52, profile=(0.9, 1, 1, 0.9, 0.7))
-        spine = sided(side, (6, 270), (84, 360), (122, 480), (140, 650))
-        return plait(spine, 60, done=0.85 * progress(picture, first, first + 4))
-
-    left = picture - 3
+    aside = 24 * (picture > 18)
+    width = 124 if picture < 4 or picture == 18 else 104 if picture < 11 else 88
+    rest = picture < 25 and tail(curve(_KNOT, (10 + aside, 420), (4 + 2 * aside, 650 if picture > 17 else 590)), width)
+    section = picture == 11 and tail(curve(_KNOT, (84, 310), (130, 400), (150, 510)), 62)
+    knot = loop((4, 298), 0, 74, 54, (0.7, 0.95, 1, 0.95, 0.7)) + brooch(20).at(_KNOT) if picture > 16 else band(_KNOT, 50)
     right = picture - 10 if picture > 11 else 0
-    rest = picture < 25 and tail(curve(knot, (10 + 24 * (picture > 18), 420), (4 + 40 * (picture > 18), 640 if picture > 17 else 590)),
-                                 (124 if picture < 4 else 104 if picture < 11 else 88 if picture != 18 else 120))
-    section = picture == 11 and tail(curve(knot, (84, 310), (130, 400), (150, 500)), 62)
-    centre = loop((4, 298), 0, 74, 54, (0.7, 0.95, 1, 0.95, 0.7)) + brooch(17).at(knot) if picture > 16 else band(knot, 50)
-    return (gathered(knot), group(rest, section, looped(1, 25, 26, 32)), group(looped(-1, 19, 20, 31)),
-            group(_bow_half(-1, left, knot)), group(_bow_half(1, right, knot)), centre)
+    return (gathered(_KNOT), group(rest, section, _looped_plait(picture, 1, 25, 32)), _looped_plait(picture, -1, 19, 31),
+            _bow_half(-1, picture - 3), _bow_half(1, right), knot)
+
+
+def _fishtail(picture, side, lifted, first, last):
+    """The lock by one ear: lifted, woven from the picture `first` to `last`, then laid across the head."""
+    if picture > last:
+        spine = sided(side, (144, 170), (132, 250), (72, 302), (-6, 296), (-62, 254))
+        return plait(spine, 62, FISHTAIL, profile=(0.3, 0.9, 1, 1, 0.85, 0.5))
+    if picture < lifted:
+        return tail(sided(side, (138, 160), (146, 290), (130, 420), (142, 550)), 56, 0.05, 3)
+    reach = 0 if picture < first - 1 else 30
+    spine = sided(side, (142, 170), (156 + reach / 2, 300), (174 + reach, 420), (196 + reach, 560))
+    woven = progress(picture, first, last)
+    return plait(spine, 62, FISHTAIL, 0.8 * woven, ROOTED) if woven else tail(spine, 62, 0.05, 3)
 
 
 def ringlets(picture):
-    """A cascade of curls under a raised crown, held by two fishtails."""
+    """A cascade of curls under a crown of jewels, held by two fishtails."""
     tie = (0, 336)
-    curls = [(4, 34, 530), (4, 0, 560), (5, -34, 535), (6, 68, 505), (6, -68, 510), (8, 100, 460), (8, -100, 465)]
-    made = [ringlet(curve((x * 0.3, 330), (x * 0.85, 390), (x * 1.1, bottom)), 50)
-            for first, x, bottom in curls[::-1] if picture >= first]
-    rest = picture < 8 and tail(curve(tie, (4, 460), (0, lerp(660, 520, progress(picture, 4, 8)))), 116)
-
-    def side_lock(side, lifted, first, last, crossed):
-        if picture >= crossed:
-            spine = sided(side, (150, 214), (122, 282), (56, 312), (-14, 296), (-66, 254))
-            return plait(spine, 62, FISHTAIL, profile=(0.7, 1, 1, 0.9, 0.6))
-        if picture < lifted:
-            return tail(sided(side, (140, 200), (140, 320), (128, 420), (140, 540)), 58, 0.3, 3)
-        reach = 1.0 if picture == 7 or picture == 8 else 1.14
-        spine = sided(side, (142, 200), (160 * reach, 320), (176 * reach, 420), (196 * reach, 540))
-        return plait(spine, 60, FISHTAIL, 0.85 * progress(picture, first, last))
-
-    roses = picture > 17 and [rose(size).at(x, y) for x, y, size in ((-34, 340, 17), (34, 340, 17), (0, 346, 23))]
-    return (group(gathered(tie), roll((0, 136), 128, 112, 11)), group(rest, made, band(tie, 56)),
-            side_lock(-1, 7, 10, 12, 13), group(side_lock(1, 15, 16, 17, 18), roses))
+    curls = ((8, 112, 490), (8, -112, 496), (6, 76, 540), (6, -76, 548), (5, 40, 590), (5, -40, 574), (4, 0, 612))
+    made = [ringlet(curve((x * 0.25, 330), (x * 0.85, 400), (x * 1.1, bottom)), 54, -1 if x < 0 else 1)
+            for first, x, bottom in curls if picture >= first]
+    rest = picture < 6 and tail(curve(tie, (4, 460), (0, 660 - 30 * (picture - 3))), 124)
+    arch = curve((-136, 140), (-80, 92), (0, 76), (80, 92), (136, 140))
+    crown = picture == 18 and group(pearls(arch, 5), along([jewel(9), pearl(6)], arch.at(0, -12), 11))
+    roses = picture == 18 and [rose(size, color).at(x, y) for x, y, size, color in
+                               ((-38, 342, 19, PINK), (38, 342, 19, PINK), (0, 348, 25, CRIMSON))]
+    return (group(gathered(tie), crown), group(rest, made, band(tie, 56)),
+            _fishtail(picture, -1, 7, 10, 12), group(_fishtail(picture, 1, 15, 16, 17), roses))

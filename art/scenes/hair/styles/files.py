@@ -7,7 +7,7 @@ from art.kit.panels import framed, tile
 from art.lib import (CREAM, CRIMSON, EMERALD, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE, box, bundle,
                      curve, glow, group, image, lighter, picture, radial)
 from art.lib.motifs import gold_frame, line_mandala, posy, sparkle
-from art.scenes.hair.styles import dressed, plaited, updos
+from art.scenes.hair.styles import dressed, long_plaits, twin_plaits, updos
 from art.scenes.hair.styles.body import BODY_CENTRE, body
 from art.scenes.hair.styles.buns import band
 from art.scenes.hair.styles.dyes import DYES, dyed
@@ -30,16 +30,16 @@ class Style:
 
 
 STYLES = (
-    Style(plaited.crossed_plaits, 19, (509, 278), (507, 405), (505, 518), 470, PINK),
-    Style(plaited.wreathed_chignon, 24, (380, 390), (379, 478), (505, 518), 500, SKY),
+    Style(twin_plaits.heart_plaits, 19, (509, 278), (507, 405), (505, 518), 470, PINK),
+    Style(twin_plaits.wreathed_chignon, 24, (380, 390), (379, 478), (505, 518), 500, SKY),
     Style(updos.lotus_bun, 10, (507, 278), (512, 400), (505, 418), 500, SAFFRON),
     Style(updos.top_knot, 21, (499, 285), (459, 416), (505, 518), 410, PLUM),
-    Style(plaited.bridal_plait, 21, (509, 281), (507, 485), (505, 418), 750, MARIGOLD),
+    Style(long_plaits.bridal_plait, 21, (509, 281), (507, 485), (505, 418), 750, MARIGOLD),
     Style(updos.coiled_bun, 21, (509, 285), (538, 350), (505, 518), 510, EMERALD),
     Style(dressed.bow, 32, (509, 285), (504, 390), (505, 518), 500, CRIMSON),
-    Style(plaited.triple_plait, 34, (509, 285), (507, 405), (480, 390), 780, SAPPHIRE),
+    Style(long_plaits.triple_plait, 34, (509, 285), (507, 405), (480, 390), 780, SAPPHIRE),
     Style(updos.french_roll, 15, (509, 281), (515, 386), (505, 518), 410, TEAL, unshown=12),
-    Style(dressed.ringlets, 18, (509, 285), (514, 398), (505, 518), 590, PINK, unshown=14),
+    Style(dressed.ringlets, 18, (509, 285), (514, 398), (505, 518), 630, PINK, unshown=14),
 )
 LAYER_COUNTS = (4, 4, 4, 3, 4, 5, 6, 3, 3, 4)
 DECORATION_BODY = (506, 276)

@@ -5,9 +5,9 @@ import random
 from functools import cache
 
 from art.cast import people, skin
-from art.lib import INK, curve, group, lerp, path, polar, radial, spread, tapered
+from art.lib import curve, group, lerp, mirror, path, polar, radial, spread, tapered
 from art.scenes.hair.styles.dyes import BASE, DEEP, GLEAM, SHADE
-from art.scenes.hair.styles.strands import eased, lock, outline, shadow
+from art.scenes.hair.styles.strands import eased, lock, outline, tress
 
 CENTRE, HALF_WIDTH, HALF_HEIGHT = 208, 156, 163
 _HALO = 0.7  # The ring on the skull, as a fraction of its radius, where the light lies.
@@ -33,8 +33,8 @@ def _lit(left, right):
 
     index = min(range(2, len(left) - 5), key=off_halo)
     x, y = left[index]
-    gloss = min(1, max(0.3, 0.85 - x / 600 - (y - 150) / 330))
-    return lock(left, right, (index / (len(left) - 1),), gloss, rim=0.4)
+    gloss = min(1, max(0.3, 0.8 - x / 700 - (y - 130) / 300))
+    return lock(left, right, (index / (len(left) - 1),), gloss, 0.4, flat=True)
 
 
 def _fan(roots, tie):
@@ -50,22 +50,20 @@ def _rounded(shape):
                              centre=(-28, 165), radius=215, absolute=True))
 
 
-def _combed_to(tie, roots, rim):
+def _combed_to(tie, roots):
     shape, pairs = _fan(roots, tie)
-    border = curve(*(_on_head(*point) for point in rim))
-    return group(shape.stroke(INK, 12, 0.14).at(0, 6), shape.fill(INK, 0.25).at(0, 7),
-                 border.stroke(DEEP, 5), border.closed().fill(SHADE) if len(rim) > 30 else None,
-                 shape.fill(SHADE), (_lit(a, b) for a, b in pairs), _rounded(shape))
+    return group(shape.fill(DEEP, 0.2).at(0, 10), shape.fill(DEEP, 0.3).at(0, 5), shape.fill(SHADE),
+                 (_lit(a, b) for a, b in pairs), _rounded(shape))
 
 
 def _rim(start, end):
-    return [polar(1, angle) for angle in spread(start, end, 2 + int(abs(end - start) / 11))]
+    return [polar(1, angle) for angle in spread(start, end, 2 + int(abs(end - start) / 9))]
 
 
 @cache
 def gathered(tie, start=-180, end=180):
     """The hair between two clock angles of the hairline, drawn to a tie."""
-    return _combed_to(tie, _rim(start, end), _rim(start, end))
+    return _combed_to(tie, _rim(start, end))
 
 
 @cache
@@ -73,7 +71,7 @@ def parted(tie, reach=180):
     """The hair to one side of a centre parting, drawn to a tie on that side; `reach` is how far down, in degrees."""
     rim = _rim(0, math.copysign(reach, tie[0]))
     parting = [(0, y) for y in spread(rim[-1][1], -1, 2 + reach // 18)]
-    return _combed_to(tie, parting[:-1] + rim, rim)
+    return _combed_to(tie, parting[:-1] + rim)
 
 
 def parting(bottom):
@@ -83,44 +81,54 @@ def parting(bottom):
 
 def _hanging(across, length, wave, phase):
     """The line of one loose hair; `across` runs from -1 at her left to 1."""
-    top = CENTRE - HALF_HEIGHT + 42 * (1 - abs(across)) ** 2
+    top = CENTRE - HALF_HEIGHT + 42 * (1 - min(1, abs(across))) ** 2
     dome = [(across * (HALF_WIDTH + 2) * x, CENTRE + (CENTRE - top) * y)
             for x, y in (polar(1, angle) for angle in spread(0, 84, 12))]
-    fall = [(across * eased((158, 156, 162, 176, 170), (y - CENTRE) / 440) +
-             wave * min(1, (y - CENTRE) / 230) * math.sin(y / 40 + phase), y) for y in spread(CENTRE, length, 26)]
+    fall = [(across * eased((158, 170, 176, 180, 150), (y - CENTRE) / 440) +
+             wave * min(1, (y - CENTRE) / 300) ** 2 * math.sin(y / 34 + phase), y) for y in spread(CENTRE, length, 30)]
     return dome + fall
 
 
+def _loose_lock(middle, half, length, wave, phase, gloss):
+    *sides, spine = (_hanging(middle + side, length, wave, phase) for side in (-half, half, 0))
+    pinch = [max(0, (index - 30) / 11) ** 2.4 for index in range(len(spine))]
+    left, right = ([lerp(a, b, k) for a, b, k in zip(side, spine, pinch)] for side in sides)
+    ripple = 0.03 * math.sin(middle * 9)
+    return group(outline(left[24:] + right[:23:-1]).fill(DEEP, 0.22).at(2, 7),
+                 lock(left, right, (0.19, 0.62 + ripple, 0.83 + ripple), gloss * (1 - middle * 0.2), 0.6, flat=True))
+
+
 @cache
-def loose(start=-1.0, end=1.0, length=640, tousled=False):
+def loose(start=-1.0, end=1.0, length=650, gloss=0.5, tousled=False):
     """Hair that hangs down her back, between two places across it from -1 to 1."""
-    chance, count = random.Random(5), max(2, round((end - start) * 7))
-    half, wave, locks = (end - start) / count * 0.68, 15 if tousled else 7, []
-    middles = spread(start + half, end - half, count)
-    for middle in sorted(middles, key=abs, reverse=True):
-        tip = length - 70 * middle ** 2 + chance.uniform(-26, 8) * (2 if tousled else 1)
-        phase = chance.uniform(-1.6, 1.6) if tousled else middle * 0.9
-        sides = [_hanging(middle + side, tip, wave, phase) for side in (-half, half, 0)]
-        pinch = [max(0, (index - 27) / 10) ** 2 for index in range(len(sides[2]))]
-        left, right = ([lerp(a, b, k) for a, b, k in zip(side, sides[2], pinch)] for side in sides[:2])
-        locks.append(lock(left, right, (0.2 + 0.02 * middle, 0.56, 0.8), 0.5 if tousled else 0.85 - middle * 0.15, 0.55))
-    under = [_hanging(across, length - 130, 0, 0) for across in (start * 0.98, end * 0.98)]
-    return group(shadow(curve(((start + end) * 80, 420), ((start + end) * 80, length - 170)), (end - start) * 130),
-                 outline(under[0] + under[1][::-1]).fill(SHADE), locks, tousled and _strays(chance))
+    chance, count = random.Random(5), max(2, round((end - start) * 5.5))
+    half, locks = (end - start) / count * 0.72, []
+    middles = sorted(spread(start + half, end - half, count), key=abs, reverse=True)
+    for middle in middles:
+        tip = length - 70 * middle ** 2 + chance.uniform(-30, 8) * (2 if tousled else 1)
+        phase = chance.uniform(-1.4, 1.4) if tousled else middle * 0.8
+        locks.append(_loose_lock(middle, half, tip, 20 if tousled else 13, phase, gloss))
+    beneath = [_loose_lock(middle * 0.8, half * 1.6, length - 80, 8, 0, 0.2) for middle in middles[::2] if tousled]
+    return group(beneath, locks, tousled and _strays(chance))
 
 
 def _strays(chance):
-    """The hairs that stand out before she is combed."""
-    def stray(across):
-        line = _hanging(across, 600, 16, chance.uniform(0, 6))
-        first = chance.randrange(2, 24)
-        lift = math.copysign(chance.uniform(14, 34), across)
-        points = [(x + lift * (i / 4) ** 2, y - abs(lift) * (i / 4) ** 3) for i, (x, y) in enumerate(line[first::3][:5])]
-        return tapered(curve(*points), 1, 6, 4, 0).fill(BASE, outline=DEEP, width=0.8)
+    """The hairs that stand out before she is combed: each leaves the rest, and falls back or flicks out."""
+    def stray(side, first):
+        line, lift = _hanging(side * 0.97, 600, 16, 0)[first:][:13:3], chance.uniform(12, 26)
+        flick = chance.choice((0.2, 1.7))
+        points = [polar(lift * out, side * min(90, 20 + first * 8), point)
+                  for point, out in zip(line, (-0.3, 0.7, 1, 0.8, flick))]
+        return tapered(curve(*points), 0, 5, 4, 0).fill(BASE, outline=DEEP, width=0.7)
 
-    return group(stray(side * chance.uniform(0.6, 1)) for side in (-1, 1) * 11)
+    return group(stray(side, first + (side > 0)) for side in (-1, 1) for first in (0, 3, 7, 11, 16, 21))
+
+
+def tendrils():
+    """The curl that is left free behind each ear."""
+    return mirror(tress(curve((112, 290), (106, 340), (114, 368), (102, 394), (108, 418), (98, 434)), 12, 11, 9, 7, 0))
 
 
 def let_down(picture):
     """The first two pictures of every style: tousled, then combed."""
-    return (loose(tousled=picture == 1),)
+    return (loose(gloss=0.4, tousled=True) if picture == 1 else loose(gloss=1),)

@@ -1,8 +1,8 @@
 """Plaits, fishtails, ropes and ringlets: one small lock, repeated along a line."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
-from art.lib import curve, group, spread, tapered
+from art.lib import curve, group, lerp, spread, tapered
 from art.scenes.hair.styles.dyes import DEEP
 from art.scenes.hair.styles.strands import beside, eased, lock, rails, shadow, stretch, tail
 
@@ -16,40 +16,51 @@ class Weave:
     sides: tuple
     strands: int
 
+    def facing(self, side):
+        """The weave for the right side (1), or its mirror image (-1)."""
+        return replace(self, sides=tuple(each * side for each in self.sides))
+
 
 PLAIT = Weave(rails(curve((36, -56), (29, -12), (9, 22), (-20, 48)), (0, 40, 48, 38, 12)), 37, (1, -1), 3)
 FISHTAIL = Weave(rails(curve((46, -48), (35, -12), (14, 18), (-12, 42)), (0, 24, 29, 24, 10)), 18, (1, -1), 2)
 ROPE = Weave(rails(curve((40, -66), (24, -24), (-18, 22), (-40, 66)), (0, 48, 62, 48, 0)), 70, (1,), 2)
-RINGLET = Weave(rails(curve((47, -44), (30, -10), (-26, 10), (-47, 44)), (0, 46, 58, 46, 0)), 64, (1,), 1)
+RINGLET = Weave(rails(curve((42, -62), (30, -20), (-28, 20), (-42, 62)), (0, 50, 68, 50, 0)), 100, (1,), 1)
 EVEN = (0.85, 1, 1, 0.9, 0.72)
+ROOTED = (0.3, 0.85, 1, 1, 0.9, 0.72)  # For a weave that grows out of the hair of the head.
 
 
-def links(spine, width, weave=PLAIT, profile=EVEN, gloss=1.0):
+def links(spine, width, weave=PLAIT, profile=EVEN):
     """The links of a weave from root to tip, each with the fraction of the line at which it lies."""
     found, t = [], 0.3 * width * profile[0] / spine.length
-    while t < 1 - 0.2 * width * profile[-1] / spine.length:
+    while t < 1:
         scale, side = width * eased(profile, t) / 100, weave.sides[len(found) % len(weave.sides)]
         edges = ([beside(spine, t + y * scale / spine.length, x * side * scale) for x, y in edge[::2] + edge[-1:]]
                  for edge in weave.edges)
-        found.append((t, lock(*edges, (0.42,), gloss)))
+        found.append((t, lock(*edges, (0.42,))))
         t += weave.pitch * scale / spine.length
     return found
 
 
 def plait(spine, width, weave=PLAIT, done=1.0, profile=EVEN):
     """Hair woven along the first `done` of a line; the rest hangs in the strands that are still to be woven."""
+    made = [(t, link) for t, link in links(spine, width, weave, profile) if t <= done]
+    first, last = (made[0][0], made[-1][0]) if made else (0, 0)
     parts = []
     if done < 1:
-        start = max(0, done - 0.4 * width / spine.length)
-        parts.append(tail(stretch(spine, start, 1), width * 1.1, 0.6, weave.strands, splay=0.5))
-    if done > 0:
-        woven = stretch(spine, 0, done)
-        core = (width * 0.62 * eased(profile, t * done) for t in spread(0, 1, 5))
-        parts += [shadow(stretch(woven, 0.08, 0.92), width * 0.8), tapered(woven, *core).fill(DEEP),
-                  (link for t, link in links(spine, width, weave, profile) if t <= done)]
-    return group(parts)
+        start = max(0, last - 0.15 * width / spine.length)
+        end = max(1, start + 1.7 * width / spine.length)
+        broad = width * lerp(1.1, eased(profile, last), last)
+        parts.append(tail(stretch(spine, start, end), broad, 0.5, weave.strands, splay=0.5))
+    if last > first:
+        core = [width * eased(profile, t) for t in spread(first, last, 7)]
+        woven = stretch(spine, first, last)
+        parts += [shadow(stretch(spine, 0, last + first), max(core) * 0.9),
+                  tapered(woven, 0, *(0.55 * each for each in core[1:-1]), 0).fill(DEEP)]
+    return group(parts, (link for _, link in made))
 
 
-def ringlet(spine, width):
-    """A corkscrew curl."""
-    return plait(spine, width, RINGLET, profile=(0.7, 1, 1, 0.8, 0.42))
+def ringlet(spine, width, side=1):
+    """A corkscrew curl, over the inside of its own turns."""
+    profile = (0.6, 1, 1, 0.85, 0.6, 0.25)
+    inside = lock(*rails(spine, [width * 0.6 * each for each in profile]), shine=(), flat=True)
+    return group(shadow(spine, width * 0.7), inside, (link for _, link in links(spine, width, RINGLET.facing(side), profile)))

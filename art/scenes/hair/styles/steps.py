@@ -1,6 +1,6 @@
 """How a recipe tells where its board has got to. Picture n shows the work of the stages before stage n."""
 
-from art.lib import curve, lerp
+from art.lib import curve
 
 
 def progress(picture, first, last):
@@ -11,8 +11,3 @@ def progress(picture, first, last):
 def sided(side, *points):
     """A line through points given for the right side (1), or its mirror image (-1)."""
     return curve(*((side * x, y) for x, y in points))
-
-
-def moving(start, end, amount):
-    """A line on its way from one place to another."""
-    return curve(*(lerp(a, b, amount) for a, b in zip(start.points(14), end.points(14))))

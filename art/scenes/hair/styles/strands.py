@@ -3,8 +3,8 @@
 import math
 import random
 
-from art.lib import INK, Shape, curve, group, lerp, polar, radial, spread
-from art.scenes.hair.styles.dyes import BASE, DEEP, GLEAM, LIGHT, SHADE
+from art.lib import Shape, curve, group, lerp, polar, radial, spread, tapered
+from art.scenes.hair.styles.dyes import BASE, DEEP, GLEAM, LIGHT, RAISED, SHADE
 
 
 def outline(*rings):
@@ -54,36 +54,45 @@ def _sliver(left, right, across, half, start, end):
     return one + other[-2:0:-1]
 
 
-def lock(left, right, shine=(0.45,), gloss=1.0, rim=0.9):
-    """Hair between two edges, lists of points from root to tip. It gleams at each fraction in `shine`."""
-    middle = [lerp(a, b, 0.5) for a, b in zip(left, right)]
-    length, width = sum(map(math.dist, middle, middle[1:])), max(1, *map(math.dist, left, right))
-    chance = random.Random(round(middle[0][0] * 7 + middle[1][0] * 31 + middle[1][1] * 13))
+def _strands(left, right, length, width, shine):
+    """The slivers of a lock: the gaps between its strands, the strands, their sheen and its brightest sparks."""
+    chance = random.Random(round(left[0][0] * 7 + left[1][0] * 31 + right[1][1] * 13))
     count, reach = max(3, round(width / 6)), min(0.24, 36 / length)
-    dark, fine, sheen, sparks = [_sliver(left, right, edge, 0.1, 0, 1) for edge in (0, 1)], [], [], []
+    gaps, fine, sheen, sparks = [(edge, 0.1, 0, 1) for edge in (0, 1)], [], [], []
     for index in range(count):
         across = (index + chance.uniform(0.3, 0.7)) / count
-        dark.append(_sliver(left, right, across + 0.5 / count, chance.uniform(0.3, 0.9) / width,
-                            chance.uniform(-0.2, 0.25), chance.uniform(0.75, 1.2)))
-        fine.append(_sliver(left, right, across, 0.55 / width, chance.uniform(0, 0.3), chance.uniform(0.65, 1)))
+        gaps.append((across + 0.5 / count, chance.uniform(0.3, 0.9) / width, chance.uniform(-0.3, 0.2),
+                     chance.uniform(0.75, 1.2)))
+        fine.append((across, 0.55 / width, chance.uniform(-0.1, 0.3), chance.uniform(0.65, 1)))
         for spot in shine:
             spot += chance.uniform(-0.3, 0.3) * reach
             size = reach * chance.uniform(0.7, 1.3) * (0.55 + 1.8 * across * (1 - across))
-            sheen.append(_sliver(left, right, across, 0.5 / count, spot - size * 1.3, spot + size * 1.3))
+            sheen.append((across, 0.55 / count, spot - size * 1.3, spot + size * 1.3))
             if 0.14 < across < 0.86:
-                sparks.append(_sliver(left, right, across, 0.2 / count, spot - size * 0.7, spot + size * 0.7))
+                sparks.append((across, 0.2 / count, spot - size * 0.7, spot + size * 0.7))
+    return [outline(*(_sliver(left, right, *each) for each in kind)) for kind in (gaps, fine, sheen, sparks)]
+
+
+def lock(left, right, shine=(0.45,), gloss=1.0, rim=0.9, flat=False):
+    """Hair between two edges, lists of points from root to tip. It gleams at each fraction in `shine`.
+
+    Hair that lies `flat` is darker, so that whatever is being made stands out on it.
+    """
+    middle = [lerp(a, b, 0.5) for a, b in zip(left, right)]
+    length, width = sum(map(math.dist, middle, middle[1:])), max(1, *map(math.dist, left, right))
+    gaps, fine, sheen, sparks = _strands(left, right, length, width, shine)
     focus = middle[round((shine[0] if shine else 0.5) * (len(middle) - 1))]
     radius = max(width, *(math.dist(focus, point) for point in middle))
-    paint = radial((0, BASE), (0.4, BASE), (1, SHADE), centre=focus, radius=radius, absolute=True)
+    tones = (BASE, BASE, SHADE) if flat else (RAISED, RAISED, BASE)
     body = outline(left + right[::-1])
-    return group(body.fill(paint), outline(*fine).fill(LIGHT, 0.45),
-                 sheen and outline(*sheen).fill(LIGHT, 0.7 * gloss), outline(*dark).fill(DEEP, 0.42),
-                 sparks and outline(*sparks).fill(GLEAM, 0.75 * gloss), rim and body.stroke(DEEP, 1.3, rim))
+    return group(body.fill(radial(*tones, centre=focus, radius=radius, absolute=True)),
+                 fine.fill(LIGHT, 0.28 if flat else 0.5), shine and sheen.fill(LIGHT, 0.7 * gloss),
+                 gaps.fill(DEEP, 0.4), shine and sparks.fill(GLEAM, 0.75 * gloss ** 2), body.stroke(DEEP, 1.3, rim))
 
 
 def shadow(spine, width):
     """What something of this width along a line throws on the hair or skin under it."""
-    return group(spine.stroke(INK, width + spill, 0.13) for spill in (-4, 4, 12)).at(2, 6)
+    return group(tapered(spine, 0, *[width + spill] * 4, 0).fill(DEEP, 0.13) for spill in (-6, 0, 6)).at(1, 5)
 
 
 def tress(spine, *widths, shine=(0.45,), gloss=1.0):
@@ -91,15 +100,18 @@ def tress(spine, *widths, shine=(0.45,), gloss=1.0):
     return lock(*rails(spine, widths), shine, gloss)
 
 
-def tail(spine, width, root=0.4, locks=5, splay=0.0):
+def tail(spine, width, root=0.35, locks=5, splay=0.0):
     """Hair that hangs from a tie along a line; it starts `root` times as wide, and `splay` parts its locks."""
-    swell = (root, 0.9 + splay * 0.3, 1 + splay * 0.7, 0.85 + splay, 0.45 + splay * 1.2)
+    swell = (root, 0.9 + splay * 0.2, 1 + splay * 0.6, 0.85 + splay, 0.45 + splay * 1.3)
     shine = (0.25, 0.62) if spine.length > 200 else (0.4,)
-    parts = [] if splay else [tress(stretch(spine, 0, 0.9), *(width * k for k in (root, 0.85, 0.95, 0.7, 0)), shine=())]
+    heart = tress(stretch(spine, 0, 0.9), *(width * k for k in (root, 0.85, 0.95, 0.7, 0)), shine=())
+    parts = [] if splay else [shadow(stretch(spine, 0, 0.9), width * 0.95), heart]
     for across in sorted(spread(-1, 1, locks), key=abs, reverse=True):
-        end = 1 - 0.16 * abs(across) - 0.04 * across
-        offset = across * width * (0.5 - 0.5 / locks)
-        line = curve(*(beside(spine, t * end, offset * eased(swell, t) + math.sin(t * 7 + across * 2) * t * width / 22)
+        end, offset = 1 - 0.16 * abs(across) - 0.04 * across, across * width * (0.5 - 0.5 / locks)
+        sway = min(width / 16, spine.length / 50)
+        line = curve(*(beside(spine, t * end, offset * eased(swell, t) + math.sin(t * 8 + across) * t * sway)
                        for t in spread(0, 1, 10)))
-        parts.append(tress(line, *(width / locks * 1.45 * k for k in (root, 0.95, 1, 0.8, 0)), shine=shine))
-    return group(shadow(stretch(spine, 0.12, 0.7), width * 0.7), parts)
+        broad = width / locks * (1.45 - splay * 0.7)
+        parts += [splay and shadow(line, broad * 0.8),
+                  tress(line, *(broad * k for k in (root, 0.95, 1, 0.7, 0)), shine=shine)]
+    return group(parts)
