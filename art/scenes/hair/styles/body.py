@@ -1,10 +1,8 @@
 """The bride from behind, without her hair."""
 
 from art.cast import cloth, people, skin
-from art.lib import (CRIMSON, GOLD, along, cast_shadow, circle, ellipse, glow, group, inner_shadow, linear, mirror,
-                     path, picture, shaded, tapered, wire)
-from art.lib.motifs import border, dangle, fabric, jhumka, medallion, pearls
-from art.scenes.hair.styles.buns import tassel
+from art.lib import CRIMSON, GOLD, cast_shadow, glow, group, inner_shadow, mirror, path, picture, tapered, wire
+from art.lib.motifs import dangle, fabric, jhumka, medallion, pearls
 
 BODY_CENTRE = (0, 488)  # The point of the drawing that a scene's position for the body means.
 _BRIDE = people.BRIDE
@@ -18,15 +16,17 @@ def _flesh(shape):
 def _head():
     ear = path("M 120 258 C 136 232 162 240 160 268 C 158 292 150 314 136 316 C 124 316 118 300 120 258 Z")
     jaw = path("M 0 200 H 128 C 136 290 112 356 50 384 H 0").symmetric()
-    return group(mirror(_flesh(ear) + path("M 138 258 Q 152 256 149 276 Q 146 294 139 302").stroke(skin.shade(_SKIN), 4)),
-                 jaw.fill(skin.shade(_SKIN), outline=skin.contour(_SKIN), width=2.2), mirror(jhumka(68).at(142, 306)))
+    fold = path("M 138 258 Q 152 256 149 276 Q 146 294 139 302").stroke(skin.shade(_SKIN), 4)
+    return group(mirror(_flesh(ear) + fold), jaw.fill(skin.shade(_SKIN), outline=skin.contour(_SKIN), width=2.2),
+                 mirror(jhumka(68).at(142, 306)))
 
 
 def _back():
     shape = path("M 0 330 H 54 C 48 380 46 410 62 432 C 84 456 140 460 176 480 L 150 640 L 128 800 H 0").symmetric()
     blade = tapered(path("M 44 530 C 46 566 62 590 92 596"), 0, 7, 0).fill(skin.shade(_SKIN), 0.45)
-    return group(_flesh(shape), group(glow(0, 370, 110, skin.shade(_SKIN), 0.9, 70), glow(-50, 500, 90, skin.light(_SKIN), 0.6)).clipped(shape),
-                 mirror(blade), tapered(path("M 0 470 V 660"), 0, 7, 0).fill(skin.shade(_SKIN), 0.5))
+    tones = glow(0, 370, 110, skin.shade(_SKIN), 0.9, 70) + glow(-50, 500, 90, skin.light(_SKIN), 0.6)
+    return group(_flesh(shape), tones.clipped(shape), mirror(blade),
+                 tapered(path("M 0 470 V 660"), 0, 7, 0).fill(skin.shade(_SKIN), 0.5))
 
 
 def _arm():
@@ -44,22 +44,25 @@ def _blouse():
                            "L -152 670 C -162 620 -178 540 -168 474")).closed()
     cord = path("M 110 500 Q 60 540 0 540 C 30 508 58 534 0 540 Q 16 556 18 574")
     return group(cloth.outlined(shape, _BRIDE.top), shape.fill(fabric("buti", GOLD, 40)), inner_shadow(shape, 16),
-                 cloth.braid(path("M -137 748 Q 0 768 137 748"), 18, GOLD, CRIMSON), pearls(neck.scaled(1.13, 1.07, (0, 466)), 4),
-                 cloth.braid(neck, 18, GOLD, CRIMSON), mirror(wire(cord, 3.5) + dangle(38).at(18, 572)))
+                 cloth.braid(path("M -137 748 Q 0 768 137 748"), 18, GOLD, CRIMSON),
+                 pearls(neck.scaled(1.13, 1.07, (0, 466)), 4), cloth.braid(neck, 18, GOLD, CRIMSON),
+                 mirror(wire(cord, 3.5) + dangle(38).at(18, 572)))
 
 
 def _dupatta():
     inner, outer = path("M -126 456 C -150 560 -128 680 -104 800"), path("M -190 482 C -222 570 -216 690 -206 800")
     shape = inner.then(outer.reversed()).then(path("M -190 482 Q -162 456 -126 456")).closed()
-    folds = (cloth.crease(data, _BRIDE.drape, 7) for data in ("M -148 470 C -174 570 -160 690 -140 800", "M -170 478 C -198 570 -190 690 -176 800"))
-    return group(cast_shadow(shape, 4, 3, 6), cloth.outlined(shape, _BRIDE.drape), shape.fill(fabric("dots", GOLD, 22)), folds,
-                 cloth.braid(inner, 11, GOLD), cloth.braid(outer, 11, GOLD))
+    folds = (cloth.crease(data, _BRIDE.drape, 7)
+             for data in ("M -148 470 C -174 570 -160 690 -140 800", "M -170 478 C -198 570 -190 690 -176 800"))
+    return group(cast_shadow(shape, 4, 3, 6), cloth.outlined(shape, _BRIDE.drape),
+                 shape.fill(fabric("dots", GOLD, 22)), folds, cloth.braid(inner, 11, GOLD), cloth.braid(outer, 11, GOLD))
 
 
 def body():
     """Her neck, back and shoulders, in a blouse that ties behind."""
     necklace = path("M -54 418 Q 0 446 54 418")
-    return group(_head(), mirror(_arm()), _back(), _blouse(), _dupatta(), wire(necklace, 6), pearls(necklace.at(0, 9), 4))
+    return group(_head(), mirror(_arm()), _back(), _blouse(), _dupatta(),
+                 wire(necklace, 6), pearls(necklace.at(0, 9), 4))
 
 
 def assets():

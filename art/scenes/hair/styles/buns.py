@@ -50,8 +50,8 @@ def roll(centre, rx, ry, locks=7):
 
     def edge(across):
         belly = ry * (1 - 0.16 * across ** 2)
-        return [(x + across * (rx * 0.16 + rx * 0.84 * polar(1, angle)[0]), y + polar(ry if angle < 90 else belly, angle)[1])
-                for angle in spread(0, 172, 20)]
+        return [(x + across * rx * lerp(0.16, 1, out), y + down * (belly if down > 0 else ry))
+                for out, down in (polar(1, angle) for angle in spread(0, 172, 20))]
 
     edges = [edge(across) for across in spread(-1, 1, locks + 1)]
     return group(bed((x, y - ry * 0.04), rx * 0.97, ry * 0.92), (lock(a, b, (0.45,)) for a, b in zip(edges, edges[1:])))

@@ -39,7 +39,8 @@ def _bow_half(side, step):
 def _looped_plait(picture, side, parted, raised):
     """Half of the ponytail: parted, plaited in five steps, and carried across and up to the crown."""
     if picture >= raised:
-        spine = sided(side, (10, 280), (46, 350), (22, 424), (-52, 442), (-116, 380), (-136, 270), (-132, 180), (-104, 116))
+        spine = sided(side, (10, 280), (46, 350), (22, 424), (-52, 442), (-116, 380), (-136, 270), (-132, 180),
+                      (-104, 116))
         return plait(spine, 50, profile=(0.9, 1, 1, 1, 0.9, 0.7))
     spine = sided(side, (6, 270), (80, 364), (118, 480), (140, 660))
     return picture >= parted and plait(spine, 60, done=0.8 * progress(picture, parted + 1, parted + 5))
@@ -51,10 +52,11 @@ def bow(picture):
     width = 124 if picture < 4 or picture == 18 else 104 if picture < 11 else 88
     rest = picture < 25 and tail(curve(_KNOT, (10 + aside, 420), (4 + 2 * aside, 650 if picture > 17 else 590)), width)
     section = picture == 11 and tail(curve(_KNOT, (84, 310), (130, 400), (150, 510)), 62)
-    knot = loop((4, 298), 0, 74, 54, (0.7, 0.95, 1, 0.95, 0.7)) + brooch(20).at(_KNOT) if picture > 16 else band(_KNOT, 50)
+    wrapped = picture > 16 and loop((4, 298), 0, 74, 54, (0.7, 0.95, 1, 0.95, 0.7)) + brooch(20).at(_KNOT)
     right = picture - 10 if picture > 11 else 0
-    return (gathered(_KNOT), group(rest, section, _looped_plait(picture, 1, 25, 32)), _looped_plait(picture, -1, 19, 31),
-            _bow_half(-1, picture - 3), _bow_half(1, right), knot)
+    return (gathered(_KNOT), group(rest, section, _looped_plait(picture, 1, 25, 32)),
+            _looped_plait(picture, -1, 19, 31), _bow_half(-1, picture - 3), _bow_half(1, right),
+            wrapped or band(_KNOT, 50))
 
 
 def _fishtail(picture, side, lifted, first, last):

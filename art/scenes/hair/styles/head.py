@@ -127,8 +127,3 @@ def _strays(chance):
 def tendrils():
     """The curl that is left free behind each ear."""
     return mirror(tress(curve((112, 290), (106, 340), (114, 368), (102, 394), (108, 418), (98, 434)), 12, 11, 9, 7, 0))
-
-
-def let_down(picture):
-    """The first two pictures of every style: tousled, then combed."""
-    return (loose(gloss=0.4, tousled=True) if picture == 1 else loose(gloss=1),)

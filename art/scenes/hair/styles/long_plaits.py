@@ -2,7 +2,7 @@
 
 import math
 
-from art.lib import CRIMSON, TEAL, along, circle, curve, group, lerp, spread
+from art.lib import CRIMSON, TEAL, along, circle, curve, group, lerp, place, spread
 from art.lib.motifs import brooch, jasmine, pearl
 from art.scenes.hair.styles.buns import band, garland, loop, rosette, spiral, tassel, tied_end
 from art.scenes.hair.styles.dyes import DEEP
@@ -65,7 +65,7 @@ def _three_plaits(done, woven):
         back.append(plait(spine, 50, done=amount, profile=profile))
         if amount == 1:
             spots = spread(0.12, 0.97, 40)
-            back += [(pearl(3.6).at(spine.point(t)) for t in spots), woven < 1 and tied_end(spine, 40, 60)]
+            back += [place(pearl(3.6), map(spine.point, spots)), woven < 1 and tied_end(spine, 40, 60)]
         if woven:
             def in_front(t):
                 return depth(spine.point(t)[1]) > 0
@@ -73,7 +73,7 @@ def _three_plaits(done, woven):
             over = [(t, link) for t, link in links(spine, 50, profile=profile) if in_front(t)]
             front.append(group((circle(*spine.point(t), 27).fill(DEEP, 0.14) for t, _ in over),
                                (link for _, link in over),
-                               (pearl(3.6).at(spine.point(t)) for t in spots if in_front(t))))
+                               place(pearl(3.6), map(spine.point, filter(in_front, spots)))))
     return group(back, front)
 
 

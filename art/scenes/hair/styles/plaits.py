@@ -63,4 +63,5 @@ def ringlet(spine, width, side=1):
     """A corkscrew curl, over the inside of its own turns."""
     profile = (0.6, 1, 1, 0.85, 0.6, 0.25)
     inside = lock(*rails(spine, [width * 0.6 * each for each in profile]), shine=(), flat=True)
-    return group(shadow(spine, width * 0.7), inside, (link for _, link in links(spine, width, RINGLET.facing(side), profile)))
+    turns = links(spine, width, RINGLET.facing(side), profile)
+    return group(shadow(spine, width * 0.7), inside, (link for _, link in turns))

@@ -32,6 +32,8 @@ def _hanging_plait(picture, side, weave, crown, bottom):
     spine = sided(side, *crown, (122, 300), (136, 410), (156, bottom))
     if picture > last:
         return plait(spine, 72, weave.facing(side), profile=ROOTED) + tied_end(spine, 58)
+    if picture == _COMBED_RIGHT:
+        return tail(sided(side, (70, 110), (112, 220), (122, 340), (126, 470)), 84, 0.1, weave.strands + 1, 0.2)
     woven = lerp(0.26, 0.99, progress(picture, first, last))
     return picture >= first and plait(spine, 72, weave.facing(side), woven, ROOTED)
 

@@ -22,7 +22,8 @@ def lotus_bun(picture):
     outer = (-90, -45, -135, 180, 135, 45, 90, 0)[:round(opened * 13)]
     inner = (-112, -67, -157, -22, 157, 22, 112, 67)[:max(0, round(opened * 20) - 12)]
     rest = opened < 0.8 and tail(curve(heart, (8, 480), (0, lerp(680, 520, opened))), lerp(116, 70, opened))
-    lotus = group(rest, (loop(heart, angle, 126, 80) for angle in outer), (loop(heart, angle, 80, 54) for angle in inner),
+    lotus = group(rest, (loop(heart, angle, 126, 80) for angle in outer),
+                  (loop(heart, angle, 80, 54) for angle in inner),
                   brooch(26, CRIMSON).at(heart) if opened == 1 else band((4, 340), 50))
     return gathered((4, 335)), temple(-1, 4), temple(1, 10), lotus
 
@@ -59,7 +60,7 @@ def top_knot(picture):
     ends = curve(nape.point(reached - 0.06), (x - 42, y + 34), (x - 74, y + 170))
     lace = laced and group(picture < 18 and tail(ends, 62, 0.6, 3, 0.4),
                            plait(stretch(nape, 0, reached), 66, profile=ROOTED[:2 + round(laced * 4)]))
-    lower = group(laced and gathered(tie, 90, 270), laced < 1 and loose(-1.0, round(lerp(0.9, -0.9, laced), 2) if laced else 1))
+    lower = group(gathered(tie, 90, 270), laced < 1 and loose(-1, lerp(0.9, -0.9, laced))) if laced else loose()
     top = group(_knot(picture, tie), picture >= 18 and _circlet(picture))
     if picture < 21:
         return lower, gathered(tie, -100, 100), lace, top
@@ -78,10 +79,12 @@ def _coil(picture, tie, centre):
     if picture == 19:
         return plait(curve(tie, (-14, 420), (-70, 478), (-150, 476), (-230, 490)), 72, done=0.74)
     if picture == 20:
-        spine = curve((0, 310), (-62, 334), (-74, 410), (0, 452), (74, 410), (68, 336), (6, 340), (-30, 420), (-110, 480))
+        spine = curve((0, 310), (-62, 334), (-74, 410), (0, 452), (74, 410), (68, 336), (6, 340),
+                      (-30, 420), (-110, 480))
         return bed(centre, 84) + plait(spine, 64, done=0.82)
-    return group(garland(spiral(centre, 110, 110, 58, 302)), bed(centre, 104), plait(spiral(centre, 82, 82, 0, -372), 54, profile=(1, 1)),
-                 bed(centre, 62), plait(spiral(centre, 40, 36, 0, -375), 44, profile=(1, 1)), brooch(26).at(centre))
+    turns = (bed(centre, radius + 22) + plait(spiral(centre, radius, radius, 0, -372), width, profile=(1, 1))
+             for radius, width in ((82, 54), (39, 44)))
+    return group(garland(spiral(centre, 110, 110, 58, 302)), turns, brooch(26).at(centre))
 
 
 def coiled_bun(picture):
@@ -99,7 +102,8 @@ def coiled_bun(picture):
     length = _coil(picture, lower, (0, 378))
     if picture < 21:
         return head, second, length, first, band(upper), 8 <= picture < 20 and band(lower, 56)
-    return head, second, first, along(pearl(5), curve((-112, 180), (-62, 216), (0, 232), (62, 216), (112, 180)), 9), length
+    pins = along(pearl(5), curve((-112, 180), (-62, 216), (0, 232), (62, 216), (112, 180)), 9)
+    return head, second, first + pins, rosette((0, 228), 34) + pearl(6).at(0, 228), length
 
 
 def french_roll(picture):
@@ -113,7 +117,8 @@ def french_roll(picture):
     roses = (((-62, 150), 54), ((-48, 322), 50), ((-24, 240), 66))[:max(0, picture - 12)]
     fall, width = 320 - 60 * len(roses), lerp(80, 120, lifted)
     ends = len(roses) < 3 and tail(curve((x, y), (x - 78, y + 14), (x - 112, y + fall * 0.55), (x - 100, y + fall)), 68)
-    twist = group(ends, plait(seam, width, ROPE, profile=(0.3, 0.66, 0.9, 0.8)), rosette((x, y), width * 0.5, squash=0.7))
+    twist = group(ends, plait(seam, width, ROPE, profile=(0.3, 0.66, 0.9, 0.8)),
+                  rosette((x, y), width * 0.5, squash=0.7))
     sprigs = [group(leaf(34).rotated(turn - 30), leaf(30).rotated(turn + 34), jasmine(14)).at(spot)
               for spot, turn in (((-98, 206), -80), ((-96, 282), -110), ((22, 312), 130), ((-92, 104), -40))]
     return (group(picture == 15 and tendrils(), gathered((24, round(lerp(345, 240, lifted))))), twist,
