@@ -137,6 +137,14 @@ void Phase2_DimondZoom::setMasking() {
     cover_->clear();
     paintCover(cover_, {background_, box_, ring_, cutter_});
     setWidths(1);
+    covered_ = true;
+}
+
+void Phase2_DimondZoom::drawContents(const DrawPass& pass, const Transform& toTarget) {
+    // The box stays: the hole lies a little beside the diamond, and a sliver of it shows there.
+    const auto isHidden = [this](const Node* node) { return node == background_ || node == ring_ || node == cutter_; };
+    for (const auto& child : children())
+        if (!covered_ || !isHidden(child.get())) child->drawTree(pass, toTarget);
 }
 
 void Phase2_DimondZoom::onAllTouchesBegan(std::span<const Touch> touches) {

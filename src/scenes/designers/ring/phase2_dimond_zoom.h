@@ -41,6 +41,8 @@ private:
     void onAllTouchesBegan(std::span<const Touch> touches) override;
     void onAllTouchesMoved(std::span<const Touch> touches) override;
     void onAllTouchesEnded(std::span<const Touch> /*touches*/) override { stickers_.release(); }
+    /// Leaves out what the cover hides.
+    void drawContents(const DrawPass& pass, const Transform& toTarget) override;
 
     void addBrushPopup();
     void addButtons();
@@ -81,6 +83,7 @@ private:
     Sprite* pattern_ = nullptr;
     Sprite* strokes_ = nullptr;
     RenderTexture* cover_ = nullptr;
+    bool covered_ = false;
     Sprite* cutter_ = nullptr;
     StickerList stickers_{this, 2};
     bool hasTurnedSticker_ = false;

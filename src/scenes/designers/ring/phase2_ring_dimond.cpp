@@ -77,6 +77,12 @@ bool Phase2_RingDimond::onTouchesBegan(const Touch& /*touch*/) {
     return true;
 }
 
+void Phase2_RingDimond::drawContents(const DrawPass& pass, const Transform& toTarget) {
+    const bool covered = p2Dimond->scale() == Point{1, 1};
+    for (const auto& child : children())
+        if (!covered || child->z() >= p2Dimond->z()) child->drawTree(pass, toTarget);
+}
+
 void Phase2_RingDimond::tapPanel() {
     if (const auto number = categories_.numberAt(touchPoint())) choose(static_cast<Category>(*number));
     if (const auto number = shown_->numberAt(touchPoint())) {

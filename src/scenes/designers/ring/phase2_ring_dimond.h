@@ -32,6 +32,8 @@ private:
 
     void build() override;
     bool onTouchesBegan(const Touch& touch) override;
+    /// Leaves out what the open close-up hides.
+    void drawContents(const DrawPass& pass, const Transform& toTarget) override;
 
     void createPanel();
     void addCloseUpCue();
