@@ -26,6 +26,12 @@ def render(svg, suffix=".png"):
     return _run(["pnmtojpeg", "--quality=92"], pixels)
 
 
+def render_grey(svg):
+    """The brightness of an SVG document over black, a byte a pixel from the top left."""
+    png = _run(["rsvg-convert", "--unlimited", "--background-color=black"], svg)
+    return _run(["ppmtopgm"], _run(["pngtopnm"], png)).split(b"\n", 3)[3]
+
+
 def _write(file, data):
     """Writes so that an interrupted build leaves no half file."""
     draft = file.with_name(f"{file.name}.{os.getpid()}.part")

@@ -12,6 +12,7 @@
 #include "scenes/designers/shoes/shoes_designer3.h"
 #include "scenes/henna/haldi_applying_view.h"
 #include "scenes/henna/haldi_making.h"
+#include "scenes/henna/mehandi_views.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
@@ -75,6 +76,8 @@ std::span<const SceneEntry> sceneCatalog() {
         // Henna and haldi
         entry<HaldiMaking>(SceneId::HaldiMaking),
         entry<HaldiApplyingView>(SceneId::HaldiApplyingView),
+        entry<HandMehandiView>(SceneId::HandMehandiView),
+        entry<LegMehandiView>(SceneId::LegMehandiView),
 
         // Bath, salon and dress-up
 

@@ -1,0 +1,1 @@
+"""Henna, haldi and the ornaments."""

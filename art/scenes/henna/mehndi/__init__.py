@@ -1,0 +1,1 @@
+"""The two henna scenes: their places, their tools and the fifty designs."""
