@@ -14,10 +14,10 @@ LITTLE_TOE = Digit(curve((653, 238), (660, 198), (656, 158)), (44, 44, 44, 44, 4
 DIGITS = (BIG_TOE, SECOND_TOE, THIRD_TOE, FOURTH_TOE, LITTLE_TOE)
 
 OUTLINE = blob(
-    (384, 830), (384, 830), (398, 745), (403, 690), (397, 636), (404, 586), (412, 510), (406, 420), (389, 330),
+    (384, 830), (384, 830), (403, 745), (410, 690), (403, 640), (409, 590), (416, 515), (408, 420), (389, 330),
     (383, 268), (392, 208), *BIG_TOE.rim(), web(BIG_TOE, SECOND_TOE), *SECOND_TOE.rim(), web(SECOND_TOE, THIRD_TOE),
     *THIRD_TOE.rim(), web(THIRD_TOE, FOURTH_TOE), *FOURTH_TOE.rim(), web(FOURTH_TOE, LITTLE_TOE), *LITTLE_TOE.rim(),
-    (678, 286), (671, 350), (645, 440), (612, 530), (588, 600), (584, 648), (574, 698), (577, 750), (590, 830),
+    (678, 286), (671, 350), (645, 440), (608, 528), (582, 598), (579, 648), (568, 698), (573, 750), (590, 830),
     (590, 830))
 HEM = curve((272, 812), (322, 768), (400, 748), (488, 742), (576, 748), (654, 768), (704, 812))
 COVERED = HEM.at(0, -22).then(path("M704 900 H272")).closed()  # The skin that her skirt hides.
@@ -25,12 +25,12 @@ COVERED = HEM.at(0, -22).then(path("M704 900 H272")).closed()  # The skin that h
 
 def _forms():
     return group(
-        glow(496, 370, 105, LIGHT, 0.9, 200), glow(474, 620, 52, LIGHT, 0.85, 170), ellipse(432, 250, 26, 30).fill(LIGHT, 0.6),
+        glow(496, 370, 105, LIGHT, 0.9, 200), glow(474, 620, 52, LIGHT, 0.85, 170), glow(430, 255, 44, LIGHT, 0.7, 70),
         (tapered(curve(top, (top[0] * 0.85 + 76, top[1] + 75)), 10, 6, 0).fill(SHADE, 0.4)
          for top in (web(*pair) for pair in zip(DIGITS, DIGITS[1:]))),
         tapered(curve((670, 290), (630, 430), (574, 580), (560, 780)), 10, 46, 28, 28).fill(SHADE, 0.45),
         tapered(curve((398, 340), (420, 470), (414, 590)), 0, 26, 0).fill(SHADE, 0.5),
-        ellipse(412, 636, 8, 20).fill(LIGHT, 0.6), glow(560, 240, 130, ROSY, 0.15, 50))
+        ellipse(418, 638, 8, 20).fill(LIGHT, 0.6), glow(560, 240, 130, ROSY, 0.15, 50))
 
 
 def _skirt():

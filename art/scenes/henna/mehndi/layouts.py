@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from art.lib import Shape, along, curve, group, lerp, line, polar, rect, ring, spread, swag
+from art.lib import Shape, along, circle, curve, group, lerp, line, polar, rect, ring, spread, swag
 from art.lib.motifs import cusped_arch
 from art.scenes.henna.mehndi.bands import bands, beside, mandala
 from art.scenes.henna.mehndi.ink import (BARE, beads, curl, dot, flower, frilled, leaf, netted,

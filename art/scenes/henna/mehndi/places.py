@@ -42,9 +42,9 @@ def hand_place():
                  props.lemon_slice(26).at(34, 50), marigold(22).at(-52, 54), marigold(17, SAFFRON).at(-16, 72))
     return group(
         SCREEN.fill(radial(lighter(cloth, 0.35), cloth, radius=0.7)), SCREEN.fill(fabric("paisley", "#dc6a24", 64), 0.55),
-        _vignette("#b8322a"), _petals(rect(-120, 10, 1260, 750), (CRIMSON, PINK), 70, 3), _square_cushion().scaled(1, 1.06).at(CENTRE),
-        props.henna_twig(150).at(70, 560, turn=12), props.cone(220, PLUM).at(150, 470, turn=-14),
-        props.cone(220, CRIMSON).at(128, 486, turn=-27), props.lamp(30).at(92, 170), props.bangles(38, (TEAL, GOLD, CRIMSON)).at(66, 636),
+        _vignette("#b8322a"), _petals(rect(-120, 10, 1260, 750), (CRIMSON, PINK), 70, 3), _square_cushion().scaled(1, 1.08).at(CENTRE),
+        props.henna_twig(150).at(70, 570, turn=2), props.cone(180, PLUM).at(140, 450, turn=-6),
+        props.cone(180, CRIMSON).at(120, 462, turn=-19), props.lamp(30).at(92, 170), props.bangles(38, (TEAL, GOLD, CRIMSON)).at(66, 636),
         tray.at(1040, 620), props.cone(190, "#2f9e5b").at(1130, 462, turn=-76), props.lamp(26).at(-30, 736),
         posy(150).at(1120, 20, turn=30))
 
