@@ -55,7 +55,8 @@ def _dupatta():
     folds = (cloth.crease(data, _BRIDE.drape, 7)
              for data in ("M -148 470 C -174 570 -160 690 -140 800", "M -170 478 C -198 570 -190 690 -176 800"))
     return group(cast_shadow(shape, 4, 3, 6), cloth.outlined(shape, _BRIDE.drape),
-                 shape.fill(fabric("dots", GOLD, 22)), folds, cloth.braid(inner, 11, GOLD), cloth.braid(outer, 11, GOLD))
+                 shape.fill(fabric("dots", GOLD, 22)), folds,
+                 cloth.braid(inner, 11, GOLD), cloth.braid(outer, 11, GOLD))
 
 
 def body():

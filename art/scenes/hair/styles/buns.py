@@ -1,5 +1,7 @@
 """Buns, loops and what ties them."""
 
+import math
+
 from art.lib import (CRIMSON, GOLD, INK, PINK, along, circle, curve, ellipse, group, lerp, path, polar, shaded,
                      spread, turned, wire)
 from art.lib.motifs import bud, dangle, jasmine, pearl
@@ -45,16 +47,12 @@ def loop(root, angle, length, width, profile=(0.14, 0.5, 0.88, 1, 0.72, 0), lock
 
 
 def roll(centre, rx, ry, locks=7):
-    """A smooth chignon: hair fanned over a pad from the middle of its upper edge."""
+    """A smooth chignon: hair fanned over a pad from its upper edge, and tucked under."""
     x, y = centre
-
-    def edge(across):
-        belly = ry * (1 - 0.16 * across ** 2)
-        return [(x + across * rx * lerp(0.16, 1, out), y + down * (belly if down > 0 else ry))
-                for out, down in (polar(1, angle) for angle in spread(0, 172, 20))]
-
-    edges = [edge(across) for across in spread(-1, 1, locks + 1)]
-    return group(bed((x, y - ry * 0.04), rx * 0.97, ry * 0.92), (lock(a, b, (0.45,)) for a, b in zip(edges, edges[1:])))
+    rim = [polar(1, angle) for angle in spread(0, 180, 28)]
+    edges = [[(x + rx * out * math.sin(math.radians(turn)), y + ry * down) for out, down in rim]
+             for turn in spread(-90, 90, locks + 1)]
+    return group(bed(centre, rx, ry), (lock(a, b, (0.45,)) for a, b in zip(edges, edges[1:])))
 
 
 def band(spot, width=44, turn=0):

@@ -15,7 +15,7 @@ _KNOT = (4, 261)
 def _bow_loop(side, size):
     """Half a bow: hair that fans out from the knot and turns under."""
     def edge(across):
-        tip = (176 - 26 * across ** 2 + 8 * (1 - across) - 14 * (1 - abs(across)) ** 2, across * 62 - 12)
+        tip = (178 - 30 * across ** 2 - 6 * across, across * 64 - 12)
         line = sided(side, (0, across * 14), (56, across * 40 - 6), (122, across * 76 - 14), tip)
         return [(_KNOT[0] + x * size, _KNOT[1] + y * size) for x, y in line.points(20)]
 
@@ -76,7 +76,8 @@ def ringlets(picture):
     """A cascade of curls under a crown of jewels, held by two fishtails."""
     tie = (0, 336)
     curls = ((8, 112, 490), (8, -112, 496), (6, 76, 540), (6, -76, 548), (5, 40, 590), (5, -40, 574), (4, 0, 612))
-    made = [ringlet(curve((x * 0.25, 330), (x * 0.85, 400), (x * 1.1, bottom)), 54, -1 if x < 0 else 1)
+    made = [ringlet(curve((x * 0.25, 334 - 18 * (first % 2)), (x * 0.85, 400), (x * 1.1, bottom)), 56 - abs(x) / 10,
+                    -1 if x < 0 else 1)
             for first, x, bottom in curls if picture >= first]
     rest = picture < 6 and tail(curve(tie, (4, 460), (0, 660 - 30 * (picture - 3))), 124)
     arch = curve((-136, 140), (-80, 92), (0, 76), (80, 92), (136, 140))

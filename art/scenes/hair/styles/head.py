@@ -50,10 +50,11 @@ def _rounded(shape):
                              centre=(-28, 165), radius=215, absolute=True))
 
 
-def _combed_to(tie, roots):
-    shape, pairs = _fan(roots, tie)
+def _combed_to(tie, rim, parting=()):
+    shape, pairs = _fan([*parting, *rim], tie)
+    hairline = curve(*(_on_head(*point) for point in rim))
     return group(shape.fill(DEEP, 0.2).at(0, 10), shape.fill(DEEP, 0.3).at(0, 5), shape.fill(SHADE),
-                 (_lit(a, b) for a, b in pairs), _rounded(shape))
+                 (_lit(a, b) for a, b in pairs), _rounded(shape), hairline.stroke(DEEP, 2.6))
 
 
 def _rim(start, end):
@@ -71,7 +72,7 @@ def parted(tie, reach=180):
     """The hair to one side of a centre parting, drawn to a tie on that side; `reach` is how far down, in degrees."""
     rim = _rim(0, math.copysign(reach, tie[0]))
     parting = [(0, y) for y in spread(rim[-1][1], -1, 2 + reach // 18)]
-    return _combed_to(tie, parting[:-1] + rim)
+    return _combed_to(tie, rim, parting[:-1])
 
 
 def parting(bottom):

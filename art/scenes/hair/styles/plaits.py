@@ -34,7 +34,7 @@ def links(spine, width, weave=PLAIT, profile=EVEN):
     found, t = [], 0.3 * width * profile[0] / spine.length
     while t < 1:
         scale, side = width * eased(profile, t) / 100, weave.sides[len(found) % len(weave.sides)]
-        edges = ([beside(spine, t + y * scale / spine.length, x * side * scale) for x, y in edge[::2] + edge[-1:]]
+        edges = ([beside(spine, t + y * scale / spine.length, x * side * scale) for x, y in edge]
                  for edge in weave.edges)
         found.append((t, lock(*edges, (0.42,))))
         t += weave.pitch * scale / spine.length

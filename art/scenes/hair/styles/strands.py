@@ -41,7 +41,7 @@ def rails(spine, widths):
 def _sliver(left, right, across, half, start, end):
     """A spindle that follows the hair between two edges; all its measures are fractions of the lock."""
     last, start, end = len(left) - 1, max(0, start), min(1, end)
-    steps, one, other = max(4, round(last * (end - start))), [], []
+    steps, one, other = max(4, round(last * (end - start) * 0.62)), [], []
     for step in range(steps + 1):
         place = min((start + (end - start) * step / steps) * last, last - 1e-9)
         i, f = int(place), place % 1

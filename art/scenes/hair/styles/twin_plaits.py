@@ -59,7 +59,7 @@ def _chignon(picture):
     if picture < 19:
         return picture == 18 and tail(curve((0, 300), (2, 480), (0, 670)), 110, 0.5)
     if picture > 21:
-        return group(picture > 23 and garland(spiral((0, 366), 114, 114, 84, 276, 0.85)), roll((0, 366), 116, 98, 9))
+        return group(picture > 23 and garland(spiral((0, 366), 120, 120, 84, 276, 0.85)), roll((0, 366), 116, 98, 9))
     above = loop((3, 440), 0, 150, 96, (0.4, 0.85, 1, 0.8, 0.1))
     if picture == 21:
         return above + roll((0, 452), 92, 54)
