@@ -2,7 +2,7 @@
 
 from art.lib import (BLUSH, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, MARIGOLD, MAROON, PINK, PLUM, SAPPHIRE, TEAL, box,
                      circle, curve, gilded, line, path, polygon, rect, scalloped, spread, tapered)
-from art.lib.motifs import fabric, heart_shape, lattice, paisley, paisley_shape, petal_shape, pointed_arch
+from art.lib.motifs import fabric, heart_shape, lattice, paisley, paisley_shape, petal_shape, pointed_arch, spiral
 from art.scenes.designers.shoes.body import GROUND, SEAT
 from art.scenes.designers.shoes.pieces import (IVORY, Piece, beads, enamel, gold, patch, petals, piping, polished, silk,
                                                stone, trim)
@@ -63,6 +63,11 @@ def _collar():
     return gold(_HEEL_SEAT.then(_HEEL_SEAT.at(-6, 12).reversed()).closed())
 
 
+def _scroll():
+    """A curl of gold thread, which also gives a painted heel something to show."""
+    return piping(spiral(13, 1.4).reversed().then(path("M0 13 C10 13 20 8 28 14")).rotated(24).at(356, 368), 2.4)
+
+
 def stiletto():
     shape = _heel("C392 392 380 470 378 560 H358 C356 470 350 430 336 394 C326 368 314 346 316 316")
     return [polished(shape, patch(_tread(546), MAROON)), stone((352, 360), 14, CRIMSON),
@@ -72,7 +77,7 @@ def stiletto():
 def block_heel():
     shape = _heel("C414 400 410 480 412 560 H330 C332 470 312 380 316 316")
     window = pointed_arch(44, 84).at(370, 532)
-    return [silk(shape, TEAL, gold(_tread(544)), _collar(), weave=lattice(22, GOLD_LIGHT, 0.7, "diamond", 1.3)),
+    return [silk(shape, TEAL, gold(_tread(544)), _collar(), _scroll(), weave=lattice(22, GOLD_LIGHT, 0.7, "diamond", 1.3)),
             enamel(window, CRIMSON), *beads([(370, 482), (370, 508)], 8)]
 
 
@@ -80,8 +85,8 @@ def spool_heel():
     shape = _heel("C396 392 386 430 386 466 C386 510 404 534 416 560 H324 C336 534 354 510 354 466 "
                   "C354 410 312 380 316 316")
     foot = petals((370, 562), (-42, 42, 0), 54, 30, GOLD, make=patch)
-    return [silk(shape, PLUM, *foot, _collar(), weave=fabric("dots", GOLD_LIGHT, 16)), gold(box(370, 466, 50, 24, 10)),
-            stone((370, 466), 13, TEAL)]
+    return [silk(shape, PLUM, *foot, _collar(), _scroll(), weave=fabric("dots", GOLD_LIGHT, 16)),
+            gold(box(370, 466, 50, 24, 10)), stone((370, 466), 13, TEAL)]
 
 
 def beaded_heel():
@@ -95,7 +100,8 @@ def bell_heel():
     stem = _heel("C400 388 388 430 382 484 H358 C352 420 312 376 316 316")
     dome = path("M326 544 C326 500 346 480 370 480 C394 480 414 500 414 544Z")
     ribs = (piping(path("M370 480 Q", (370 + dx, 496), (370 + dx, 544)), 2) for dx in (-26, -9, 9, 26))
-    return [silk(stem, EMERALD, _collar(), weave=fabric("buti", GOLD, 20)), polished(dome, *ribs),
+    return [silk(stem, EMERALD, _collar(), _scroll(), weave=fabric("buti", GOLD, 20)),
+            polished(dome, *ribs),
             *beads(spread((330, 552), (410, 552), 6), 8), enamel(box(370, 540, 96, 12, 6), CRIMSON),
             stone((370, 474), 15, CRIMSON)]
 
@@ -108,10 +114,15 @@ def _edging():
     return trim(gilded(_tread())), gold(_WELT)
 
 
+def _paisley(spot, size, turn):
+    outer, inner = paisley_shape(size), petal_shape(size * 0.5, size * 0.36, "drop").at(0, size * 0.36)
+    return Piece(paisley(size, CRIMSON, PLUM).at(spot, turn=turn), outer.rotated(turn).at(spot),
+                 (inner + circle(0, size * 0.2, size * 0.06)).rotated(turn).at(spot))
+
+
 def paisley_wedge():
-    drops = (((378, 404), 104, -8), ((438, 486), 96, 50), ((374, 508), 56, -20), ((522, 520), 56, 80))
-    inlays = [Piece(paisley(size, CRIMSON, PLUM).at(spot, turn=turn), paisley_shape(size).rotated(turn).at(spot))
-              for spot, size, turn in drops]
+    drops = (((378, 404), 104, -8), ((446, 486), 92, 50), ((368, 508), 52, -10), ((522, 520), 56, 80))
+    inlays = [_paisley(*drop) for drop in drops]
     return [silk(_wedge(), TEAL, *inlays, *_edging(), weave=fabric("dots", GOLD_LIGHT, 18)), *beads(_STUDS[2:], 9)]
 
 

@@ -12,7 +12,7 @@ from art.screens.scenery import fallen_petals, planter
 _AXIS = 553
 _FLOOR = 590
 _WALL = "#d98ac4"
-_VELVET = "#4a2590"
+_VELVET = "#3a2280"
 
 
 def _jutti(color):
@@ -58,12 +58,12 @@ def _wall():
 
 def _arch():
     """Deep and even in tone, since it shows through the lines of a painted shoe."""
-    opening = cusped_arch(660, 570, 5, 168).at(_AXIS, _FLOOR)
+    opening = cusped_arch(660, 560, 5, 172).at(_AXIS, _FLOOR)
     light = radial("#2a4f9c", "#1a2c6e", "#161548", centre=(0.5, 0.55), radius=0.62)
     twinkles = ((640, 170, 11), (742, 286, 14), (600, 236, 7), (810, 366, 8), (272, 330, 8), (700, 214, 6))
     return group(cast_shadow(opening, 0, 4, 22, 0.5), opening.fill(light),
                  line_mandala(270, WHITE, 3, 1.6).at(_AXIS, 350).faded(0.1).clipped(opening),
-                 inner_shadow(opening, 34, INK, 0.55), gold_frame(opening, 18),
+                 inner_shadow(opening, 34, INK, 0.55), gold_frame(opening, 18), posy(130).at(_AXIS, 32),
                  (sparkle(size, GOLD_LIGHT).at(x, y) for x, y, size in twinkles))
 
 
@@ -76,10 +76,10 @@ def _stand():
     return group(soft_shadow(_AXIS, 686, 380, 56, 0.6),
                  skirt.fill(cylinder(PLUM), outline=edge(PLUM)), pleats, skirt.fill(fabric("buti", GOLD, 34), 0.6),
                  border(rim.at(0, 102), 20, MAROON),
-                 top.fill(radial(lighter(PLUM, 0.3), PLUM, _VELVET), outline=edge(PLUM)),
+                 top.fill(radial(lighter(_VELVET, 0.2), _VELVET, darker(_VELVET)), outline=edge(PLUM)),
                  soft_shadow(680, GROUND + 2, 170, 15, 0.6), soft_shadow(390, GROUND + 2, 100, 12, 0.5),
                  (garland(swag(start, end, 30), 9, "jasmine") for start, end in zip(knots, knots[1:])),
-                 wire(top, 5), wire(rim.at(0, 5), 13), along(pearl(4.5), rim.at(0, 5), gap=13),
+                 top.stroke(PLUM, 3, 0.7), wire(rim.at(0, 5), 13), along(pearl(4.5), rim.at(0, 5), gap=13),
                  place(tassel(52, PINK), knots[1:-1]), place(posy(58), knots))
 
 
@@ -90,11 +90,10 @@ def _props():
     return group(_cabinet(112, (_jutti(CRIMSON), _jutti(TEAL), spools)),
                  _cabinet(994, (_jutti(PLUM).flipped(), spools, _jutti(MARIGOLD).flipped())),
                  boxes.at(92, 676), planter(170, SAPPHIRE).at(962, 656),
-                 fallen_petals(rect(LEFT, 700, WIDTH, 60), 22, 4))
+                 fallen_petals(rect(LEFT, 700, 230, 60), 7, 4), fallen_petals(rect(990, 700, 160, 60), 5, 2))
 
 
 def boutique():
     """The whole room."""
-    lanterns = mirror(lantern(66, MARIGOLD, 44).at(196, 0), _AXIS)
-    return group(_wall(), _arch(), rug(860, 150, CRIMSON, TEAL).at(_AXIS, 688), _props(), _stand(), lanterns,
-                 toran(LEFT, RIGHT, -14, 8, 22, 10))
+    hangings = mirror(lantern(66, MARIGOLD, 52).at(194, 0) + toran(LEFT, 312, -14, 3, 22, 10), _AXIS)
+    return group(_wall(), _arch(), rug(860, 150, CRIMSON, TEAL).at(_AXIS, 688), _props(), _stand(), hangings)

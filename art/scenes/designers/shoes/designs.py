@@ -88,8 +88,8 @@ def _feathers(root, angles, length):
 
 def feathers():
     """Peacock feathers, fanned over the side and the ankle."""
-    return [*_feathers((566, 424), (-76, -34, -55), 128), *_ankle_strap(SAPPHIRE, fabric("stars", GOLD_LIGHT, 16)),
-            *_feathers(_CLASP, (20, 120, 53, 87), 84), stone(_CLASP, 25, TEAL), stone((566, 424), 17, SAPPHIRE),
+    return [*_feathers((574, 430), (-62, -22, -42), 118), *_ankle_strap(SAPPHIRE, fabric("stars", GOLD_LIGHT, 16)),
+            *_feathers(_CLASP, (20, 120, 53, 87), 84), stone(_CLASP, 25, TEAL), stone((574, 430), 17, SAPPHIRE),
             *_feathers((716, 440), (-62, 26, -33, -4), 84), stone((716, 440), 18, SAPPHIRE)]
 
 

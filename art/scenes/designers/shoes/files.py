@@ -15,7 +15,7 @@ from art.scenes.designers.shoes.stickers import STICKERS, sticker
 
 # Each part's position in the scenes, the size of its pictures, and its designs.
 _PARTS = (((553, 352), (600, 320), SOLES), ((384, 369), (170, 356), HEELS), ((554, 353), (540, 318), WEDGES),
-          ((523, 517), (600, 550), DESIGNS))
+          ((523, 517), (600, 690), DESIGNS))
 _BODY = ((553, 457), (544, 426))
 _TILE, _THUMBNAIL, _CONTROL = (106, 106), (80, 80), 54
 

@@ -31,7 +31,7 @@ def silk(shape, color, *inlays, weave=None):
     """A padded piece of cloth, with an optional woven paint and pieces laid into it."""
     look = group(shaded(shape, color, 1.6, gloss=0.45), weave and shape.fill(weave),
                  inlays and group(piece.look for piece in inlays).clipped(shape),
-                 inner_shadow(shape, 9, edge(color), 0.5, (-2, -3)), shape.stroke(edge(color), 1.8))
+                 inner_shadow(shape, 9, edge(color), 0.5, (-2, -3)), wire(shape, 2.2))
     return Piece(look, shape, inlays=inlays)
 
 

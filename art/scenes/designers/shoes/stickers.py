@@ -51,9 +51,9 @@ STICKERS = (
     lambda: peacock_feather(98).at(-28, 36, turn=38),
     lambda: blossom(36, SKY),
     _bow,
-    lambda: posy(88, CRIMSON, BLUSH),
+    lambda: posy(82, CRIMSON, BLUSH),
     lambda: blossom(37, SAFFRON, 12, MARIGOLD, "pointed"),
-    lambda: peacock(50, True).at(0, 25),
+    lambda: peacock(43, True).at(0, 22),
     lambda: blossom(36, PLUM, 6, CREAM, "notched"),
     lambda: elephant(60).at(-5, 30),
     lambda: mandala(37, seed=2),
@@ -76,5 +76,8 @@ STICKERS = (
 
 
 def sticker(index):
-    """A sticker, raised a little from what it is stuck on."""
-    return STICKERS[index]().shadowed(1, 2, 1.5, 0.5)
+    """A sticker with a pale rim, so that it stands out on paint of its own colour."""
+    rim = ('<feGaussianBlur in="SourceAlpha" stdDeviation="1.5"/>'
+           '<feColorMatrix values="0 0 0 0 1  0 0 0 0 0.97  0 0 0 0 0.88  0 0 0 9 -0.4" result="rim"/>'
+           '<feMerge><feMergeNode in="rim"/><feMergeNode in="SourceGraphic"/></feMerge>')
+    return STICKERS[index]().filtered(rim).shadowed(1, 1.5, 1.2, 0.45)

@@ -41,6 +41,7 @@ void ShoesDesigner2::build() {
     addButtons();
     regions_[kBody] = addRegion("MainShoes", kShoeBodyPlace);
     for (int part = 0; part < kShoePartCount; ++part) addPart(part);
+    addPainters();
     panels_.createLeftPanel(this, "Shoes_View2_Panel_Thumb_{}.png");
     panels_.createRightPanel(this, std::size(kPaints), thumbnail);
     numberRegions();
@@ -68,13 +69,18 @@ ShoesDesigner2::Region ShoesDesigner2::addRegion(std::string_view name, ShoePlac
     region.shape = createSprite(this, fmt::format("Shoes_View2_{}.png", name), place.position, place.z);
     region.outline = createSprite(this, fmt::format("LShoes_View2_{}.png", name), place.position, place.z);
     region.clip = addChild(makeNode<ClippingNode>(region.shape->shared_from_this(), 0.5f), place.z);
-
-    region.painter = region.clip->addChild(makeNode<ZoSpriteFloodFill>(), 5);
-    region.painter->createTexture(Sprite(kBlankPaper), kBlankPaper);
-    region.painter->canDraw = false;
-    region.painter->setPosition(kCanvasCorner);
-    region.painter->setBrushSize(0.6f);
     return region;
+}
+
+void ShoesDesigner2::addPainters() {
+    const Sprite paper(kBlankPaper);
+    for (Region& region : regions_) {
+        region.painter = region.clip->addChild(makeNode<ZoSpriteFloodFill>(), 5);
+        region.painter->createTexture(paper, kBlankPaper);
+        region.painter->canDraw = false;
+        region.painter->setPosition(kCanvasCorner);
+        region.painter->setBrushSize(0.6f);
+    }
 }
 
 void ShoesDesigner2::addPart(int part) {

@@ -37,6 +37,7 @@ private:
     /// `name` is what the files of the shape and the outline have in common.
     Region addRegion(std::string_view name, ShoePlace place);
     void addPart(int part);
+    void addPainters();
     void numberRegions();
 
     bool tapPanels(Point point);
