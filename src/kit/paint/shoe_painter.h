@@ -20,9 +20,12 @@ public:
 private:
     bool onTouchesBegan(const Touch& /*touch*/) override { return canDraw; }
     void makePlanes(PixelSize size) override;
+    /// Waits for the first stroke: a shoe has five painters, and their planes would slow the scene's start.
+    void fillPlanes();
     void paintRun(std::span<Color> pixels, int column, int row) override;
     void playStrokeSound() override;
 
+    PixelSize planeSize_;
     Plane source_;
     bool sourceIsPattern_ = false;
     Plane patterns_;
