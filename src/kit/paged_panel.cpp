@@ -14,6 +14,7 @@ constexpr Seconds kFoldTime = 0.2s;
 
 PagedPanel::PagedPanel(PanelLayout layout) : layout_(std::move(layout)) {
     createSprite(this, layout_.picture, layout_.picturePosition, layout_.z);
+    if (!layout_.hasArrows) return;
     nextArrow_ = createSprite(this, "Panel_Next.png", layout_.nextArrow, layout_.z);
     previousArrow_ = createSprite(this, "Panel_Previous.png", layout_.previousArrow, layout_.z);
     lightArrows();
@@ -53,6 +54,7 @@ std::optional<int> PagedPanel::entryAt(Point touch) const {
 }
 
 bool PagedPanel::tapArrows(Point touch) {
+    if (!layout_.hasArrows) return false;
     const bool onwards = isLitAt(nextArrow_, toLocal(touch));
     if (!onwards && !isLitAt(previousArrow_, toLocal(touch))) return false;
     onwards ? turn(nextArrow_, 1) : turn(previousArrow_, -1);
@@ -76,6 +78,7 @@ void PagedPanel::turn(Sprite* arrow, int pages) {
 }
 
 void PagedPanel::lightArrows() {
+    if (!layout_.hasArrows) return;
     // A later page that is not full ends the list.
     bool isLast = false;
     for (int row = 0; row < kPerPage; ++row) isLast |= page_ > 0 && !entry(page_ * kPerPage + row);

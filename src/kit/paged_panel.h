@@ -13,8 +13,10 @@ namespace wedding {
 struct PanelLayout {
     std::string_view picture;
     Point picturePosition;
-    Point nextArrow;
-    Point previousArrow;
+    /// A panel of a single page needs none.
+    bool hasArrows = true;
+    Point nextArrow{0, 0};
+    Point previousArrow{0, 0};
     /// The entries stand on these in turn, on the middle of their bottom edge.
     std::vector<Point> slots;
     int z = 0;
@@ -58,8 +60,8 @@ private:
     void lightArrows();
 
     PanelLayout layout_;
-    Sprite* nextArrow_;
-    Sprite* previousArrow_;
+    Sprite* nextArrow_ = nullptr;
+    Sprite* previousArrow_ = nullptr;
     std::vector<Sprite*> entries_;
     std::size_t slotsTaken_ = 0;
     int page_ = 0;
