@@ -10,6 +10,8 @@
 #include "scenes/designers/shoes/shoes_designer.h"
 #include "scenes/designers/shoes/shoes_designer2.h"
 #include "scenes/designers/shoes/shoes_designer3.h"
+#include "scenes/hair/boards/hair_designs.h"
+#include "scenes/hair/selection/hair_selection.h"
 #include "scenes/henna/haldi_applying_view.h"
 #include "scenes/henna/haldi_making.h"
 #include "scenes/henna/mehandi_views.h"
@@ -82,6 +84,9 @@ std::span<const SceneEntry> sceneCatalog() {
         // Bath, salon and dress-up
 
         // Hair
+        entry<HairSelection>(SceneId::HairSelection),
+        entry<HairDesign1>(), entry<HairDesign2>(), entry<HairDesign3>(), entry<HairDesign4>(), entry<HairDesign5>(),
+        entry<HairDesign6>(), entry<HairDesign7>(), entry<HairDesign8>(), entry<HairDesign9>(), entry<HairDesign10>(),
     };
     // clang-format on
     return catalog;

@@ -50,6 +50,7 @@ TEST_F(Popups, ReplayStartsTheGameThatEnded) {
         {&Popups::open<GameOver>, 1, "StoryView", 0.3},
         {&Popups::open<GameOver>, 8, "DanceSangeetView", 1.3},
         {&Popups::open<LevelCompleted>, 1, "DanceSangeetView", 1.3},
+        {&Popups::open<WellDonePopup>, 14, "HairSelection", 2.1},
     };
     for (const auto& replay : cases) {
         (this->*replay.open)();
