@@ -68,7 +68,8 @@ void HairScene::finish(Seconds popupDelay, std::function<void()> makeWay, Point 
     suspendIdleTime();
     guardFor(500s);
     stopAllActions();
-    particles_->ResetParticle(true, {0, 0}, 0.02s, 1, true);
+    // The helper holds one burst only, and that of the last tool may still be waiting in it.
+    runAfter(0.02s, [this] { particles_->ResetParticle(true, {0, 0}, 0s, 1, true); });
     runAfter(popupDelay, [this, makeWay = std::move(makeWay), popupPosition] {
         makeWay();
         popup_ = addChild(makeNode<WellDonePopup>(), kPopupZ);

@@ -115,7 +115,7 @@ TEST_P(EveryBoard, IsFinishedByFollowingItsArrowsAndRings) {
     wait(3s);
     shot(fmt::format("board{}_done", board.style));
     EXPECT_FALSE(hasClass("WellDonePopup"));
-    wait(2.5s);
+    wait(3s);
     shot(fmt::format("board{}_popup", board.style));
     EXPECT_EQ(nodeOfClass("WellDonePopup").tag(), 555);
     tap("SettingLevel.png");
@@ -186,7 +186,7 @@ TEST_F(Boards, AToolThatIsLetGoReturnsToThePlate) {
         open(style);
         trace();
         takeTool();
-        slide({{800, 200}});
+        slide({{300, 100}});
         shot("tool_held");
         EXPECT_FALSE(shows("SettingLevel.png"));
         up();

@@ -13,9 +13,8 @@ protected:
 
     Names shownThumbnails() {
         Names files;
-        for (const Node* thumbnail : nodes("hairselection_*.png"))
-            if (isShown(*thumbnail) && fileOf(*thumbnail) != "hairselection_btn_next.png")
-                files.push_back(fileOf(*thumbnail));
+        for (int style = 1; style <= 10; ++style)
+            if (const auto file = fmt::format("hairselection_{}.png", style); shows(file)) files.push_back(file);
         return files;
     }
 };
