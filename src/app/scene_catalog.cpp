@@ -14,6 +14,7 @@
 #include "scenes/hair/selection/hair_selection.h"
 #include "scenes/henna/haldi_applying_view.h"
 #include "scenes/henna/haldi_making.h"
+#include "scenes/henna/limb_decorations.h"
 #include "scenes/henna/mehandi_views.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
@@ -80,6 +81,8 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<HaldiApplyingView>(SceneId::HaldiApplyingView),
         entry<HandMehandiView>(SceneId::HandMehandiView),
         entry<LegMehandiView>(SceneId::LegMehandiView),
+        entry<HandDecoration>(SceneId::HandDecoration),
+        entry<LegDecoration>(SceneId::LegDecoration),
 
         // Bath, salon and dress-up
 

@@ -1,0 +1,1 @@
+"""The ornament scenes: rings, bracelets, anklets and nail paint."""

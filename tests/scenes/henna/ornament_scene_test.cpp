@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/files.h"
+#include "kit/sprites.h"
+#include "support/playthrough.h"
+
+namespace wedding {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+struct Limb {
+    std::string scene;
+    std::string thumbnails;
+    /// A point of the layer on one of the nails.
+    Point nail;
+    std::string closingLine;
+};
+
+const Limb kHand{"HandDecoration", "Panel", {538, 706}, "Well done! she likes your creativity, thank you so much.mp3"};
+const Limb kFoot{"LegDecoration",
+                 "PanelThumb",
+                 {430, 668},
+                 "Your selection sense is awesome, her feet looks beautiful, thank you so much.mp3"};
+
+constexpr int kRings = 1, kBracelets = 2, kNailPaint = 3;
+
+class Ornaments : public Playthrough {
+protected:
+    void start(const Limb& limb = kHand) {
+        limb_ = limb;
+        scene(limb.scene);
+    }
+    std::string thumbnail(int category, int number) const {
+        return fmt::format("{}_{}_{}_{}.png", limb_.scene, limb_.thumbnails, category, number);
+    }
+    std::string worn(int category, int number) const {
+        return fmt::format("{}_Used_{}_{}.png", limb_.scene, category, number);
+    }
+    void open(int category) { tap(fmt::format("{}_MainThumb_{}.png", limb_.scene, category)); }
+    void turnPage() {
+        tap("Panel_Next.png");
+        wait(0.5s);
+    }
+    Node& placeRing(int number) {
+        tap(thumbnail(kRings, number));
+        return node(worn(kRings, number));
+    }
+    void brushNail() { drag({inLayer(limb_.nail - Point{20, 0}), inLayer(limb_.nail + Point{20, 0})}); }
+    bool isSelected(const Node& ring) { return ring.childWithTag(103)->isVisible(); }
+
+    static constexpr std::string_view kRotateHandle = "Ph9_Sticker_Frame_Action_1.png";
+    static constexpr std::string_view kDeleteHandle = "Ph9_Sticker_Frame_Action_2.png";
+    static constexpr std::string_view kScaleHandle = "Ph9_Sticker_Frame_Action_3.png";
+
+    Limb limb_;
+};
+
+class EitherLimb : public Ornaments, public testing::WithParamInterface<Limb> {
+protected:
+    /// Taps all eleven ornaments of a category, and hands each to `check` as it is worn.
+    void tryAll(int category, const std::function<void(Node&)>& check) {
+        for (int number = 1; number <= 11; ++number) {
+            ASSERT_TRUE(shows(thumbnail(category, number))) << number;
+            tap(thumbnail(category, number));
+            check(node(worn(category, number)));
+            if (number % 3 == 0) turnPage();
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ornaments, EitherLimb, testing::Values(kHand, kFoot),
+                         [](const auto& each) { return each.param.scene; });
+
+TEST_P(EitherLimb, IsPlayedToItsEndAndLeft) {
+    start(GetParam());
+    tryAll(kRings, [&](Node& ring) { EXPECT_TRUE(isSelected(ring)); });
+    open(kBracelets);
+    tryAll(kBracelets, [&](Node& bracelet) { EXPECT_TRUE(bracelet.isShown()); });
+
+    const Color bare = colorAt(inLayer(limb_.nail));
+    brushNail();
+    EXPECT_EQ(colorAt(inLayer(limb_.nail)), bare) << "the brush paints only in its own category";
+    open(kNailPaint);
+    EXPECT_FALSE(shows("Makeup_Panel_R.png"));
+    EXPECT_FALSE(node("SettingLevel.png").isBusy());
+    brushNail();
+    EXPECT_NE(colorAt(inLayer(limb_.nail)), bare);
+    EXPECT_FALSE(shows("HD_Brush.png"));
+    EXPECT_TRUE(node("SettingLevel.png").isBusy());
+
+    brushNail();
+    waitForSound(limb_.closingLine, 1.1s);
+    EXPECT_THAT(sounds(), Contains("PhaseCompleteParticle.mp3").Times(1));
+    tap("SettingLevel.png");
+    EXPECT_THAT(playingSounds(), Contains(limb_.closingLine));
+    waitForScene("LevelScreen", 1s);
+}
+
+TEST_P(EitherLimb, SparklesLieOnTheJewellery) {
+    start(GetParam());
+    const auto check = [](Node& ornament) {
+        std::string error;
+        const Image picture = Image::decode(files().read(fileOf(ornament)).value(), error).value();
+        for (const auto& child : ornament.children()) {
+            if (fileOf(*child) != "Ph9_Sticker_Shine.png") continue;
+            const glm::ivec2 pixel{child->position().x, ornament.size().height - child->position().y};
+            EXPECT_GT(picture.at(pixel.x, pixel.y).a, 200) << fileOf(ornament) << " at " << pixel.x << ", " << pixel.y;
+        }
+    };
+    tryAll(kRings, check);
+    open(kBracelets);
+    tryAll(kBracelets, check);
+}
+
+TEST_F(Ornaments, OneBraceletIsWornAndItsMarkSurvivesAChangeOfCategory) {
+    start();
+    open(kBracelets);
+    tap(thumbnail(kBracelets, 1));
+    tap(thumbnail(kBracelets, 2));
+    EXPECT_EQ(node(thumbnail(kBracelets, 1)).color(), kWhite);
+    EXPECT_EQ(nodes("Ph9_Sticker_Shine.png").size(), 1u) << "the first bracelet's four are gone";
+
+    open(kRings);
+    EXPECT_EQ(node(thumbnail(kRings, 2)).color(), kWhite);
+    open(kBracelets);
+    EXPECT_EQ(node(thumbnail(kBracelets, 2)).color(), kChosenGrey);
+
+    tap(thumbnail(kBracelets, 2));
+    EXPECT_FALSE(shows(worn(kBracelets, 2)));
+    EXPECT_EQ(node(thumbnail(kBracelets, 2)).color(), kWhite);
+}
+
+TEST_F(Ornaments, AChangeOfCategoryDuringAPageTurnShowsOnlyTheFirstPage) {
+    start();
+    tap("Panel_Next.png");
+    open(kBracelets);
+    wait(1s);
+    for (int number = 1; number <= 11; ++number) EXPECT_EQ(shows(thumbnail(kBracelets, number)), number <= 3) << number;
+}
+
+TEST_F(Ornaments, AFoldedEntryIsNotHitOnItsBottomLine) {
+    start();
+    turnPage();
+    tap(inLayer({1080, 508}));
+    EXPECT_THAT(nodes(worn(kRings, 1)), IsEmpty());
+}
+
+TEST_F(Ornaments, PromptsAreSaidOnceAndPraiseWaitsForQuiet) {
+    start(kFoot);
+    open(kRings);
+    EXPECT_THAT(takeSounds(), IsEmpty()) << "the rings are open already";
+    placeRing(1);
+    EXPECT_EQ(takeSounds().size(), 3u) << "the tap, the burst and praise";
+    placeRing(2);
+    EXPECT_THAT(takeSounds(), ElementsAre("Tap Button.mp3", "ToolCompleteParticle.mp3"));
+
+    for (const int category : {kBracelets, kRings, kBracelets, kRings}) open(category);
+    wait(1s);
+    EXPECT_THAT(sounds(), Contains("Select a stylish anklet.mp3").Times(1));
+    EXPECT_THAT(sounds(), Contains("Choose an awesome toe ring.mp3").Times(1));
+}
+
+TEST_F(Ornaments, AMovedRingIsFoundFirst) {
+    start();
+    Node& first = placeRing(1);
+    down(at(first));
+    slide({inLayer({700, 300})});
+    EXPECT_FALSE(shows("SettingLevel.png"));
+    up();
+    Node& second = placeRing(2);
+    EXPECT_FALSE(isSelected(first));
+
+    drag({at(first), at(second)});
+    EXPECT_EQ(first.tag(), 10003);
+    EXPECT_EQ(first.z(), 103);
+    tap(inLayer({800, 100}));
+    EXPECT_FALSE(shows("Ph9_Sticker_Frame.png"));
+    tap(second);
+    EXPECT_TRUE(isSelected(first));
+    EXPECT_FALSE(isSelected(second));
+}
+
+TEST_F(Ornaments, HandlesScaleTurnAndDeleteARing) {
+    start();
+    Node& ring = placeRing(1);
+    const Point centre = at(ring), reach = at(kScaleHandle) - centre;
+    down(centre + reach);
+    move(centre + reach * 1.5f);
+    move(centre + reach * 1.8f);
+    EXPECT_NEAR(ring.scale().x, 1.5, 0.01) << "a step beyond the limit is dropped";
+    EXPECT_NEAR(node(kDeleteHandle).scale().x, 1.2, 0.01);
+    move(centre);
+    move(centre + reach);
+    EXPECT_NEAR(ring.scale().x, 1.5, 0.01) << "and so is one to or from the centre";
+    move(centre + reach * 0.4f);
+    EXPECT_NEAR(node(kDeleteHandle).scale().x, 1.6, 0.01);
+    EXPECT_TRUE(shows("SettingLevel.png"));
+    up();
+
+    drag({at(kRotateHandle), centre + Point{0, 100}});
+    EXPECT_NEAR(ring.rotation(), 44, 0.1);
+    EXPECT_EQ(ring.tag(), 10000);
+
+    tap(kDeleteHandle);
+    EXPECT_THAT(nodes(worn(kRings, 1)), IsEmpty());
+}
+
+TEST_F(Ornaments, ASecondFingerIsIgnored) {
+    start();
+    Node& ring = placeRing(1);
+    down(at(ring));
+    down(at(kDeleteHandle), 1);
+    ASSERT_THAT(nodes(worn(kRings, 1)), Not(IsEmpty()));
+    up(1);
+    move(inLayer({600, 300}));
+    EXPECT_NEAR(ring.position().x, 600, 0.1) << "its lifting does not end the drag";
+
+    // A finger that is left over from before does not take the place of a new one.
+    down(inLayer({800, 100}), 1);
+    up();
+    down(at(ring), 2);
+    move(inLayer({500, 300}), 2);
+    move(inLayer({820, 100}), 1);
+    EXPECT_NEAR(ring.position().x, 500, 0.1);
+}
+
+}  // namespace
+}  // namespace wedding
