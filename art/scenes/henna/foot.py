@@ -40,9 +40,14 @@ def _skirt():
                  along(pearl(4), HEM.at(0, -18), gap=12))
 
 
+def bare_foot():
+    """The foot with its shadow but without nails: those are `nails(DIGITS)`."""
+    return shadow(OUTLINE) + skin(OUTLINE, DIGITS, _forms())
+
+
 def foot():
-    """The foot under the hem of her skirt, with its shadow but without nails: those are `nails(DIGITS)`."""
-    return group(shadow(OUTLINE), skin(OUTLINE, DIGITS, _forms()), _skirt())
+    """The same under the hem of her skirt."""
+    return bare_foot() + _skirt()
 
 
 def assets():

@@ -49,7 +49,7 @@ def _lowered(draw, *arguments):
 
 def assets():
     yield placed("ColorNail.png", (541, 548), (500, 384), painted, hand.DIGITS, CRIMSON)
-    yield placed("LegDecoration_Leg.png", (544, 374), (560, 760), _lowered, foot.foot)
+    yield placed("LegDecoration_Leg.png", (544, 374), (560, 760), _lowered, foot.bare_foot)
     yield placed("LegDecoration_Nail.png", (545, 618), (300, 180), _lowered, nails, foot.DIGITS)
     yield placed("LegDecoration_NailColor.png", (545, 619), (300, 180), _lowered, painted, foot.DIGITS, CRIMSON)
     tip = (BRUSH[0] * (BRUSH_TIP[0] - 0.5), BRUSH[1] * (0.5 - BRUSH_TIP[1]))
