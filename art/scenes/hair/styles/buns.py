@@ -2,9 +2,9 @@
 
 import math
 
-from art.lib import (CRIMSON, GOLD, INK, PINK, along, circle, curve, ellipse, group, lerp, path, polar, shaded,
-                     spread, turned, wire)
-from art.lib.motifs import bud, dangle, jasmine, pearl
+from art.lib import (CRIMSON, GOLD, INK, LEAF, PINK, along, circle, curve, darker, ellipse, group, lerp, path, polar,
+                     shaded, spread, turned, wire)
+from art.lib.motifs import dangle, jasmine, leaf, pearl
 from art.scenes.hair.styles.dyes import DEEP
 from art.scenes.hair.styles.strands import eased, lock, outline, tail, tress
 
@@ -84,6 +84,8 @@ def tassel(spot):
                  path("M -24 11 Q 0 19 24 11").dotted(CRIMSON, 5, 8)).at(spot)
 
 
-def garland(line):
-    """A string of jasmine along a line."""
-    return along(bud(20), line, gap=11, follow=True) + along(jasmine(11), line, gap=17)
+def garland(line, accent=None):
+    """A string of jasmine on its leaves along a line; every third flower is the drawing `accent`, if given."""
+    flowers = [jasmine(12), accent or jasmine(12), jasmine(12)]
+    return group(along(leaf(23).rotated(24), line, gap=12, follow=True), line.stroke(darker(LEAF), 17),
+                 along(flowers, line, 3 * round(line.length / 54)))

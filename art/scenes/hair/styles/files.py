@@ -42,12 +42,12 @@ class Style:
 
 
 STYLES = (
-    Style(twin_plaits.heart_plaits, 19, (509, 278), (507, 405), 230, 4, (505, 518), 460, PINK),
-    Style(twin_plaits.wreathed_chignon, 24, (380, 390), (379, 478), 230, 4, (505, 518), 490, SKY),
+    Style(twin_plaits.heart_plaits, 19, (509, 278), (507, 405), 290, 4, (505, 518), 460, PINK),
+    Style(twin_plaits.wreathed_chignon, 24, (380, 390), (379, 478), 290, 4, (505, 518), 500, SKY),
     Style(updos.lotus_bun, 10, (507, 278), (512, 400), 220, 4, (505, 418), 490, SAFFRON),
     Style(updos.top_knot, 21, (499, 285), (459, 416), 300, 3, (505, 518), 440, PLUM),
     Style(long_plaits.bridal_plait, 21, (509, 281), (507, 485), 220, 4, (505, 418), 750, MARIGOLD),
-    Style(updos.coiled_bun, 21, (509, 285), (538, 350), 270, 5, (505, 518), 510, EMERALD),
+    Style(updos.coiled_bun, 21, (509, 285), (538, 350), 270, 5, (505, 518), 524, EMERALD),
     Style(dressed.bow, 32, (509, 285), (504, 390), 300, 6, (505, 518), 490, CRIMSON),
     Style(long_plaits.triple_plait, 34, (509, 285), (507, 405), 220, 3, (480, 390), 770, SAPPHIRE),
     Style(updos.french_roll, 15, (509, 281), (515, 386), 220, 3, (505, 518), 440, TEAL, skipped=12),

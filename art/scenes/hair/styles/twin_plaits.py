@@ -1,7 +1,7 @@
 """The two styles that begin with a plait on each side of a parting."""
 
 from art.lib import along, curve, group, lerp
-from art.lib.motifs import pearl
+from art.lib.motifs import pearl, rose
 from art.scenes.hair.styles.buns import band, garland, loop, roll, spiral, tied_end
 from art.scenes.hair.styles.head import loose, parted, parting, tendrils
 from art.scenes.hair.styles.plaits import PLAIT, ROOTED, ROPE, plait
@@ -26,16 +26,21 @@ def _halves(picture, middle=0.0):
     return group(hanging, taken, parting(lerp(180, 350, min(1, 1.6 * progress(picture, *_WOVEN[-1])))))
 
 
-def _hanging_plait(picture, side, weave, crown, bottom):
-    """A plait that starts along the points `crown` and takes in the hair of its side on the way down."""
+def _hanging_plait(picture, side, weave, crown, drop=0):
+    """A plait that starts along the points `crown` and takes in the hair of its side, a lock at a time.
+
+    The next lock is held out under the board's arrow, which `drop` lowers.
+    """
     first, last = _WOVEN[side]
-    spine = sided(side, *crown, (122, 300), (136, 410), (156, bottom))
+    spine = sided(side, *crown, (122, 300), (136, 410), (156, 540 + drop / 2))
     if picture > last:
         return plait(spine, 72, weave.facing(side), profile=ROOTED) + tied_end(spine, 58)
-    if picture == _COMBED_RIGHT:
-        return tail(sided(side, (70, 110), (112, 220), (122, 340), (126, 470)), 84, 0.1, weave.strands + 1, 0.2)
-    woven = lerp(0.26, 0.99, progress(picture, first, last))
-    return picture >= first and plait(spine, 72, weave.facing(side), woven, ROOTED)
+    if picture < first - 1:
+        return None
+    step, woven = picture - first + 1, lerp(0.26, 0.99, progress(picture, first, last))
+    x, y = 215 if step < 2 else 265, 260 + drop + 50 * step
+    held = step < 5 and tail(sided(side, (104, y - 130), (x - 84, y - 50), (x + 14, y + 4)), 48, 0.1, 3)
+    return group(held, step and plait(spine, 72, weave.facing(side), woven, ROOTED))
 
 
 def heart_plaits(picture):
@@ -44,7 +49,7 @@ def heart_plaits(picture):
 
     def side_plait(side, crossed):
         if picture < crossed:
-            return _hanging_plait(picture, side, PLAIT, crown, 540)
+            return _hanging_plait(picture, side, PLAIT, crown)
         spine = sided(side, *crown, (66, 256), (0, 318), (-70, 344), (-126, 308), (-146, 226))
         return group(plait(spine, 56, PLAIT.facing(side), profile=(0.4, 1, 1, 1, 0.95, 0.85, 0.6)),
                      picture == 19 and along(pearl(5), stretch(spine, 0, 0.575), 22))
@@ -59,7 +64,8 @@ def _chignon(picture):
     if picture < 19:
         return picture == 18 and tail(curve((0, 300), (2, 480), (0, 670)), 110, 0.5)
     if picture > 21:
-        return group(picture > 23 and garland(spiral((0, 366), 120, 120, 84, 276, 0.85)), roll((0, 366), 116, 98, 9))
+        return group(roll((0, 366), 116, 98, 9),
+                     picture > 23 and garland(spiral((0, 366), 120, 120, 90, 270, 0.85), rose(14)))
     above = loop((3, 440), 0, 150, 96, (0.4, 0.85, 1, 0.8, 0.1))
     if picture == 21:
         return above + roll((0, 452), 92, 54)
@@ -67,14 +73,14 @@ def _chignon(picture):
 
 
 def wreathed_chignon(picture):
-    """Two ropes from the crown, wound over a chignon that is rolled up from the hair between them."""
+    """Two ropes from the crown, crossed over a chignon that is rolled up from the hair between them."""
     crown = ((40, 72), (100, 160))
 
-    def rope(side, wound, across):
+    def rope(side, wound):
         if picture < wound:
-            return _hanging_plait(picture, side, ROPE, crown, 556)
-        return plait(sided(side, *crown, (132, 250), *across), 54, ROPE.facing(side), profile=ROOTED)
+            return _hanging_plait(picture, side, ROPE, crown, drop=30)
+        spine = sided(side, (40, 72), (106, 144), (124, 214), (70, 262), (-10, 276), (-86, 302), (-120, 362))
+        return plait(spine, 58, ROPE.facing(side), profile=ROOTED)
 
     return (group(picture < 18 and loose(-0.36, 0.36), _halves(picture, 0.1)), _chignon(picture),
-            rope(1, 23, ((112, 296), (56, 262), (-30, 240), (-136, 246))),
-            rope(-1, 24, ((120, 322), (66, 298), (0, 282), (-70, 298), (-116, 350))))
+            rope(1, 23), rope(-1, 24))

@@ -1,7 +1,7 @@
 """The styles that are mostly buns."""
 
 from art.lib import CRIMSON, along, curve, group, lerp
-from art.lib.motifs import brooch, jasmine, leaf, pearl
+from art.lib.motifs import brooch, jasmine, leaf, marigold, pearl
 from art.scenes.hair.styles.buns import band, bed, garland, loop, rosette, spiral
 from art.scenes.hair.styles.head import gathered, loose, tendrils
 from art.scenes.hair.styles.plaits import ROOTED, ROPE, plait
@@ -84,7 +84,7 @@ def _coil(picture, tie, centre):
         return bed(centre, 84) + plait(spine, 64, done=0.82)
     turns = (bed(centre, radius + 22) + plait(spiral(centre, radius, radius, 0, -372), width, profile=(1, 1))
              for radius, width in ((82, 54), (39, 44)))
-    return group(garland(spiral(centre, 110, 110, 58, 302)), turns, brooch(26).at(centre))
+    return group(turns, garland(spiral(centre, 114, 114, 58, 302), marigold(15)), brooch(26).at(centre))
 
 
 def coiled_bun(picture):
