@@ -19,8 +19,8 @@ DIGITS = (THUMB, *FINGERS)
 OUTLINE = blob(
     (418, 830), (418, 830), (432, 730), (440, 664), (434, 616), (404, 568), *THUMB.rim(0.15, 0.45), (408, 428),
     (423, 420), (429, 384), *INDEX.rim(), web(INDEX, MIDDLE), *MIDDLE.rim(), web(MIDDLE, RING), *RING.rim(),
-    web(RING, LITTLE), *LITTLE.rim(), (676, 424), (667, 492), (644, 562), (615, 622), (606, 668), (610, 730), (622, 830),
-    (622, 830))
+    web(RING, LITTLE), *LITTLE.rim(), (676, 424), (667, 492), (644, 562), (615, 622), (606, 668), (610, 730),
+    (622, 830), (622, 830))
 BANGLES = [swag((424 - 1.2 * row, y), (617 + 1.2 * row, y), -13) for row, y in enumerate(range(746, 800, 11))]
 COVERED = BANGLES[0].at(0, -8).then(path("M640 900 H400")).closed()  # The skin that the bangles hide.
 
@@ -39,9 +39,12 @@ def _forms():
 
 def _bangles():
     colors = (GOLD, CRIMSON, TEAL, CRIMSON, GOLD)
-    return group(BANGLES[0].at(0, -5).stroke(SHADE, 12, 0.5).clipped(OUTLINE),
-                 (wire(hoop, 11, color) + (along(pearl(3.6, CREAM), hoop, gap=11) if color == GOLD
-                                           else along(bead(2.4), hoop, gap=15)) for hoop, color in zip(BANGLES, colors)))
+
+    def bangle(hoop, color):
+        studs = along(pearl(3.6, CREAM), hoop, gap=11) if color == GOLD else along(bead(2.4), hoop, gap=15)
+        return wire(hoop, 11, color) + studs
+
+    return group(BANGLES[0].at(0, -5).stroke(SHADE, 12, 0.5).clipped(OUTLINE), map(bangle, BANGLES, colors))
 
 
 def hand():

@@ -32,7 +32,8 @@ def _tip(digit, dipped):
     """The fingertip's ornament, and the t below which the digit is still free."""
     t = digit.nail_root - _share(digit, 12)
     frill = bands(digit.hoop(t, 1.1).reversed(), "gap scallops" if dipped else "line dots")
-    return group(frill, solid(digit.stretch(t, 1.06)) if dipped else drawn(digit.hoop(t, 1.1), BOLD)), t - _share(digit, 16)
+    cap = solid(digit.stretch(t, 1.06)) if dipped else drawn(digit.hoop(t, 1.1), BOLD)
+    return frill + cap, t - _share(digit, 16)
 
 
 def stacked(stack, dipped=True):
@@ -63,7 +64,8 @@ def _strung(motifs, gap):
     def filling(digit, start, end):
         count = max(1, int((end - start) * digit.spine.length / gap + 0.25))
         places = (start + (end - start) * (i + 0.5) / count for i in range(count))
-        return group(digit.carry(motifs[i % len(motifs)], t, min(1.15, digit.width(t) / 54)) for i, t in enumerate(places))
+        return group(digit.carry(motifs[i % len(motifs)], t, min(1.15, digit.width(t) / 54))
+                     for i, t in enumerate(places))
     return filling
 
 

@@ -25,7 +25,8 @@ def peacock():
                 "C-50 10 -14 -18 -18 -36 C-22 -36 -28 -38 -30 -46Z")
     wing = path("M-18 44 C-18 16 36 16 70 66 C30 84 -18 76 -18 44Z")
     bird = group(outlined(circle(-14, -50, 36)), body.fill(PASTE, outline=BARE, width=7), solid(body),
-                 solid(path("M-28 -52 L-46 -42 L-26 -40Z")), _eye(-15, -49, 5), ring(drop(15), 3, 5, -40, 40).at(-12, -59),
+                 solid(path("M-28 -52 L-46 -42 L-26 -40Z")), _eye(-15, -49, 5),
+                 ring(drop(15), 3, 5, -40, 40).at(-12, -59),
                  curve((-8, -26), (-26, 8), (-34, 44), (-22, 72)).dotted(BARE, 4, 9), wing.stroke(BARE, 8),
                  netted(wing, "scales"), bands(curve((50, 84), (6, 92), (-40, 78)), "scallops"))
     train = ring(_plume(112, 32), 11, 0, -104, 104) + ring(_plume(78, 25), 8, 0, -94, 94)
@@ -38,23 +39,26 @@ def feather():
     barbs = (tapered(path("M", (1, y), "Q", (reach * 0.7, y - 14), (reach, y - 52)), 1, 4, 0).fill(PASTE)
              for y, reach in zip(spread(104, 4, 11), (22, 32, 42, 51, 59, 66, 72, 76, 78, 78, 76)))
     eye = petal_shape(124, 92, "drop").at(0, 26)
-    return group(mirror(group(barbs)), ring(tapered(line((0, 0), (0, -34)), 4, 3, 0).fill(PASTE), 15, 52, -66, 66).at(0, -40),
+    return group(mirror(group(barbs)), ring(tapered(line((0, 0), (0, -34)), 4, 3, 0).fill(PASTE), 15, 52, -66,
+                                            66).at(0, -40),
                  drawn(spine, BOLD), frilled(eye), netted(eye.scaled(0.82, about=(0, -20)), "mesh", FINE),
                  outlined(ellipse(0, -14, 25, 28), BOLD), solid(heart_shape(34).at(0, -13)))
 
 
 def elephant():
     """A festive elephant that lifts its trunk."""
-    body = path("M-44 -34 C-20 -58 60 -60 78 -12 C86 12 76 36 76 74 H48 L44 42 Q16 50 -8 42 L-12 74 H-40 C-38 40 -52 10 -44 -34Z")
+    body = path("M-44 -34 C-20 -58 60 -60 78 -12 C86 12 76 36 76 74 H48 L44 42 Q16 50 -8 42 L-12 74 H-40 "
+                "C-38 40 -52 10 -44 -34Z")
     head = path("M-22 -44 C-42 -72 -78 -58 -80 -26 C-82 -12 -96 -14 -94 -34 C-93 -46 -88 -54 -92 -64 L-104 -62 "
                 "C-104 -50 -112 -40 -109 -20 C-104 14 -72 14 -58 6 C-36 16 -14 -6 -22 -44Z")
     cloth = path("M-6 -49 Q26 -56 54 -42 L56 6 Q26 24 -4 8Z")
     ear = path("M-42 -42 C-14 -62 4 -28 -14 -2 C-24 14 -46 0 -42 -42Z")
     anklets = (bands(line((x, 70), (x + 24, 70)), "bold dots") for x in (-38, 50))
-    return group(drawn(curve((79, -8), (92, 12), (90, 36))), drop(14).rotated(180).at(90, 34), outlined(body, BOLD), anklets,
-                 bands(curve((56, 6), (26, 16), (-4, 8)), "tears"), netted(cloth, "checks", BOLD),
+    return group(drawn(curve((79, -8), (92, 12), (90, 36))), drop(14).rotated(180).at(90, 34), outlined(body, BOLD),
+                 anklets, bands(curve((56, 6), (26, 16), (-4, 8)), "tears"), netted(cloth, "checks", BOLD),
                  flower(19, 8, "plain").at(25, -18), outlined(head, BOLD), ear.fill(PASTE, outline=BARE, width=3),
-                 flower(10, 6, "plain").at(-25, -25), _eye(-60, -30), dots(curve((-72, -4), (-94, -4), (-101, -34)), 3, 7),
+                 flower(10, 6, "plain").at(-25, -25), _eye(-60, -30),
+                 dots(curve((-72, -4), (-94, -4), (-101, -34)), 3, 7),
                  lotus(44).at(24, -70), sprig(18).at(-98, -68)).at(8, -4)
 
 
@@ -62,7 +66,8 @@ def butterfly():
     """A butterfly with paisley wings."""
     upper = path("M4 -6 C16 -66 70 -92 96 -70 C112 -40 84 6 4 4Z")
     lower = path("M4 6 C60 0 92 30 74 64 C54 96 12 70 4 6Z")
-    wings = group(frilled(lower), netted(lower.scaled(0.76, about=(44, 42)), "mesh", FINE), petal(52, 28).at(14, 16, turn=136),
+    wings = group(frilled(lower), netted(lower.scaled(0.76, about=(44, 42)), "mesh", FINE),
+                  petal(52, 28).at(14, 16, turn=136),
                   frilled(upper), ring(petal(62, 15, "dark"), 3, 10, 36, 76).at(6, -2), flower(20, 8).at(73, -52),
                   drawn(curve((2, -34), (8, -62), (20, -78))), curl(7).at(20, -78))
     return group(mirror(wings), ellipse(0, 14, 8, 42).fill(PASTE, outline=BARE), dot(9, 0, -32),
@@ -81,8 +86,10 @@ def fishes():
     """Two fishes that circle each other, for luck."""
     body = path("M-44 -58 C-16 -104 70 -96 84 -10 C66 -46 -2 -20 -44 -58Z")
     head = path("M-44 -58 C-34 -74 -20 -82 -6 -85 Q6 -62 -8 -40 Q-28 -44 -44 -58Z")
-    fish = group(ring(petal(42, 20, "heart"), 3, 0, 146, 214).at(83, -14), ring(petal(22, 11, "dark"), 4, 0, 10, 80).at(44, -72),
-                 netted(body, "scales", BOLD), outlined(head, BOLD), _eye(-20, -63, 5), dot(3, -56, -50), dot(2, -62, -40))
+    fish = group(ring(petal(42, 20, "heart"), 3, 0, 146, 214).at(83, -14),
+                 ring(petal(22, 11, "dark"), 4, 0, 10, 80).at(44, -72),
+                 netted(body, "scales", BOLD), outlined(head, BOLD), _eye(-20, -63, 5), dot(3, -56, -50),
+                 dot(2, -62, -40))
     return group(ring(fish, 2), flower(27, 8))
 
 
@@ -164,7 +171,8 @@ def lovebirds():
     """Two parrots, beak to beak under a heart."""
     body = path("M-16 -30 C-18 -58 -56 -58 -58 -28 C-60 -10 -84 10 -76 62 C-30 56 -8 16 -24 -12 Q-16 -18 -16 -30Z")
     wing = path("M-52 -10 C-24 -4 -40 44 -84 62 C-84 30 -76 -8 -52 -10Z")
-    bird = group(ring(petal(58, 15, "dark"), 3, 0, 166, 202).at(-72, 50), outlined(body, BOLD), netted(wing, "scales", 3),
+    bird = group(ring(petal(58, 15, "dark"), 3, 0, 166, 202).at(-72, 50), outlined(body, BOLD),
+                 netted(wing, "scales", 3),
                  solid(path("M-19 -39 Q-1 -38 -4 -16 Q-10 -24 -18 -22Z")), _eye(-33, -34, 5),
                  drawn(curve((-57, -22), (-42, -15), (-24, -14)), 4), ring(drop(13), 3, 2, -70, -10).at(-44, -49))
     return group(vine(curve((-100, 46), (0, 62), (100, 46)), 18), mirror(bird), flower(20, 8).at(0, 62),

@@ -140,7 +140,8 @@ def netted(shape, kind, width=LINE):
 def frilled(shape, lobe=11):
     """A shape's bold outline in a frill of little lobes."""
     count = round(shape.length / lobe)
-    return group(outlined(scalloped(shape, count), 1.7), outlined(scalloped(shape, count, -1), 1.7), outlined(shape, BOLD))
+    lobes = (outlined(scalloped(shape, count, side), 1.7) for side in (1, -1))  # Whichever way the shape runs.
+    return group(lobes, outlined(shape, BOLD))
 
 
 def paisley(height, filling="mesh"):

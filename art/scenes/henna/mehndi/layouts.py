@@ -2,7 +2,7 @@
 
 from dataclasses import dataclass
 
-from art.lib import Shape, along, circle, curve, group, lerp, line, polar, rect, ring, spread, swag
+from art.lib import Shape, along, arc, circle, curve, group, lerp, line, polar, rect, ring, spread, swag
 from art.lib.motifs import cusped_arch
 from art.scenes.henna.mehndi.bands import bands, beside, mandala
 from art.scenes.henna.mehndi.ink import (BARE, beads, curl, dot, flower, frilled, leaf, netted,
@@ -39,12 +39,14 @@ def _chain(start, end, bow=0):
 
 
 def emblem(limb, figure):
-    """One figure, with a crest above it and, if the limb is long, a half flower on the cuff below."""
-    foot_of_axis = limb.axis.point(0)
+    """One figure under a crest. Below it a long limb has room for half a mandala, and a short one for a garland."""
     crest = group(ring(curl(7), 2, 24, -96, 96), ring(sprig(15), 3, 9, -62, 62), outlined(circle(0, 0, 7)), dot(3))
-    is_long = foot_of_axis[1] - limb.centre[1] > 240
-    rising = mandala("bold coins scallops petals dots sprigs", 30).at(foot_of_axis).clipped(_above_cuff(limb))
-    return group(is_long and rising, crest.at(limb.axis.point(0.96)), figure.at(limb.centre))
+    if limb.axis.point(0)[1] - limb.centre[1] > 240:
+        below = mandala("bold coins scallops petals dots sprigs", 30).at(limb.axis.point(0)).clipped(_above_cuff(limb))
+    else:
+        below = group(vine(arc(131, 190, 252), 16), vine(arc(131, 182, 140), 16),
+                      flower(11, 6).at(polar(131, 186))).at(limb.centre)
+    return group(below, crest.at(limb.axis.point(0.96)), figure.at(limb.centre))
 
 
 def _above_cuff(limb):
@@ -125,7 +127,8 @@ def necklaces(limb, figure):
 def creepers(limb, blossom):
     """Vines that fan out from the cuff to the digits, in flower."""
     x, y = limb.cuff.point(0.5)
-    stems = [curve((lerp(x, root[0], 0.3), y), (lerp(x, root[0], 0.72), lerp(y, root[1], 0.5)), root) for root in limb.roots]
+    stems = [curve((lerp(x, root[0], 0.3), y), (lerp(x, root[0], 0.72), lerp(y, root[1], 0.5)), root)
+             for root in limb.roots]
     return group((vine(stem, 19) for stem in stems),
                  (blossom.at(stem.point(0.78 - 0.3 * (i % 2))) for i, stem in enumerate(stems)))
 
@@ -139,7 +142,8 @@ def window(limb, figure, kind):
 
 def meadow(limb, motifs):
     """Small motifs in staggered rows, like a printed silk."""
-    spots = [limb.offset(72 * column + 36 * (row % 2) - 18 - 5 * row, 54 * row) for row in range(-2, 5) for column in range(-3, 3)]
+    spots = [limb.offset(72 * column + 36 * (row % 2) - 18 - 5 * row, 54 * row) for row in range(-2, 5)
+             for column in range(-3, 3)]
     lowest = limb.cuff.point(0.5)[1] - 30
     return group((motifs[i % len(motifs)] + dot(2.6, 36, 0)).at(spot) for i, spot in enumerate(spots)
                  if spot[1] < lowest).clipped(_broad_part(limb))

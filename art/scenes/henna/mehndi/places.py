@@ -1,6 +1,6 @@
 """Where the bride rests her hand and her foot, seen from above. The ornament scenes use the same two places."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, MARIGOLD, MAROON, PINK, PLUM, SAFFRON, SCREEN, TEAL, WHITE, along,
+from art.lib import (CREAM, CRIMSON, GOLD, MARIGOLD, MAROON, PINK, PLUM, SAFFRON, SCREEN, TEAL, WHITE,
                      background, cast_shadow, circle, curve, darker, group, inner_shadow, lighter, line,
                      path, radial, rect, ring, scatter, tapered, wire)
 from art.lib.motifs import (blossom, border, fabric, garland, jasmine, lattice, line_mandala, line_paisley, loose_petal,
@@ -27,10 +27,12 @@ def _square_cushion():
     color = darker(TEAL, 0.12)
     shape = path("M0 -352 C130 -352 250 -366 356 -356 C368 -250 362 -120 362 0 C362 120 368 250 356 356 "
                  "C250 366 130 352 0 352").symmetric()
-    pucker = group(tapered(curve((350, -350), (300 + lean, -300 - lean), (236 + 2.4 * lean, -236 - 2.4 * lean)), 12, 7, 0)
+    pucker = group(tapered(curve((350, -350), (300 + lean, -300 - lean), (236 + 2.4 * lean, -236 - 2.4 * lean)), 12, 7,
+                           0)
                    .fill(darker(color, 0.5), 0.3) for lean in (-12, 12))
     corner = group(pucker, paisley(92, CRIMSON, SAFFRON).at(258, -252, turn=225))
-    return group(ring(tassel(84).rotated(180), 4, 496, 45), _velvet(shape, color), line_mandala(286, lighter(color, 0.3), 4, 1.8),
+    return group(ring(tassel(84).rotated(180), 4, 496, 45), _velvet(shape, color),
+                 line_mandala(286, lighter(color, 0.3), 4, 1.8),
                  ring(corner, 4), border(shape.scaled(0.915), 32, MAROON, blossom(10, CREAM), 30),
                  inner_shadow(shape, 30, darker(color, 0.7), 0.4), wire(shape, 7))
 
@@ -41,10 +43,13 @@ def hand_place():
     tray = group(props.dish(128), props.paste_bowl(62).at(-24, -40), props.lemon_slice(29).at(58, 4),
                  props.lemon_slice(26).at(34, 50), marigold(22).at(-52, 54), marigold(17, SAFFRON).at(-16, 72))
     return group(
-        SCREEN.fill(radial(lighter(cloth, 0.35), cloth, radius=0.7)), SCREEN.fill(fabric("paisley", "#dc6a24", 64), 0.55),
-        _vignette("#b8322a"), _petals(rect(-120, 10, 1260, 750), (CRIMSON, PINK), 70, 3), _square_cushion().scaled(1, 1.08).at(CENTRE),
+        SCREEN.fill(radial(lighter(cloth, 0.35), cloth, radius=0.7)),
+        SCREEN.fill(fabric("paisley", "#dc6a24", 64), 0.55),
+        _vignette("#b8322a"), _petals(rect(-120, 10, 1260, 750), (CRIMSON, PINK), 70, 3),
+        _square_cushion().scaled(1, 1.08).at(CENTRE),
         props.henna_twig(150).at(70, 570, turn=2), props.cone(180, PLUM).at(140, 450, turn=-6),
-        props.cone(180, CRIMSON).at(120, 462, turn=-19), props.lamp(30).at(92, 170), props.bangles(38, (TEAL, GOLD, CRIMSON)).at(66, 636),
+        props.cone(180, CRIMSON).at(120, 462, turn=-19), props.lamp(30).at(92, 170),
+        props.bangles(38, (TEAL, GOLD, CRIMSON)).at(66, 636),
         tray.at(1040, 620), props.cone(190, "#2f9e5b").at(1130, 462, turn=-76), props.lamp(26).at(-30, 736),
         posy(150).at(1120, 20, turn=30))
 
@@ -53,7 +58,7 @@ def _round_cushion():
     color, shape = darker(PLUM, 0.05), circle(0, 0, 332)
     pleat = tapered(line((0, 0), (0, 70)), 9, 5, 0).fill(darker(color, 0.55), 0.3)
     return group(_velvet(shape, color), ring(pleat, 36, 300), line_mandala(236, lighter(color, 0.26), 7, 1.8),
-                 ring(line_paisley(44, GOLD, 1.5), 24, 264), border(circle(0, 0, 310), 28, TEAL, blossom(9, CREAM), 28),
+                 ring(line_paisley(44, lighter(color, 0.4), 1.5), 24, 264), border(circle(0, 0, 310), 28, TEAL, blossom(9, CREAM), 28),
                  inner_shadow(shape, 24, darker(color, 0.7), 0.45), pearls(shape, 6))
 
 

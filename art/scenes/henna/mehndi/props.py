@@ -1,8 +1,9 @@
 """The henna artist's things as they lie about, seen from above."""
 
-from art.lib import (CLAY, CREAM, CRIMSON, GOLD, SAFFRON, WHITE, along, ball, cast_shadow, circle, curve, cylinder, darker,
-                     edge, gilded, glow, group, highlight, inner_shadow, line, metal, path, radial, ring, scalloped, shaded,
-                     tapered, wire)
+from art.lib import (CLAY, CREAM, CRIMSON, GOLD, SAFFRON, WHITE, along, ball, cast_shadow, circle, curve, cylinder,
+                     darker,
+                     edge, gilded, glow, group, highlight, inner_shadow, line, metal, path, radial, ring, scalloped,
+                     shaded, tapered, wire)
 from art.lib.motifs import bead, fabric, flame, leaf, line_mandala, petal_shape, spiral
 
 PASTE = "#6b6420"
@@ -22,7 +23,8 @@ def cone(length, color=CRIMSON):
 def dish(radius):
     """An engraved brass dish."""
     rim, well = scalloped(circle(0, 0, radius * 0.94), round(radius / 3.4), 0.8), circle(0, 0, radius * 0.78)
-    return group(cast_shadow(circle(0, 0, radius), 5, 8, 9, 0.45), gilded(rim), circle(0, 0, radius * 0.87).dotted(CREAM, 3.4, 9),
+    return group(cast_shadow(circle(0, 0, radius), 5, 8, 9, 0.45), gilded(rim),
+                 circle(0, 0, radius * 0.87).dotted(CREAM, 3.4, 9),
                  well.fill(metal(), outline=darker(GOLD, 0.45)), line_mandala(radius * 0.74, darker(GOLD, 0.3), 3, 1),
                  inner_shadow(well, radius * 0.14, darker(GOLD, 0.6), 0.5))
 
@@ -30,8 +32,8 @@ def dish(radius):
 def paste_bowl(radius):
     """A bowl of freshly stirred henna."""
     paste, swirl = circle(0, 0, radius * 0.72), spiral(radius * 0.56, 2.2)
-    return group(dish(radius), paste.fill(ball(PASTE), outline=edge(PASTE)), swirl.stroke(darker(PASTE, 0.35), 6).at(1, 2),
-                 swirl.stroke("#a59c42", 3.5), highlight(paste, 0.35))
+    return group(dish(radius), paste.fill(ball(PASTE), outline=edge(PASTE)),
+                 swirl.stroke(darker(PASTE, 0.35), 6).at(1, 2), swirl.stroke("#a59c42", 3.5), highlight(paste, 0.35))
 
 
 def lemon_slice(radius):

@@ -21,10 +21,11 @@ def cotton(radius):
     puffs = [(*polar(radius * chance.uniform(0.52, 0.62), angle), radius * chance.uniform(0.24, 0.36))
              for angle in range(0, 360, 33)]
     fluff = sum((circle(*puff) for puff in puffs), circle(0, 0, radius * 0.6))
-    light = radial((0, WHITE), (0.6, WHITE), (1, "#c6c8ea"), centre=(-radius * 0.2, -radius * 0.25), radius=radius * 1.25,
-                   absolute=True)
+    light = radial((0, WHITE), (0.6, WHITE), (1, "#c6c8ea"), centre=(-radius * 0.2, -radius * 0.25),
+                   radius=radius * 1.25, absolute=True)
     fibres = (tapered(arc(radius * size, turn, turn + 110, (radius * x, radius * y)), 0, 2.4, 0).fill("#b4b4dc", 0.8)
-              for x, y, size, turn in ((-0.36, -0.12, 0.2, 150), (0.3, -0.34, 0.2, 50), (0.28, 0.2, 0.27, 80), (-0.2, 0.4, 0.2, 130)))
+              for x, y, size, turn in ((-0.36, -0.12, 0.2, 150), (0.3, -0.34, 0.2, 50), (0.28, 0.2, 0.27, 80),
+                                       (-0.2, 0.4, 0.2, 130)))
     return group(fluff.at(2, 5).fill(INK, 0.25), fluff.stroke("#9a98cc", 3), fluff.fill(light),
                  glow(-radius * 0.1, radius * 0.42, radius * 0.5, "#ffe45c", 0.55, radius * 0.36), fibres)
 
@@ -41,8 +42,10 @@ def dryer():
     handle = path("M166 40 C178 90 186 140 186 186 C188 212 234 210 236 184 C236 130 228 90 230 40Z")
     shell = linear((0, lighter(PINK, 0.25)), (0.22, lighter(PINK, 0.55)), (0.5, PINK), (1, darker(PINK, 0.35)))
     return group(
-        shaded(handle, darker(PINK, 0.08), 2.4, gloss=0.4), shaded(box(200, 108, 15, 38, 7).rotated(-6, (200, 108)), TEAL, gloss=0.7),
-        wire(curve((187, 172), (211, 176), (235, 170)), 6), gilded(nozzle, 2), ellipse(5, 0, 4, 34).fill(darker(GOLD, 0.7)),
+        shaded(handle, darker(PINK, 0.08), 2.4, gloss=0.4),
+        shaded(box(200, 108, 15, 38, 7).rotated(-6, (200, 108)), TEAL, gloss=0.7),
+        wire(curve((187, 172), (211, 176), (235, 170)), 6), gilded(nozzle, 2),
+        ellipse(5, 0, 4, 34).fill(darker(GOLD, 0.7)),
         barrel.fill(shell, outline=edge(PINK), width=2.4), along(pearl(4.4), curve((50, -31), (54, 0), (50, 31)), 8),
         tapered(curve((70, -26), (130, -41), (190, -50)), 0, 8, 0).fill(WHITE, 0.75),
         (line((78, y), (128, y * 1.3)).stroke(darker(PINK, 0.3), 3.5) for y in (-2, 10, 22)),
@@ -56,8 +59,8 @@ def _dryer_in_hand():
 
 
 def _breeze():
-    wisp = curve((-28, 4), (-10, -4), (10, 4), (28, -4)).rotated(32)
-    return group(glow(0, 0, 30, "#fff2d8", 0.35), tapered(wisp, 0, 4, 0).fill(WHITE, 0.9))
+    wisp = curve((-28, 2), (0, -2), (28, 2)).rotated(32)
+    return group(glow(0, 0, 30, "#fff2d8", 0.35), tapered(wisp, 0, 4.5, 0).fill(WHITE, 0.75))
 
 
 def assets():
@@ -69,5 +72,6 @@ def assets():
     yield picture("HandMehandi_cottonuse.png", (124, 124), cotton, 57)
     yield picture("HandMehandi_Dryerused.png", DRYER, _dryer_in_hand)
     yield picture("DryerBreeze.png", (64, 64), _breeze)
-    yield particles("Dryer.plist", Emitter("DryerBreeze.png", count=20, life=(0.55, 0.1), angle=(147, 15), speed=(350, 50),
+    yield particles("Dryer.plist", Emitter("DryerBreeze.png", count=20, life=(0.55, 0.1), angle=(147, 15),
+                                           speed=(350, 50),
                                            area=(14, 22), start_size=(40, 8), end_size=(96, 16), start_alpha=0.9))
