@@ -30,7 +30,8 @@ def _files(limb, design, rim, position, size):
     layout, arguments, digit_style, upwards, downwards = design()
     heart = layout(limb, *arguments)
     stencil = _stencil(limb, group(heart, cuff(limb, upwards, downwards), map(digit_style, limb.digits)))
-    return [*stains(image(stencil, size, stage(*position)), size), image(_thumbnail(limb, heart, rim), THUMBNAIL)]
+    return [*stains(image(stencil, size, stage(*position)), position, size),
+            image(_thumbnail(limb, heart, rim), THUMBNAIL)]
 
 
 def assets():

@@ -124,8 +124,7 @@ def moon():
     """A crescent of lace that holds a flower."""
     crescent = path("M30 -84 A88 88 0 1 0 84 30 A68 68 0 1 1 30 -84Z")
     stars = (solid(star(size, size * 0.45).at(x, y)) for x, y, size in ((78, -66, 11), (92, -14, 8), (52, -80, 5)))
-    return group((pendant(length).at(polar(92, turn)) for turn, length in ((150, 26), (180, 34), (210, 26))),
-                 frilled(crescent), netted(crescent, "rings", BOLD), mandala("scallops buds", 18).at(24, -24), stars)
+    return group(frilled(crescent), netted(crescent, "rings", BOLD), mandala("scallops buds", 18).at(24, -24), stars)
 
 
 def jhumka():
