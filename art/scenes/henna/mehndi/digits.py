@@ -42,10 +42,9 @@ def stacked(stack, dipped=True):
         tip, end = _tip(digit, dipped)
         rings, t = [], _start(digit)
         for word in stack.split() * 9:
-            if t + _share(digit, depth_of(word) - 5) > end:
-                break
-            rings.append(_ring(digit, t, word))
-            t += _share(digit, depth_of(word))
+            if t + _share(digit, depth_of(word) - 2) <= end:
+                rings.append(_ring(digit, t, word))
+                t += _share(digit, depth_of(word))
         return _within(digit, group(rings, tip))
     return style
 

@@ -58,7 +58,8 @@ def _round_cushion():
     color, shape = darker(PLUM, 0.05), circle(0, 0, 332)
     pleat = tapered(line((0, 0), (0, 70)), 9, 5, 0).fill(darker(color, 0.55), 0.3)
     return group(_velvet(shape, color), ring(pleat, 36, 300), line_mandala(236, lighter(color, 0.26), 7, 1.8),
-                 ring(line_paisley(44, lighter(color, 0.4), 1.5), 24, 264), border(circle(0, 0, 310), 28, TEAL, blossom(9, CREAM), 28),
+                 ring(line_paisley(44, lighter(color, 0.4), 1.5), 24, 264),
+                 border(circle(0, 0, 310), 28, TEAL, blossom(9, CREAM), 28),
                  inner_shadow(shape, 24, darker(color, 0.7), 0.45), pearls(shape, 6))
 
 
