@@ -5,8 +5,8 @@ they shrink: the zone is often halved, and must still hold every dot; a stamp th
 middle dot; and the start dot, at twice its size, must not cover the middle one.
 """
 
-from art.lib import (CREAM, GOLD, GOLD_EDGE, GOLD_LIGHT, MARIGOLD, PINK, SAFFRON, WHITE, box, circle, curve,
-                     glow, group, line, path, picture, polar, star)
+from art.lib import (CREAM, EMERALD, GOLD, GOLD_EDGE, GOLD_LIGHT, INK, MARIGOLD, PINK, SAFFRON, WHITE, box, circle,
+                     curve, glow, group, line, path, picture, polar, star)
 from art.lib.motifs import jewel
 
 ZONE, DOT, STAMP = (440, 40), (60, 60), (30, 30)
@@ -20,7 +20,7 @@ HEAD_LENGTH = 32
 
 
 def arrow(spine):
-    """A glowing ribbon that starts at a jewel, with little chevrons that show the way."""
+    """A golden ribbon that starts at a green jewel, with little chevrons that show the way."""
     neck = 1 - HEAD_LENGTH / spine.length
     shaft = curve(*(spine.point(neck * step / 12) for step in range(13)))
     head = path("M-1 -16 L27 0 L-1 16 Q4 0 -1 -16Z").rotated(spine.heading((1 + neck) / 2)).at(spine.point(neck))
@@ -29,15 +29,15 @@ def arrow(spine):
     def coat(margin, color):
         return group(shaft.stroke(color, 12 + margin), head.stroke(color, 3 + margin), head.fill(color))
 
-    return group(coat(17, WHITE).faded(0.2), coat(10, WHITE), coat(4, GOLD_EDGE), coat(1, SAFFRON),
+    return group(coat(16, INK).faded(0.3), coat(10, WHITE), coat(4, GOLD_EDGE), coat(1, SAFFRON),
                  shaft.stroke(GOLD_LIGHT, 6), head.scaled(0.55, about=spine.point((1 + 2 * neck) / 3)).fill(GOLD_LIGHT),
                  (chevron.at(shaft.point(t), turn=shaft.heading(t)) for t in (0.2, 0.36, 0.52, 0.68, 0.84)),
-                 group(circle(0, 0, 17).fill(WHITE), jewel(12, PINK)).at(spine.point(0)))
+                 group(circle(0, 0, 20).fill(INK, 0.3), circle(0, 0, 17).fill(WHITE), jewel(13, EMERALD)).at(spine.point(0)))
 
 
 def glitter():
     """The trail's stamp. Hundreds overlap, each turned at random: the glow adds up to a ribbon, the specks to glitter."""
-    return group(glow(0, 0, 12, PINK, 0.3), glow(0, 0, 7, CREAM, 0.5),
+    return group(glow(0, 0, 13, PINK, 0.25), glow(0, 0, 6, CREAM, 0.9),
                  star(3.6, 1, 4).at(polar(11, 0)).fill(GOLD_LIGHT), circle(*polar(13, 150), 0.9).fill(WHITE))
 
 

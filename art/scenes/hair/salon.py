@@ -5,7 +5,7 @@ from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, LEA
                      gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture, place, polygon,
                      radial, rect, shaded, soft_shadow, spread, swag, wire)
 from art.lib.motifs import (bangle, blossom, border, bud_string, bush, curtain, cusped_arch, garland, gold_frame, jasmine,
-                            lantern, lattice, line_mandala, paisley, peacock_feather, pearls, platter, pointed_arch, posy,
+                            lantern, lattice, line_mandala, paisley, peacock_feather, pearls, platter, pointed_arch,
                             pot, rose, sparkle, valance)
 
 # Wider than the window, because one board moves it sideways.
@@ -13,6 +13,7 @@ WIDTH = 1304
 LEFT, RIGHT = MIDDLE - WIDTH // 2, MIDDLE + WIDTH // 2
 TABLE, TABLE_EDGE = 590, 664
 LILAC, ROSE = "#c7a2f0", "#f98bb8"
+FRAME = "#9558d6"  # Not gold, on which the arrows would be lost.
 
 
 def _wall():
@@ -23,8 +24,8 @@ def _wall():
 
 
 def _bulb():
-    return group(glow(0, 0, 34, GOLD_LIGHT, 0.8), gilded(circle(0, 0, 12.5), 1),
-                 circle(0, 0, 9.5).fill(radial(WHITE, (0.6, "#fffbe0"), (1, "#ffe48a"))))
+    return group(glow(0, 0, 30, GOLD_LIGHT, 0.7), gilded(circle(0, 0, 11), 1),
+                 circle(0, 0, 9).fill(radial(WHITE, (0.6, "#fffbe0"), (1, "#ffe48a"))))
 
 
 def _mirror():
@@ -34,10 +35,10 @@ def _mirror():
               for x, width in ((-470, 54), (-408, 14), (60, 70), (136, 18)))
     bulbs = ((294, -90), (294, -165), (294, -240), (294, -312), (279, -380), (243, -437), (190, -481), (128, -511),
              (62, -536))
-    return group(cast_shadow(surround, 0, 6, 22), shaded(surround, CREAM, depth=0.1), wire(surround, 7),
+    return group(cast_shadow(surround, 0, 6, 22), shaded(surround, FRAME, depth=0.12), wire(surround, 5),
                  glass.fill(radial("#fbffff", (0.55, "#d8f6f4"), (1, "#96dbe6"), centre=(0.5, 0.45), radius=0.7)),
                  group(line_mandala(270, WHITE, 3).at(0, -290).faded(0.7), gleams).clipped(glass),
-                 inner_shadow(glass, 14, TEAL, 0.3), wire(glass, 7), mirror(place(_bulb(), bulbs)),
+                 inner_shadow(glass, 14, TEAL, 0.3), wire(glass, 5), mirror(place(_bulb(), bulbs)),
                  place(sparkle(13), ((-232, -250), (226, -330), (246, -150))))
 
 
@@ -100,12 +101,12 @@ def _dressing_table():
 
 
 def _dryer():
-    """It stands on its handle, at the origin."""
+    """It rests in a stand on the origin."""
     barrel = path("M-58 -122 L10 -130 C52 -132 52 -70 10 -72 L-58 -84Z")
-    return group(path("M18 -2 C30 14 66 10 58 -8 S64 -34 70 -52").stroke(darker(TEAL), 3.4),
-                 shaded(path("M0 -80 H28 L30 -8 Q18 4 6 -8Z"), darker(TEAL, 0.1), 1.6), gilded(box(12, -54, 8, 18, 4), 1),
+    return group(shaded(path("M0 -80 H28 L30 -8 Q18 4 6 -8Z"), darker(TEAL, 0.1), 1.6), gilded(box(12, -54, 8, 18, 4), 1),
                  gilded(polygon((-56, -119), (-78, -125), (-78, -81), (-56, -87))), shaded(barrel, TEAL, gloss=0.7),
-                 gilded(circle(14, -101, 18)), blossom(14, CREAM, 8).at(14, -101))
+                 gilded(circle(14, -101, 18)), blossom(14, CREAM, 8).at(14, -101),
+                 gilded(path("M0 -30 H19 Q14 -14 30 -4 Q32 3 0 3").symmetric().at(16, 0)))
 
 
 def _brush_pot():
@@ -133,19 +134,17 @@ def _things_on_the_table():
     vase = group((peacock_feather(128).at(0, -58, turn=turn) for turn in (-17, 17, 0)), pot(72, TEAL, GOLD))
     bangles = group(bangle(22, color, 6).at(0, -5 - 6 * i) for i, color in enumerate((CRIMSON, GOLD, EMERALD, GOLD)))
     things = ((_brush_pot(), -52, 636, 44), (_flower_tray(), 86, 626, 88), (bangles, 204, 634, 30),
-              (_trinket_box(), 846, 642, 58), (_dryer(), 972, 644, 46), (vase, 1092, 632, 44))
-    return group(group(soft_shadow(4, 0, reach, 10, 0.28), thing).at(x, y) for thing, x, y, reach in things)
+              (_trinket_box(), 830, 648, 58), (_dryer(), 972, 644, 46), (vase, 1092, 632, 44))
+    return group(group(soft_shadow(8, 0, reach, 10, 0.28), thing).at(x, y) for thing, x, y, reach in things)
 
 
 def _hangings():
-    return group(mirror(group(curtain(112, 580, ROSE, 0.6).at(LEFT, 0), lantern(62, PINK, 62).at(178, 0),
-                              bud_string(120).at(226, 0), bud_string(96).at(128, 0),
-                              valance(LEFT, 300, -8, 3, 54, ROSE)), MIDDLE),
-                 mirror(posy(104).at(222, TABLE - 12), MIDDLE))
+    return mirror(group(curtain(112, 580, ROSE, 0.6).at(LEFT, 0), lantern(62, PINK, 62).at(178, 0),
+                        bud_string(120).at(226, 0), bud_string(96).at(130, 0), valance(LEFT, 300, -8, 3, 54, ROSE)), MIDDLE)
 
 
 def salon():
-    haze = rect(LEFT, 0, WIDTH, HEIGHT).fill(CREAM, 0.12)  # The room stands back from the bride.
+    haze = rect(LEFT, 0, WIDTH, HEIGHT).fill("#fbeefc", 0.24)  # The room stands back from the bride and the tools.
     return group(_wall(), _cabinets(), _dressing_table(), _mirror().at(MIDDLE, TABLE + 4), _hangings(),
                  _things_on_the_table(), haze)
 

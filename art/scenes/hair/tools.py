@@ -2,7 +2,7 @@
 
 from art.cast import hands, jewels, people, skin
 from art.kit.buttons import round_button
-from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, INK, MARIGOLD, PINK, TEAL, WHITE, cast_shadow, circle, darker, edge,
+from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, INK, MARIGOLD, NIGHT, PINK, TEAL, WHITE, cast_shadow, circle, darker, edge,
                      ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture, radial,
                      rect, ring, scalloped, shaded, spread, tapered, wire)
 from art.lib.motifs import blossom, brooch, jewel, pearl, sparkle
@@ -54,10 +54,10 @@ def placed_pin():
 
 
 def _dish():
-    """A brass thali lined with cream silk, against which both tools stand out."""
+    """A brass thali lined with dark velvet, against which both tools stand out."""
     rim, well = ellipse(0, 0, 92, 82), ellipse(0, 0, 75, 66)
     return group(cast_shadow(rim, 4, 12, 12), gilded(scalloped(rim, 26, 0.8)), ellipse(0, 0, 85, 75).dotted(WHITE, 5, 10),
-                 well.fill(radial("#fffdf6", (0.6, "#ffeedd"), (1, "#ffd0c4"))), ellipse(0, 0, 66, 57).dotted(PINK, 3, 9),
+                 well.fill(radial("#5a46b8", NIGHT)), ellipse(0, 0, 67, 58).dotted(GOLD, 2.6, 9),
                  inner_shadow(well, 9, INK, 0.2, (2, 4)), wire(well, 4))
 
 
@@ -73,8 +73,8 @@ def plate():
         return drawing.at(-122, 30, 2.3, -96)
 
     thumb = hands.hand(HELPER, hands.Hand((), GRIP.thumb, palm="M0 0 H1Z", nails=True)).clipped(rect(0, 36, 30, 30))
-    return group(posed(group(_forearm(), hands.hand(HELPER, GRIP), jewels.bangles(HELPER, 13).at(0, -8))),
-                 _dish().at(DISH_X, 0), posed(thumb))
+    arm = posed(group(_forearm(), hands.hand(HELPER, GRIP), jewels.bangles(HELPER, 13).at(0, -8)))
+    return group(arm.shadowed(4, 12, 7), _dish().at(DISH_X, 0), posed(thumb))
 
 
 def assets():

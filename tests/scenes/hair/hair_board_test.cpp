@@ -186,7 +186,7 @@ TEST_F(Boards, AToolThatIsLetGoReturnsToThePlate) {
         open(style);
         trace();
         takeTool();
-        slide({{300, 100}});
+        slide({{310, 330}});
         shot("tool_held");
         EXPECT_FALSE(shows("SettingLevel.png"));
         up();
