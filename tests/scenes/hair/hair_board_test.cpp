@@ -15,6 +15,9 @@ const std::map<std::string, std::vector<Point>> kArrowLines = {
     {"HD_Arrow4.png", {{44, 32}, {-8, 41}, {-48, 9}, {-30, -32}, {14, -44}}},
 };
 
+constexpr int kStageWithoutPraise = 19;
+const auto kIsPraise = MatchesRegex("(Hey, you|It's|Make|Some|You) .*");
+
 class Boards : public Playthrough {
 protected:
     void open(int style) {
@@ -100,15 +103,19 @@ TEST_P(EveryBoard, IsFinishedByFollowingItsArrowsAndRings) {
         ASSERT_EQ(shows("HS_PlateWithHand.png"), task != 's') << "stage " << stage;
         ASSERT_EQ(shows("HD_Comb.png"), stage == 1) << "stage " << stage;
         task == 's' ? trace() : placeTool();
-        ASSERT_THAT(takeSounds(), Contains("ToolCompleteParticle.mp3").Times(1)) << "stage " << stage;
+        const Names heard = takeSounds();
+        ASSERT_THAT(heard, Contains("ToolCompleteParticle.mp3").Times(1)) << "stage " << stage;
+        if (++stage == kStageWithoutPraise) {
+            EXPECT_THAT(heard, Each(Not(kIsPraise)));
+        }
         wait(0.3s);
-        ++stage;
     }
     pictures.insert(picture());
     EXPECT_THAT(pictures, SizeIs(board.pictures));
     EXPECT_EQ(picture(), fmt::format("Hair_Design{}_{}.png", board.style, board.lastPicture));
     const auto isPlacedPin = [](const Node& node) { return fileOf(node) == "HS_Pin5.png" && node.opacity() == 255; };
     EXPECT_THAT(nodesWhere(isPlacedPin), SizeIs(board.placedPins));
+    EXPECT_THAT(sounds(), Contains(kIsPraise));
     EXPECT_THAT(sounds(), AllOf(Contains("Wow! a wonderful hairstyle is ready.mp3"), Not(Contains("incorrect.mp3"))));
 
     back();

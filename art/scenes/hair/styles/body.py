@@ -40,8 +40,8 @@ def _arm():
 
 def _blouse():
     neck = path("M -112 458 C -132 580 -80 650 0 654 C 80 650 132 580 112 458")
-    shape = neck.then(path("M 112 458 L 168 474 C 178 540 162 620 152 670 L 138 752 Q 0 772 -138 752 "
-                           "L -152 670 C -162 620 -178 540 -168 474")).closed()
+    shape = neck.then(path("M 112 458 L 175 476 C 180 540 162 620 152 670 L 138 752 Q 0 772 -138 752 "
+                           "L -152 670 C -162 620 -180 540 -175 476")).closed()
     cord = path("M 110 500 Q 60 540 0 540 C 30 508 58 534 0 540 Q 16 556 18 574")
     return group(cloth.outlined(shape, _BRIDE.top), shape.fill(fabric("buti", GOLD, 40)), inner_shadow(shape, 16),
                  cloth.braid(path("M -137 748 Q 0 768 137 748"), 18, GOLD, CRIMSON),

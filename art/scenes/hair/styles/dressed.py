@@ -42,7 +42,8 @@ def _looped_plait(picture, side, parted, raised):
         spine = sided(side, (10, 280), (46, 350), (22, 424), (-52, 442), (-116, 380), (-136, 270), (-132, 180),
                       (-104, 116))
         return plait(spine, 50, profile=(0.9, 1, 1, 1, 0.9, 0.7))
-    spine = sided(side, (6, 270), (80, 364), (118, 480), (140, 660))
+    spine = sided(side, (6, 270), *(((96, 262), (148, 340), (156, 500)) if side > 0 else ((80, 364), (118, 480))),
+                  (140, 660))
     return picture >= parted and plait(spine, 60, done=0.8 * progress(picture, parted + 1, parted + 5))
 
 
@@ -50,13 +51,13 @@ def bow(picture):
     """A bow of hair, framed by two plaits that cross below it and rise to the crown."""
     aside = 24 * (picture > 18)
     width = 124 if picture < 4 or picture == 18 else 104 if picture < 11 else 88
-    rest = picture < 25 and tail(curve(_KNOT, (10 + aside, 420), (4 + 2 * aside, 650 if picture > 17 else 590)), width)
+    rest = picture < 25 and tail(curve(_KNOT, (10 + aside, 420), (4 - 2 * aside, 650 if picture > 17 else 590)), width)
     section = picture == 11 and tail(curve(_KNOT, (84, 310), (130, 400), (150, 510)), 62)
     wrapped = picture > 16 and loop((4, 298), 0, 74, 54, (0.7, 0.95, 1, 0.95, 0.7)) + brooch(20).at(_KNOT)
     right = picture - 10 if picture > 11 else 0
-    return (gathered(_KNOT), group(rest, section, _looped_plait(picture, 1, 25, 32)),
-            _looped_plait(picture, -1, 19, 31), _bow_half(-1, picture - 3), _bow_half(1, right),
-            wrapped or band(_KNOT, 50))
+    second, in_hand = _looped_plait(picture, 1, 25, 32), picture < 32  # It is worked on top of the bow.
+    return (gathered(_KNOT), group(rest, section, not in_hand and second), _looped_plait(picture, -1, 19, 31),
+            _bow_half(-1, picture - 3), group(_bow_half(1, right), in_hand and second), wrapped or band(_KNOT, 50))
 
 
 def _fishtail(picture, side, lifted, first, last):
@@ -68,6 +69,8 @@ def _fishtail(picture, side, lifted, first, last):
         return tail(sided(side, (138, 160), (146, 290), (130, 420), (142, 550)), 56, 0.05, 3)
     reach = 0 if picture < first - 1 else 30
     spine = sided(side, (142, 170), (156 + reach / 2, 300), (174 + reach, 420), (196 + reach, 560))
+    if picture == last:  # Its end swings in to where the finger takes it.
+        spine = sided(side, (142, 170), (176, 310), (180, 470), (132, 710 if side > 0 else 660))
     woven = progress(picture, first, last)
     return plait(spine, 62, FISHTAIL, 0.8 * woven, ROOTED) if woven else tail(spine, 62, 0.05, 3)
 
