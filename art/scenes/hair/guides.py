@@ -30,13 +30,14 @@ def arrow(spine):
         return group(shaft.stroke(color, 12 + margin), head.stroke(color, 3 + margin), head.fill(color))
 
     return group(coat(16, INK).faded(0.3), coat(10, WHITE), coat(4, GOLD_EDGE), coat(1, SAFFRON),
-                 shaft.stroke(GOLD_LIGHT, 6), head.scaled(0.55, about=spine.point((1 + 2 * neck) / 3)).fill(GOLD_LIGHT),
+                 shaft.stroke(GOLD_LIGHT, 6),
+                 head.scaled(0.55, about=spine.point((1 + 2 * neck) / 3)).fill(GOLD_LIGHT),
                  (chevron.at(shaft.point(t), turn=shaft.heading(t)) for t in (0.2, 0.36, 0.52, 0.68, 0.84)),
                  group(circle(0, 0, 20).fill(INK, 0.3), circle(0, 0, 17).fill(WHITE), jewel(13, EMERALD)).at(spine.point(0)))
 
 
 def glitter():
-    """The trail's stamp. Hundreds overlap, each turned at random: the glow adds up to a ribbon, the specks to glitter."""
+    """The trail's stamp. Hundreds overlap, turned at random: the glow adds up to a ribbon, the specks to glitter."""
     return group(glow(0, 0, 13, PINK, 0.25), glow(0, 0, 6, CREAM, 0.9),
                  star(3.6, 1, 4).at(polar(11, 0)).fill(GOLD_LIGHT), circle(*polar(13, 150), 0.9).fill(WHITE))
 

@@ -1,12 +1,12 @@
 """The hair salon. The bride sits before its great mirror, whose pale glass sets off her hair."""
 
-from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, MARIGOLD, MIDDLE, PINK, PLUM, SAFFRON,
-                     SAPPHIRE, SILVER, TEAL, WHITE, WOOD, ball, box, cast_shadow, circle, cylinder, darker, edge, ellipse,
-                     gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture, place, polygon,
-                     radial, rect, shaded, soft_shadow, spread, swag, wire)
-from art.lib.motifs import (bangle, blossom, border, bud_string, bush, curtain, cusped_arch, garland, gold_frame, jasmine,
-                            lantern, lattice, line_mandala, paisley, peacock_feather, pearls, platter, pointed_arch,
-                            pot, rose, sparkle, valance)
+from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, LEAF, MARIGOLD, MIDDLE, PINK, PLUM,
+                     SAFFRON, SAPPHIRE, SILVER, TEAL, WHITE, WOOD, ball, box, cast_shadow, circle, cylinder, darker,
+                     edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture,
+                     place, polygon, radial, rect, shaded, soft_shadow, spread, swag, wire)
+from art.lib.motifs import (bangle, blossom, border, bud_string, bush, curtain, cusped_arch, garland, gold_frame,
+                            jasmine, lantern, lattice, line_mandala, paisley, peacock_feather, pearls, platter,
+                            pointed_arch, pot, rose, sparkle, valance)
 
 # Wider than the window, because one board moves it sideways.
 WIDTH = 1304
@@ -57,8 +57,10 @@ def _jar(color, width=52):
 
 
 def _atomiser(color):
-    return group(path("M0 -62 Q20 -66 28 -54").stroke(darker(PINK), 3), shaded(ellipse(33, -46, 9, 12), PINK, 1.2, gloss=0.6),
-                 gilded(box(0, -56, 12, 20, 3), 1), circle(0, -25, 25).fill(ball(color), outline=edge(color), width=1.5),
+    return group(path("M0 -62 Q20 -66 28 -54").stroke(darker(PINK), 3),
+                 shaded(ellipse(33, -46, 9, 12), PINK, 1.2, gloss=0.6),
+                 gilded(box(0, -56, 12, 20, 3), 1),
+                 circle(0, -25, 25).fill(ball(color), outline=edge(color), width=1.5),
                  sparkle(9).at(-9, -34))
 
 
@@ -78,8 +80,10 @@ def _cabinet(*shelves):
 
 
 def _cabinets():
-    oils = (_bottle(color, height).at(x, 0) for color, height, x in ((MARIGOLD, 62, -52), (EMERALD, 74, -6), (PINK, 58, 44)))
-    towels = (shaded(box(0, -10 - 18 * i, 84 - 6 * i, 19, 9), color, 1.3) for i, color in enumerate((ROSE, CREAM, LILAC)))
+    oils = (_bottle(color, height).at(x, 0)
+            for color, height, x in ((MARIGOLD, 62, -52), (EMERALD, 74, -6), (PINK, 58, 44)))
+    towels = (shaded(box(0, -10 - 18 * i, 84 - 6 * i, 19, 9), color, 1.3)
+              for i, color in enumerate((ROSE, CREAM, LILAC)))
     reels = (_ribbon_reel(color).at(x, 0) for color, x in ((CRIMSON, -58), (SAFFRON, -6), (SAPPHIRE, 46)))
     left = _cabinet(group(bush(92, 50, LEAF, jasmine(7)).at(0, -30), pot(38, PINK, GOLD)), group(oils),
                     group(group(towels).at(-34, 0), _jar(PLUM).at(48, 0)))
@@ -91,9 +95,11 @@ def _cabinets():
 def _dressing_table():
     top, front = rect(LEFT, TABLE, WIDTH, TABLE_EDGE - TABLE), rect(LEFT, TABLE_EDGE, WIDTH, HEIGHT - TABLE_EDGE)
     face = box(0, 0, 196, 66, 14)
-    drawer = group(cast_shadow(face, 0, 3, 5), shaded(face, lighter(ROSE, 0.25), 1.5, 0.12), wire(box(0, 0, 178, 48, 9), 2),
+    drawer = group(cast_shadow(face, 0, 3, 5), shaded(face, lighter(ROSE, 0.25), 1.5, 0.12),
+                   wire(box(0, 0, 178, 48, 9), 2),
                    wire(swag((-22, -4), (22, -4), 13), 4), mirror(gilded(circle(22, -4, 6), 1)))
-    return group(top.fill(linear("#f0d6d8", (0.3, "#fff2e8"), (1, CREAM))), glow(MIDDLE, TABLE + 24, 420, WHITE, 0.8, 34),
+    return group(top.fill(linear("#f0d6d8", (0.3, "#fff2e8"), (1, CREAM))),
+                 glow(MIDDLE, TABLE + 24, 420, WHITE, 0.8, 34),
                  front.fill(linear(darker(ROSE, 0.35), (0.25, ROSE), (1, darker(ROSE, 0.12)))),
                  (drawer.at(x, 724) for x in spread(-28, 1052, 6)),
                  shaded(box(MIDDLE, TABLE_EDGE + 4, WIDTH + 20, 16), CREAM, 1.4),
@@ -103,7 +109,8 @@ def _dressing_table():
 def _dryer():
     """It rests in a stand on the origin."""
     barrel = path("M-58 -122 L10 -130 C52 -132 52 -70 10 -72 L-58 -84Z")
-    return group(shaded(path("M0 -80 H28 L30 -8 Q18 4 6 -8Z"), darker(TEAL, 0.1), 1.6), gilded(box(12, -54, 8, 18, 4), 1),
+    return group(shaded(path("M0 -80 H28 L30 -8 Q18 4 6 -8Z"), darker(TEAL, 0.1), 1.6),
+                 gilded(box(12, -54, 8, 18, 4), 1),
                  gilded(polygon((-56, -119), (-78, -125), (-78, -81), (-56, -87))), shaded(barrel, TEAL, gloss=0.7),
                  gilded(circle(14, -101, 18)), blossom(14, CREAM, 8).at(14, -101),
                  gilded(path("M0 -30 H19 Q14 -14 30 -4 Q32 3 0 3").symmetric().at(16, 0)))
@@ -120,7 +127,8 @@ def _brush_pot():
 
 def _flower_tray():
     """Jasmine, threaded ready for her hair."""
-    return group(platter(160), garland(ellipse(-6, -9, 46, 11), 10, "jasmine"), rose(15).at(44, -14), rose(13, PINK).at(4, -18))
+    return group(platter(160), garland(ellipse(-6, -9, 46, 11), 10, "jasmine"),
+                 rose(15).at(44, -14), rose(13, PINK).at(4, -18))
 
 
 def _trinket_box():
@@ -140,7 +148,8 @@ def _things_on_the_table():
 
 def _hangings():
     return mirror(group(curtain(112, 580, ROSE, 0.6).at(LEFT, 0), lantern(62, PINK, 62).at(178, 0),
-                        bud_string(120).at(226, 0), bud_string(96).at(130, 0), valance(LEFT, 300, -8, 3, 54, ROSE)), MIDDLE)
+                        bud_string(120).at(226, 0), bud_string(96).at(130, 0),
+                        valance(LEFT, 300, -8, 3, 54, ROSE)), MIDDLE)
 
 
 def salon():

@@ -2,9 +2,9 @@
 
 from art.cast import hands, jewels, people, skin
 from art.kit.buttons import round_button
-from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, INK, MARIGOLD, NIGHT, PINK, TEAL, WHITE, cast_shadow, circle, darker, edge,
-                     ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture, radial,
-                     rect, ring, scalloped, shaded, spread, tapered, wire)
+from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, INK, MARIGOLD, NIGHT, PINK, TEAL, WHITE, cast_shadow, circle, darker,
+                     edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture,
+                     radial, rect, ring, scalloped, shaded, spread, tapered, wire)
 from art.lib.motifs import blossom, brooch, jewel, pearl, sparkle
 
 # A tool held on its ring must cover its drop point, which may lie 26 to the side and 43 above or below.
@@ -56,7 +56,8 @@ def placed_pin():
 def _dish():
     """A brass thali lined with dark velvet, against which both tools stand out."""
     rim, well = ellipse(0, 0, 92, 82), ellipse(0, 0, 75, 66)
-    return group(cast_shadow(rim, 4, 12, 12), gilded(scalloped(rim, 26, 0.8)), ellipse(0, 0, 85, 75).dotted(WHITE, 5, 10),
+    return group(cast_shadow(rim, 4, 12, 12), gilded(scalloped(rim, 26, 0.8)),
+                 ellipse(0, 0, 85, 75).dotted(WHITE, 5, 10),
                  well.fill(radial("#5a46b8", NIGHT)), ellipse(0, 0, 67, 58).dotted(GOLD, 2.6, 9),
                  inner_shadow(well, 9, INK, 0.2, (2, 4)), wire(well, 4))
 
