@@ -16,6 +16,7 @@
 #include "scenes/henna/haldi_making.h"
 #include "scenes/henna/limb_decorations.h"
 #include "scenes/henna/mehandi_views.h"
+#include "scenes/salon/bath/bath_view.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
@@ -85,6 +86,7 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<LegDecoration>(SceneId::LegDecoration),
 
         // Bath, salon and dress-up
+        entry<BathView>(SceneId::BathView),
 
         // Hair
         entry<HairSelection>(SceneId::HairSelection),

@@ -36,6 +36,9 @@ struct SharedState {
     int p2_RingStonNo = 0;
     int p2_DimondNo = 1;
 
+    /// The spray popup has a stirred mix that the salon has not taken yet.
+    bool isSparyDone = false;
+
     /// 1 to 10.
     int WhichHairStyle = 1;
 

@@ -1,0 +1,1 @@
+"""The bride's bath."""

@@ -1,0 +1,168 @@
+"""The sunken tub, its water and what floats on it, in stage coordinates; and the tap, the shower and the towel."""
+
+import math
+import random
+
+from art.lib import (CREAM, CRIMSON, GOLD, MARIGOLD, PINK, SAFFRON, TEAL, WHITE, along, box, darker, edge,
+                     ellipse, gilded, group, highlight, inner_shadow, lighter, line, linear, mirror, mix, path,
+                     picture, placed, radial, shaded, soft_shadow, swag, tapered, wire)
+from art.lib.motifs import (bead, blossom, gem, jasmine, lattice, lily_pad, line_mandala, loose_petal, lotus, marigold,
+                            petal, rose)
+from art.lib.particles import Emitter, particles
+from art.scenes.salon.bath.suds import WATER, bubble, foam, puffs_along
+from art.scenes.salon.bath.toiletries import BUBBLE_BATHS
+
+X = 474
+RIM, OPENING = ellipse(X, 699, 352, 150), ellipse(X, 702, 305, 121)
+SURFACE, FLOOR = ellipse(X, 720, 300, 113), ellipse(X, 762, 262, 100)
+WADING = 676  # Where the water meets her wrap.
+FRAMES = 11
+TILE, TOWEL = "#8fdbe0", "#ffc93d"
+
+
+def _tub():
+    inlay = [blossom(9, CRIMSON, 6).scaled(1, 0.75), blossom(6, TEAL, 4, kind="pointed").scaled(1, 0.75)]
+    wall = linear((0, darker(TILE, 0.4)), (0.2, darker(TILE, 0.12)), (0.5, TILE))
+    inside = group(OPENING.fill(wall), OPENING.fill(lattice(26, WHITE, 0.4, "scale")),
+                   FLOOR.fill(linear(lighter(TILE, 0.35), lighter(TILE, 0.7)), outline=darker(TILE, 0.2), width=3),
+                   line_mandala(210, TEAL, 3).faded(0.45).scaled(1, 0.36).at(X, 754), inner_shadow(OPENING, 20, opacity=0.25))
+    return group(RIM.fill(linear(WHITE, "#fbe3d6"), outline="#c99a86"), wire(RIM.scaled(0.99, 0.98, (X, 699)), 5),
+                 along(inlay, ellipse(X, 700, 328, 134), 64), inside.clipped(OPENING), wire(OPENING, 6))
+
+
+def _glints(phase):
+    """Light on the ripples. Each glint swells and fades once as `phase` runs from 0 to 1."""
+    chance = random.Random(4)
+    for index in range(46):
+        x, y = X + chance.uniform(-290, 290), 618 + index * 3.2
+        turn = math.tau * (phase + chance.random())
+        half = (14 + index * 0.35) * (1 + 0.4 * math.sin(turn))
+        x += 7 * math.cos(turn)
+        yield tapered(swag((x - half, y), (x + half, y), 3), 0, 3.2, 0).fill(WHITE, 0.42 + 0.3 * math.sin(turn))
+
+
+def _water_paint():
+    return linear(lighter(WATER, 0.4), (0.3, WATER), (1, darker(WATER, 0.2)), start=(0, 607), end=(0, 790), absolute=True)
+
+
+def _in_tub(drawing):
+    return drawing.clipped(SURFACE).clipped(OPENING.scaled(0.99, 0.98, (X, 702)))
+
+
+def _far_water(phase):
+    return _in_tub(group(SURFACE.fill(_water_paint(), 0.9), SURFACE.stroke(WHITE, 5, 0.6), _glints(phase)))
+
+
+def _near_water(phase):
+    """The water between her and the viewer, and the rings that spread from her."""
+    sunk = path("M", (X - 78, WADING - 8), "A 78 15 0 0 0", (X + 78, WADING - 8), "L", (X + 96, 780), "H", X - 96, "Z")
+    rings = (ellipse(X, WADING - 8, 78 + 120 * age, 15 + 44 * age).stroke(WHITE, 3.5 - 2 * age, 0.85 * (1 - age))
+             for age in ((phase + step / 3) % 1 for step in range(3)))
+    waterline = tapered(path("M", (X - 78, WADING - 9), "A 78 15 0 0 0", (X + 78, WADING - 9)), 2, 5, 2).fill(WHITE, 0.85)
+    return group(sunk.fill(_water_paint(), 0.8), group(_glints(phase)).clipped(sunk),
+                 group(rings).without(box(X, 630, 152, 76)), waterline)
+
+
+def _afloat(count, seed):
+    """Places on the water that are clear of the bride and of each other, far ones first."""
+    chance, spots = random.Random(seed), []
+    while len(spots) < count:
+        x, y = chance.uniform(-280, 280), chance.uniform(622, 756)
+        on_water = (x / 272) ** 2 + ((y - 712) / 92) ** 2 < 1 and (abs(x) > 98 or y > WADING + 26)
+        if on_water and all(math.hypot(x - u, (y - v) * 1.5) > 31 for u, v in spots):
+            spots.append((x, y))
+    return [(X + x, y) for x, y in sorted(spots, key=lambda spot: spot[1])]
+
+
+def _petals(number):
+    chance = random.Random(number)
+    heads, loose = (([rose(21), rose(19, PINK)], [loose_petal(18), loose_petal(17, PINK)]),
+                    ([marigold(21), marigold(19, SAFFRON)], [loose_petal(16, MARIGOLD), loose_petal(16, SAFFRON)]),
+                    ([jasmine(21), jasmine(17)], [petal(20, CREAM), loose_petal(15, lighter(PINK, 0.5))]))[number]
+    floating = ((chance.choice(heads if index % 3 == 0 else loose).rotated(chance.uniform(0, 360)).scaled(1, 0.72)
+                 .at(spot, scale=0.8 + (spot[1] - 620) / 330)) for index, spot in enumerate(_afloat(54, number)))
+    lily = lily_pad(40) + lotus(64).at(0, 4)
+    return group(floating, number == 2 and [lily.at(X - 176, 706), lily.at(X + 190, 690, 0.9)])
+
+
+def _bubbles(number):
+    tint, chance = BUBBLE_BATHS[number], random.Random(number)
+    banks = (("M206 706 Q226 650 330 630 L376 640", 9, 21), ("M570 636 Q720 632 746 712", 10, 22),
+             ("M388 672 Q474 706 562 672", 8, 19), ("M232 746 Q280 726 350 756", 5, 25), ("M600 758 Q660 726 716 748", 5, 25))
+    adrift = (bubble(chance.uniform(8, 21), tint).at(X + side * x + chance.uniform(-14, 14), y + chance.uniform(-14, 14))
+              for side in (-1, 1) for x, y in ((130, 580), (190, 540), (250, 590), (170, 690), (290, 530), (140, 500)))
+    return group((foam(puffs_along(path(data), count, radius, seed + number), tint, seed)
+                  for seed, (data, count, radius) in enumerate(banks)), adrift)
+
+
+def _tap():
+    """Its mouth is over the place where the scene lets the water out."""
+    spout = path("M210 622 V580 C210 536 287 536 287 584")
+    wheel = group(mirror(wire(line((0, 0), (17, 0)), 6) + bead(6).at(18, 0)), gem(8, CRIMSON))
+    return group(soft_shadow(212, 634, 30, 10), gilded(ellipse(210, 631, 24, 9)), wire(spout, 17),
+                 gilded(path("M0 -34 H12 Q20 -24 13 -14 Q12 -6 18 -1 Q10 5 0 5").symmetric().at(210, 628)),
+                 gilded(path("M276 580 H298 L302 595 Q287 600 272 595Z")), gem(6, TEAL).at(210, 606), wheel.at(248, 543))
+
+
+def _shower():
+    """Its face is on the origin, and its hose is long enough to reach the ceiling from anywhere."""
+    hose, dome = line((0, -50), (0, -800)), path("M-58 -13 C-52 -36 -20 -38 -11 -48 H11 C20 -38 52 -36 58 -13Z")
+    holes = (ellipse(0, -12, radius, radius * 0.16).dotted(darker(WATER, 0.4), 3, 9) for radius in (44, 24))
+    return group(wire(hose, 13), hose.stroke(darker(GOLD, 0.4), 13, 0.45, (1.5, 6), "butt"), gilded(dome),
+                 highlight(dome, 0.6), gilded(box(0, -51, 28, 10, 4)),
+                 along([gem(4.5, CRIMSON), gem(3.5, TEAL)], swag((-36, -28), (36, -28), -4), 7),
+                 ellipse(0, -12, 58, 10).fill("#e8f8ff"), wire(ellipse(0, -12, 58, 10), 4), holes)
+
+
+def _stool():
+    leg = shaded(path("M28 628 H54 C64 660 40 690 54 716 H36 C28 690 44 660 28 628Z"), CREAM).at(14, 0)
+    apron = path("M-68 612 H68 V632 Q50 650 34 634 Q17 654 0 638 Q-17 654 -34 634 Q-50 650 -68 632Z")
+    return group(soft_shadow(0, 714, 76, 10), mirror(leg + gilded(box(59, 715, 24, 7, 3))), shaded(apron, CREAM),
+                 along(gem(4.5, CRIMSON), line((-50, 630), (50, 630)), 4), shaded(ellipse(0, 607, 74, 15), darker(TEAL, 0.1)),
+                 wire(path("M-74 608 A74 15 0 0 0 74 608"), 5)).at(56, 0)
+
+
+def _terry(shape):
+    return shaded(shape, TOWEL) + shape.fill(lattice(7, WHITE, 0.3, "diamond", 0.8))
+
+
+def _folded_towel():
+    def fold(y, width):
+        stripes = (line((x, y - 12), (x, y + 12)).stroke(CRIMSON, thick, cap="butt") for x, thick in ((30, 7), (40, 3)))
+        return group(_terry(box(0, y, width, 27, 13)), stripes, line((-width / 2 + 2, y), (14, y)).stroke(edge(TOWEL), 1.6))
+
+    return group(fold(22, 122), fold(-2, 114), jasmine(11).at(-2, -20), rose(14).at(-22, -22))
+
+
+def _towel_in_hand():
+    shape = path("M-40 -50 Q0 -38 44 -52 C38 -14 54 14 48 48 Q20 60 -2 50 Q-26 42 -50 52 C-42 16 -52 -18 -40 -50Z")
+    hem = path("M-47 36 Q-24 26 -2 34 Q22 44 49 32")
+    creases = (tapered(path(f"M{x} -42 Q{x * 1.6 - 5} -6 {x * 1.3} 28"), 0, 5, 0).fill(darker(TOWEL), 0.4) for x in (-20, 2, 22))
+    return group(_terry(shape), creases, hem.stroke(CRIMSON, 7, cap="butt"), hem.at(0, -9).stroke(CRIMSON, 2.5, cap="butt"))
+
+
+def _splash():
+    return ellipse(0, 0, 6, 15).fill(radial(WHITE, (0.55, mix(WATER, WHITE, 0.45)), (1, WATER, 0.5)))
+
+
+def assets():
+    yield placed("Bath_Tub_2.png", (475, 223), (716, 224), _tub, anchor=(0.5, 1))
+    yield placed("Bath_Tub_1.png", (256, 236), (150, 126), _tap, anchor=(0.5, 1))
+    yield placed("Bath_Tub_3.png", (136, 118), (160, 156), _stool, anchor=(1, 0.5))
+    for frame in range(FRAMES):
+        yield placed(f"Bath_Tub_Water_{frame + 1}.png", (474, 82), (610, 164), _far_water, frame / FRAMES)
+        yield placed(f"Bath_TopWater_{frame + 1}.png", (474, 82), (610, 164), _near_water, frame / FRAMES)
+    for number in range(3):
+        yield placed(f"Bath_Flower_Used_{number + 1}.png", (474, 82), (610, 170), _petals, number)
+        yield placed(f"Bath_Bubble_{number + 1}.png", (496, 88), (700, 440), _bubbles, number)
+    yield picture("Bath_Shower.png", (126, 780), _shower, centre=(0, -390))
+    yield picture("Bath_Towel.png", (130, 80), _folded_towel)
+    yield picture("Bath_Towel_Used.png", (112, 120), _towel_in_hand)
+    yield picture("bath_splash.png", (32, 32), _splash)
+    water = dict(texture="bath_splash.png", start_alpha=0.9)
+    yield particles("BathTubTapParticle.plist", Emitter(**water, count=70, life=0.36, angle=(270, 4), speed=(130, 20),
+                                                        gravity=(0, -600), area=(6, 2), start_size=16, end_size=26,
+                                                        end_alpha=0.6))
+    yield particles("BathShower.plist", Emitter(**water, count=150, life=(0.5, 0.1), angle=(270, 7), speed=(280, 50),
+                                                gravity=(0, -500), area=(44, 2), start_size=(12, 3), end_size=(20, 4),
+                                                end_alpha=0.25))
