@@ -36,7 +36,7 @@ struct SharedState {
     int p2_RingStonNo = 0;
     int p2_DimondNo = 1;
 
-    /// The spray popup has a stirred mix that the salon has not taken yet.
+    /// The spray popup has stirred a mix that the salon has not taken yet.
     bool isSparyDone = false;
 
     /// 1 to 10.
