@@ -35,11 +35,12 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
-/// Leaves the reason in `errno` when it fails.
-bool writeDurably(const std::string& path, std::string_view bytes) {
+/// Leaves the reason in `errno` when it fails. It does not wait for the disk, which when busy would stall a frame for
+/// half a second; what has been written outlives the program all the same.
+bool writeFile(const std::string& path, std::string_view bytes) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return false;
-    const bool written = writeAll(file, bytes) && ::fdatasync(file) == 0;
+    const bool written = writeAll(file, bytes);
     return ::close(file) == 0 && written;
 }
 
@@ -80,7 +81,7 @@ bool Files::write(std::string_view name, std::string_view bytes) const {
     const std::string path = writablePath(name);
     // The process id keeps two running copies of the game out of each other's half-written files.
     const std::string draft = fmt::format("{}.{}.tmp", path, ::getpid());
-    if (writeDurably(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (writeFile(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
     logError("cannot save {}: {}", path, std::strerror(errno));
     ::unlink(draft.c_str());
     return false;

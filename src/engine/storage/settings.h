@@ -30,7 +30,7 @@ public:
 
     /// Saves the store if anything changed. False when it could not; the values still hold for this run.
     bool flush();
-    /// Does `work` and then saves once, in place of every flush within it: each save waits for the disk.
+    /// Does `work` and then saves once, in place of every flush within it: each save rewrites the file.
     bool flushOnceAfter(const std::function<void()>& work);
 
 private:
