@@ -25,6 +25,7 @@ def arrow(spine):
     shaft = curve(*(spine.point(neck * step / 12) for step in range(13)))
     head = path("M-1 -16 L27 0 L-1 16 Q4 0 -1 -16Z").rotated(spine.heading((1 + neck) / 2)).at(spine.point(neck))
     chevron = line((-2.5, -3.6), (2, 0), (-2.5, 3.6)).stroke(MARIGOLD, 2.4)
+    start = group(circle(0, 0, 20).fill(INK, 0.3), circle(0, 0, 17).fill(WHITE), jewel(13, EMERALD))
 
     def coat(margin, color):
         return group(shaft.stroke(color, 12 + margin), head.stroke(color, 3 + margin), head.fill(color))
@@ -33,7 +34,7 @@ def arrow(spine):
                  shaft.stroke(GOLD_LIGHT, 6),
                  head.scaled(0.55, about=spine.point((1 + 2 * neck) / 3)).fill(GOLD_LIGHT),
                  (chevron.at(shaft.point(t), turn=shaft.heading(t)) for t in (0.2, 0.36, 0.52, 0.68, 0.84)),
-                 group(circle(0, 0, 20).fill(INK, 0.3), circle(0, 0, 17).fill(WHITE), jewel(13, EMERALD)).at(spine.point(0)))
+                 start.at(spine.point(0)))
 
 
 def glitter():

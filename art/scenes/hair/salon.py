@@ -75,7 +75,8 @@ def _cabinet(*shelves):
     recess = pointed_arch(186, 330)
     board = shaded(box(0, 5, 204, 11, 5), CREAM, 1.4)
     return group(cast_shadow(recess, 0, 4, 12), recess.fill(linear("#7fd6d2", "#c9f3e6")),
-                 recess.fill(lattice(34, WHITE, 0.35, "star")), inner_shadow(recess, 16, INK, 0.2), gold_frame(recess, 10),
+                 recess.fill(lattice(34, WHITE, 0.35, "star")), inner_shadow(recess, 16, INK, 0.2),
+                 gold_frame(recess, 10),
                  (group(board, things).at(0, y) for things, y in zip(shelves, (-204, -102, 0))))
 
 

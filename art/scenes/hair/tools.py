@@ -2,10 +2,10 @@
 
 from art.cast import hands, jewels, people, skin
 from art.kit.buttons import round_button
-from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, INK, MARIGOLD, NIGHT, PINK, TEAL, WHITE, cast_shadow, circle, darker,
-                     edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture,
-                     radial, rect, ring, scalloped, shaded, spread, tapered, wire)
-from art.lib.motifs import blossom, brooch, jewel, pearl, sparkle
+from art.lib import (CRIMSON, GOLD, INK, MARIGOLD, NIGHT, PINK, TEAL, WHITE, cast_shadow, edge, ellipse, gilded, glow,
+                     group, inner_shadow, lighter, line, linear, mirror, path, picture, radial, rect, ring, scalloped,
+                     shaded, spread, tapered, wire)
+from art.lib.motifs import brooch, jewel, pearl, sparkle
 
 # A tool held on its ring must cover its drop point, which may lie 26 to the side and 43 above or below.
 BAND, PIN = (90, 90), (80, 110)
@@ -29,12 +29,10 @@ def comb(color=PINK):
                  jewel(11, TEAL).at(0, -19))
 
 
-def band(color=CRIMSON):
-    """A gathered silk scrunchie."""
-    puff = group(shaded(ellipse(0, 0, 10.5, 14), color, 1.4, gloss=0.6),
-                 path("M-2 11 Q-4 3 -1 -3").stroke(darker(color, 0.3), 1.2))
-    return group(ring(puff, 12, 27), ring(circle(0, 0, 1.8).fill(GOLD_LIGHT), 12, 34, start=4),
-                 group(blossom(14, WHITE), pearl(3.6)).at(21, -24))
+def band():
+    """A ruffled hair band with pearls, like those that end up in her hair."""
+    ruffle = shaded(ellipse(0, 0, 7.5, 11.5), CRIMSON, 1.2, gloss=0.5)
+    return group(ring(ruffle, 20, 32), ring(pearl(3.4), 20, 32))
 
 
 def _pin_head():
