@@ -3,10 +3,10 @@
 from dataclasses import replace
 from functools import cache
 
-from art.cast import cloth, face, people
+from art.cast import cloth, face, hands, people
 from art.cast.figure import Figure
-from art.lib import (CREAM, CRIMSON, GOLD, WHITE, along, blob, cast_shadow, circle, curve, darker, ellipse, glow, group,
-                     lighter, mirror, path, picture, placed, shaded, soft_shadow, swag)
+from art.lib import (CREAM, CRIMSON, GOLD, TEAL, WHITE, blob, cast_shadow, circle, curve, darker, ellipse, glow, group,
+                     lighter, mirror, path, picture, placed, shaded, soft_shadow, swag, wire)
 from art.lib.animation import show
 from art.lib.motifs import blossom, jasmine, leaf
 from art.scenes.salon.bath.suds import WATER, bubble, droplet, foam, puffs_along
@@ -38,7 +38,7 @@ def _on_trunk(drawing):
 def _layers(*slots, look="open"):
     """Some of the cast's layers; she waves with one hand and has the other on her hip."""
     figure = _figure()
-    pose = (figure.reach("l", (122, -132), "open", 172, "down") | figure.reach("r", (66, -2), "relaxed", -35) |
+    pose = (figure.reach("l", (132, -134), "open", 165, "down") | figure.reach("r", (70, 20), "relaxed", -28) |
             show(eyes=look))
     return _on_head(figure.portrait(pose, slots))
 
@@ -103,13 +103,14 @@ def _hair_foam(tint):
 
 
 def _body_foam():
-    drifts = (("M-84 -128 Q-70 -146 -48 -146", 3, 19), ("M48 -146 Q74 -146 92 -110", 4, 19),
-              ("M-128 -86 Q-122 -44 -100 -52", 3, 17), ("M-48 -76 Q0 -40 50 -70", 5, 24),
-              ("M-72 76 Q-10 110 74 66", 7, 27), ("M-84 180 Q0 150 84 200", 7, 29), ("M-86 282 Q0 310 86 280", 7, 29))
+    drifts = (("M-66 -138 Q-84 -118 -90 -84", 4, 18), ("M58 -142 Q90 -128 108 -84", 5, 19),
+              ("M-44 -96 Q10 -40 46 -76", 5, 23), ("M-58 30 Q-20 60 -30 110 Q-64 130 -76 90", 8, 27),
+              ("M68 100 Q20 110 24 170 Q70 200 78 150", 8, 28), ("M-82 200 Q-30 190 -16 250", 5, 27),
+              ("M-88 296 Q-40 270 0 296 T90 270", 8, 29), ("M60 244 L80 236", 2, 22))
+    puffs = [puff for seed, (data, count, radius) in enumerate(drifts)
+             for puff in puffs_along(path(data), count, radius, seed)]
     adrift = ((-136, 40, 17), (-160, 110, 11), (-128, 190, 20), (-170, 250, 13), (-176, -10, 9), (112, 130, 12))
-    return _on_trunk(group((foam(puffs_along(path(data), count, radius, seed), WATER, seed)
-                            for seed, (data, count, radius) in enumerate(drifts)),
-                           (bubble(radius).at(x, y) for x, y, radius in adrift)))
+    return _on_trunk(group(foam(puffs, WATER), (bubble(radius).at(x, y) for x, y, radius in adrift)))
 
 
 def _dollop(color):
@@ -119,28 +120,30 @@ def _dollop(color):
 
 
 def _rubbing_hand():
-    hand = _figure().pictures("hand_r")["open"]
-    cuff = along(jasmine(6), swag((-12, -2), (12, -2), 2), 4)
-    return (hand + cuff).at(0, -36).rotated(160).scaled(1.25).shadowed(2, 3, 2)
+    """A friend's soapy hand, with bangles that tell it from the bride's own skin."""
+    hand = hands.hand(people.SISTER.but(skin=people.HONEY).without(), "open")
+    bangles = (wire(swag((-13, y), (13, y), 3), 4.5, color) for y, color in ((0, TEAL), (-5, GOLD), (-10, TEAL)))
+    suds = foam([(-17, 50, 8), (-5, 60, 9), (10, 58, 8), (21, 42, 7)], WATER)
+    return group(suds, hand, bangles).at(0, -36).rotated(160).scaled(1.25).shadowed(0, 0, 3, 1, WHITE)
 
 
 def assets():
-    yield placed("Bath_Character_2.png", (439, 328), (310, 640), _body)
-    yield placed("Bath_Character_3.png", (474, 618), (190, 380), _layers, "hair_back")
+    yield placed("Bath_Character_2.png", (439, 328), (350, 640), _body)
+    yield placed("Bath_Character_3.png", (474, 618), (190, 400), _layers, "hair_back")
     yield placed("Bath_Character_4.png", (474, 618), (150, 170), _layers, "ears", "head", "features", "eyes")
     yield placed("Bath_Character_3000.png", (475, 617), (130, 70), _closed_eyes)
     yield placed("Bath_Character_8.png", (474, 586), (60, 76), _layers, "mouth")
     yield placed("Bath_Character_5.png", (474, 632), (120, 50), _layers, "brows")
     yield placed("Bath_Character_1.png", (475, 620), (20, 40), lambda: _on_head(circle(*face.BINDI, 5).fill(CRIMSON)))
     yield placed("Bath_Character_6.png", (475, 620), (160, 190), _layers, "hair")
-    yield placed("Bath_Character_7.png", (480, 608), (180, 350), _tresses_and_flower)
+    yield placed("Bath_Character_7.png", (480, 608), (190, 380), _tresses_and_flower)
     # A foam's box is also where the child rubs and rinses.
     hair_box = (480, 525), (230, 450)
     yield placed("Bath_HairBubble_1.png", *hair_box, _hair_foam, WATER)
-    yield placed("BodyBubble.png", (436, 335), (280, 440), _body_foam)
+    yield placed("BodyBubble.png", (436, 335), (290, 440), _body_foam)
     for number, color in enumerate(SHAMPOOS, 1):
         yield placed(f"HairBuble_{number}.png", *hair_box, _hair_foam, color)
         yield picture(f"Shampoo_Bottle_Drop_{number}.png", (26, 36), droplet, 32, lighter(color, 0.2))
         yield picture(f"HairDrop_{number}.png", (60, 44), _dollop, color)
     yield picture("Waterdrop.png", (18, 24), droplet, 21)
-    yield picture("RubHand.png", (110, 130), _rubbing_hand)
+    yield picture("RubHand.png", (124, 144), _rubbing_hand)

@@ -1,7 +1,7 @@
 """The palace bath house: tiled walls, screened windows, and lamps and flowers round the tub."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, LEAF, LEFT, PINK, RIGHT, SCREEN, TEAL, WHITE, WIDTH, background, darker, glow,
-                     group, inner_shadow, lighter, line, linear, mirror, rect, ring, scatter, soft_shadow, swag)
+from art.lib import (CREAM, CRIMSON, GOLD, LEAF, LEFT, PINK, RIGHT, SCREEN, TEAL, WHITE, WIDTH, background, box, darker, gilded, glow,
+                     group, inner_shadow, lighter, line, linear, mirror, path, rect, ring, scatter, shaded, soft_shadow, swag)
 from art.lib.motifs import (banana_leaf, blossom, border, bud_string, bush, cloud, cusped_arch, diya, garland, gold_frame,
                             lantern, lattice, leaf, line_mandala, loose_petal, lotus, palace, pillar, pot, rose,
                             tiled_floor)
@@ -49,14 +49,22 @@ def _lotus_pot():
     return group(ring(leaf(54), 5, 0, -70, 70).at(0, -66), pot(72), lotus(76).at(0, -68))
 
 
+def _cabinet_stand():
+    """The carved legs under the cabinet of toiletries."""
+    leg = shaded(path("M70 650 H112 C122 680 92 700 106 730 H86 C74 700 92 684 70 670Z"), darker(TEAL, 0.12))
+    apron = path("M-112 640 H112 V668 Q84 692 56 672 Q28 700 0 678 Q-28 700 -56 672 Q-84 692 -112 668Z")
+    return group(soft_shadow(0, 728, 130, 16), mirror(leg + gilded(box(96, 731, 28, 8, 4))), shaded(apron, TEAL),
+                 line((-96, 668), (96, 668)).dotted(GOLD, 6, 16)).at(1035, 0)
+
+
 def _room():
     petals = [loose_petal(14), loose_petal(13, PINK)]
     floor = group(tiled_floor(LEFT, RIGHT, FLOOR, 768, "#fdeee4", "#f6cdd0"),
                   rect(LEFT, FLOOR, WIDTH, 26).fill(linear((0, CRIMSON, 0.16), (1, CRIMSON, 0))),
                   line((LEFT, FLOOR), (RIGHT, FLOOR)).stroke(GOLD, 5), scatter(petals, rect(LEFT, 560, WIDTH, 200), 40, seed=3))
-    return group(_wall(), floor, _window().at(104, 380), _window().at(826, 380, 0.86), _alcove(), _hangings(),
+    return group(_wall(), floor, mirror(_window().at(124, 376, 0.92), CENTRE), _alcove(), _hangings(),
                  soft_shadow(CENTRE, 700, 400, 175, 0.5), _plant().at(-72, 590), _lotus_pot().at(826, 590),
-                 (diya(width).at(x, y) for x, y, width in ((880, 690, 62), (960, 738, 70), (1090, 730, 62), (-70, 730, 66))),
+                 (diya(64).at(x, y) for x, y in ((874, 716), (-70, 730))), _cabinet_stand(),
                  (bubble(radius).at(x, y) for x, y, radius in ((196, 450, 14), (172, 486, 8), (760, 452, 11))))
 
 

@@ -1,10 +1,10 @@
 """The cabinet and what stands in it. Each thing is drawn standing on the origin, and at most 66 wide."""
 
 from art.kit.panels import frame
-from art.lib import (CREAM, EMERALD, GOLD, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, TEAL, WHITE, along, box,
+from art.lib import (CREAM, GOLD, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, TEAL, WHITE, along, box,
                      cast_shadow, circle, cylinder, darker, edge, ellipse, gilded, glow, group, highlight, inner_shadow,
                      lighter, line, linear, path, picture, placed, rect, shaded, soft_shadow, stage, swag, wire)
-from art.lib.motifs import blossom, garland, gem, heart_shape, jasmine, lattice, leaf, marigold, pearl, rose
+from art.lib.motifs import blossom, garland, heart_shape, jasmine, lattice, leaf, marigold, pearl, rose
 from art.scenes.salon.bath.suds import WATER, bubble, foam
 
 SHAMPOOS = (PINK, LEAF, MARIGOLD)
@@ -54,7 +54,7 @@ def _bubble_bath(number):
     color = BUBBLE_BATHS[number]
     half = ("M0 -68 H9 V-57 C40 -48 38 -8 16 0 H0", "M0 -68 H9 V-56 L29 -12 Q33 0 20 0 H0",
             "M0 -68 H9 V-60 Q29 -58 29 -46 V-8 Q29 0 20 0 H0")[number]
-    emblem = group(bubble(radius, darker(color, 0.3)).at(x, y) for x, y, radius in ((-4, 3, 8), (7, -2, 5), (0, -8, 3.5)))
+    emblem = group(circle(x, y, radius).fill(lighter(color, 0.6), outline=color, width=1.4) for x, y, radius in ((-4, 3, 8), (7, -2, 5), (0, -8, 3.5)))
     return group(foam([(0, -82, 12), (-9, -73, 10), (9, -73, 10)], color), _glazed(path(half).symmetric(), color),
                  gilded(box(0, -65, 25, 7, 3)), _label(-(28, 21, 29)[number], 15, emblem), bubble(7, color).at(22, -88),
                  bubble(5, color).at(-22, -90))
@@ -67,15 +67,15 @@ def _shelf(y):
 
 def _cabinet():
     """In the panel's own space, about its middle."""
-    x, _ = stage(910, 0)
-    shape = rect(-112, 9, 224, 640, 20)
+    x, _ = stage(911, 0)
+    shape = rect(-115, 7, 230, 640, 18)
     heights = [stage(0, y)[1] for y in SHELVES]
-    return group(cast_shadow(shape, -4, 6, 8, 0.35), shape.fill(linear("#fff6e6", "#ffe4d6")),
+    return group(cast_shadow(shape, -4, 6, 8, 0.35), shape.fill(linear("#ffe9dc", "#ffd3d0")),
                  shape.fill(lattice(32, "#e8a583", 0.2, "ogee")), inner_shadow(shape, 18, "#a8553a", 0.3),
                  (glow(0, y - 44, 110, WHITE, 0.8, 54) for y in heights),
                  (garland(swag((side * 108, 166), (0, 166), 26), 8, "bridal") for side in (-1, 1)), rose(13).at(0, 170),
-                 along(pearl(3.4), swag((-108, 478), (108, 478), 24), gap=8), frame(shape, 11),
-                 (_shelf(y).scaled(0.96, 1) for y in heights), gem(7, EMERALD).at(0, 650)).at(x, 0)
+                 along(pearl(3.4), swag((-108, 478), (108, 478), 24), gap=8), frame(shape, 9),
+                 (_shelf(y).scaled(0.96, 1) for y in heights)).at(x, 0)
 
 
 def _item(name, size, base, draw, number):

@@ -3,13 +3,13 @@
 import math
 import random
 
-from art.lib import (CREAM, CRIMSON, GOLD, MARIGOLD, PINK, SAFFRON, TEAL, WHITE, along, box, darker, edge,
-                     ellipse, gilded, group, highlight, inner_shadow, lighter, line, linear, mirror, mix, path,
+from art.lib import (CREAM, CRIMSON, MARIGOLD, PINK, SAFFRON, TEAL, WHITE, along, box, darker, edge,
+                     ellipse, gilded, group, inner_shadow, lighter, line, linear, metal, mirror, mix, path,
                      picture, placed, radial, shaded, soft_shadow, swag, tapered, wire)
 from art.lib.motifs import (bead, blossom, gem, jasmine, lattice, lily_pad, line_mandala, loose_petal, lotus, marigold,
                             petal, rose)
 from art.lib.particles import Emitter, particles
-from art.scenes.salon.bath.suds import WATER, bubble, foam, puffs_along
+from art.scenes.salon.bath.suds import WATER, bubble, droplet, foam, puffs_along
 from art.scenes.salon.bath.toiletries import BUBBLE_BATHS
 
 X = 474
@@ -17,7 +17,7 @@ RIM, OPENING = ellipse(X, 699, 352, 150), ellipse(X, 702, 305, 121)
 SURFACE, FLOOR = ellipse(X, 720, 300, 113), ellipse(X, 762, 262, 100)
 WADING = 676  # Where the water meets her wrap.
 FRAMES = 11
-TILE, TOWEL = "#8fdbe0", "#ffc93d"
+TILE, TOWEL, CHROME = "#8fdbe0", "#ffb92e", "#b9c8e2"
 
 
 def _tub():
@@ -95,30 +95,36 @@ def _bubbles(number):
                   for seed, (data, count, radius) in enumerate(banks)), adrift)
 
 
+def _chrome(shape):
+    return shape.fill(metal(CHROME), outline=darker(CHROME, 0.55), width=1.6)
+
+
 def _tap():
     """Its mouth is over the place where the scene lets the water out."""
-    spout = path("M210 622 V580 C210 536 287 536 287 584")
-    wheel = group(mirror(wire(line((0, 0), (17, 0)), 6) + bead(6).at(18, 0)), gem(8, CRIMSON))
-    return group(soft_shadow(212, 634, 30, 10), gilded(ellipse(210, 631, 24, 9)), wire(spout, 17),
-                 gilded(path("M0 -34 H12 Q20 -24 13 -14 Q12 -6 18 -1 Q10 5 0 5").symmetric().at(210, 628)),
-                 gilded(path("M276 580 H298 L302 595 Q287 600 272 595Z")), gem(6, TEAL).at(210, 606), wheel.at(248, 543))
+    spout = path("M214 592 C240 592 238 566 264 566 Q287 566 287 586")
+    column = path("M0 -66 H9 Q18 -56 18 -44 Q18 -30 12 -22 Q12 -8 22 -1 Q12 6 0 6").symmetric().at(210, 630)
+    wheel = group(mirror(wire(line((0, 0), (19, 0)), 8, CHROME) + bead(7.5, CRIMSON).at(20, 0)), bead(10, CHROME),
+                  gem(6.5, CRIMSON))
+    return group(soft_shadow(212, 637, 30, 10), gilded(ellipse(210, 633, 27, 9)), wire(spout, 19, CHROME),
+                 _chrome(box(210, 558, 9, 20)), _chrome(column), gilded(box(210, 565, 24, 6, 3)),
+                 gilded(path("M275 583 H299 L302 595 Q287 600 272 595Z")), droplet(20).at(210, 588), wheel.at(210, 545))
 
 
 def _shower():
     """Its face is on the origin, and its hose is long enough to reach the ceiling from anywhere."""
     hose, dome = line((0, -50), (0, -800)), path("M-58 -13 C-52 -36 -20 -38 -11 -48 H11 C20 -38 52 -36 58 -13Z")
-    holes = (ellipse(0, -12, radius, radius * 0.16).dotted(darker(WATER, 0.4), 3, 9) for radius in (44, 24))
-    return group(wire(hose, 13), hose.stroke(darker(GOLD, 0.4), 13, 0.45, (1.5, 6), "butt"), gilded(dome),
-                 highlight(dome, 0.6), gilded(box(0, -51, 28, 10, 4)),
-                 along([gem(4.5, CRIMSON), gem(3.5, TEAL)], swag((-36, -28), (36, -28), -4), 7),
-                 ellipse(0, -12, 58, 10).fill("#e8f8ff"), wire(ellipse(0, -12, 58, 10), 4), holes)
+    holes = (ellipse(0, -12, radius, radius * 0.15).dotted(darker(WATER, 0.5), 3.2, 9) for radius in (44, 24))
+    return group(wire(hose, 14, CHROME), hose.stroke(darker(CHROME, 0.5), 14, 0.45, (1.5, 6), "butt"),
+                 shaded(dome, CRIMSON, gloss=0.8), _chrome(box(0, -51, 30, 11, 4)),
+                 swag((-34, -29), (34, -29), -4).dotted(WHITE, 5, 11), ellipse(0, -12, 58, 10).fill("#e8f8ff"),
+                 wire(ellipse(0, -12, 58, 10), 5, CHROME), holes)
 
 
 def _stool():
-    leg = shaded(path("M28 628 H54 C64 660 40 690 54 716 H36 C28 690 44 660 28 628Z"), CREAM).at(14, 0)
+    leg = shaded(path("M28 628 H54 C64 660 40 690 54 716 H36 C28 690 44 660 28 628Z"), darker(TEAL, 0.12)).at(14, 0)
     apron = path("M-68 612 H68 V632 Q50 650 34 634 Q17 654 0 638 Q-17 654 -34 634 Q-50 650 -68 632Z")
-    return group(soft_shadow(0, 714, 76, 10), mirror(leg + gilded(box(59, 715, 24, 7, 3))), shaded(apron, CREAM),
-                 along(gem(4.5, CRIMSON), line((-50, 630), (50, 630)), 4), shaded(ellipse(0, 607, 74, 15), darker(TEAL, 0.1)),
+    return group(soft_shadow(0, 714, 76, 10), mirror(leg + gilded(box(59, 715, 24, 7, 3))), shaded(apron, TEAL),
+                 along(bead(4), line((-50, 630), (50, 630)), 4), shaded(ellipse(0, 607, 74, 15), CREAM),
                  wire(path("M-74 608 A74 15 0 0 0 74 608"), 5)).at(56, 0)
 
 
@@ -147,7 +153,7 @@ def _splash():
 
 def assets():
     yield placed("Bath_Tub_2.png", (475, 223), (716, 224), _tub, anchor=(0.5, 1))
-    yield placed("Bath_Tub_1.png", (256, 236), (150, 126), _tap, anchor=(0.5, 1))
+    yield placed("Bath_Tub_1.png", (256, 236), (156, 126), _tap, anchor=(0.5, 1))
     yield placed("Bath_Tub_3.png", (136, 118), (160, 156), _stool, anchor=(1, 0.5))
     for frame in range(FRAMES):
         yield placed(f"Bath_Tub_Water_{frame + 1}.png", (474, 82), (610, 164), _far_water, frame / FRAMES)

@@ -1,0 +1,1 @@
+"""The popup in which the colour for the hair spray is mixed."""
