@@ -80,6 +80,11 @@ def _body():
                  _on_trunk(group(_skirt(), _bodice(), _sash())), _layers("forearm_l", "forearm_r", "hand_l", "hand_r"))
 
 
+def _back_hair():
+    """Its ends taper in behind her arms."""
+    return _layers("hair_back").clipped(ellipse(0, 60, 160, 226).scaled(HEAD_SCALE).at(NOSE))
+
+
 def _closed_eyes():
     """With the skin that hides the open ones."""
     patch = (ellipse(side * 46, 8, 43, 33).scaled(HEAD_SCALE).at(NOSE) for side in (-1, 1))
@@ -104,7 +109,8 @@ def _hair_foam(tint):
 
 def _body_foam():
     drifts = (("M-66 -138 Q-84 -118 -90 -84", 4, 18), ("M58 -142 Q90 -128 108 -84", 5, 19),
-              ("M-44 -96 Q10 -40 46 -76", 5, 23), ("M-58 30 Q-20 60 -30 110 Q-64 130 -76 90", 8, 27),
+              ("M56 -60 Q70 -20 40 -24", 3, 18), ("M-128 -96 Q-124 -50 -104 -44", 3, 16),
+              ("M-58 30 Q-20 60 -30 110 Q-64 130 -76 90", 8, 27),
               ("M68 100 Q20 110 24 170 Q70 200 78 150", 8, 28), ("M-82 200 Q-30 190 -16 250", 5, 27),
               ("M-88 296 Q-40 270 0 296 T90 270", 8, 29), ("M60 244 L80 236", 2, 22))
     puffs = [puff for seed, (data, count, radius) in enumerate(drifts)
@@ -129,7 +135,7 @@ def _rubbing_hand():
 
 def assets():
     yield placed("Bath_Character_2.png", (439, 328), (350, 640), _body)
-    yield placed("Bath_Character_3.png", (474, 618), (190, 400), _layers, "hair_back")
+    yield placed("Bath_Character_3.png", (474, 618), (190, 400), _back_hair)
     yield placed("Bath_Character_4.png", (474, 618), (150, 170), _layers, "ears", "head", "features", "eyes")
     yield placed("Bath_Character_3000.png", (475, 617), (130, 70), _closed_eyes)
     yield placed("Bath_Character_8.png", (474, 586), (60, 76), _layers, "mouth")

@@ -50,17 +50,17 @@ def _in_tub(drawing):
 
 
 def _far_water(phase):
-    return _in_tub(group(SURFACE.fill(_water_paint(), 0.9), SURFACE.stroke(WHITE, 5, 0.6), _glints(phase)))
+    return _in_tub(group(SURFACE.fill(_water_paint()), SURFACE.stroke(WHITE, 5, 0.6), _glints(phase)))
 
 
 def _near_water(phase):
     """The water between her and the viewer, and the rings that spread from her."""
-    sunk = path("M", (X - 78, WADING - 8), "A 78 15 0 0 0", (X + 78, WADING - 8), "L", (X + 96, 780), "H", X - 96, "Z")
+    sunk = path("M", (X - 82, WADING - 8), "A 82 15 0 0 0", (X + 82, WADING - 8), "L", (X + 98, 780), "H", X - 98, "Z")
     rings = (ellipse(X, WADING - 8, 78 + 120 * age, 15 + 44 * age).stroke(WHITE, 3.5 - 2 * age, 0.85 * (1 - age))
              for age in ((phase + step / 3) % 1 for step in range(3)))
-    waterline = tapered(path("M", (X - 78, WADING - 9), "A 78 15 0 0 0", (X + 78, WADING - 9)), 2, 5, 2).fill(WHITE, 0.85)
-    return group(sunk.fill(_water_paint(), 0.8), group(_glints(phase)).clipped(sunk),
-                 group(rings).without(box(X, 630, 152, 76)), waterline)
+    waterline = tapered(path("M", (X - 81, WADING - 9), "A 81 15 0 0 0", (X + 81, WADING - 9)), 2, 5, 2).fill(WHITE, 0.85)
+    return group(sunk.fill(_water_paint(), 0.74), group(_glints(phase)).clipped(sunk),
+                 group(rings).without(box(X, 630, 160, 76)), waterline)
 
 
 def _afloat(count, seed):

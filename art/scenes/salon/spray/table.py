@@ -92,7 +92,7 @@ def _lid():
 def assets():
     bowl = (240, 180)
     yield placed("Spary_Popup.png", (512, 419), (670, 700), _panel)
-    yield button("Common_Close.png", "close", 84)
+    yield button("Common_Close.png", "cross", 84)
     yield picture("P4_Bowl_1.png", bowl, lambda: BOWL.inside("#fff1e0") + _bowl_outside())
     yield picture("P4_Bowl_2.png", FRONT, _bowl_front)
     yield picture("P4_liquid-Fill_1.png", (220, 130), _bowl_liquid)
