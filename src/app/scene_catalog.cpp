@@ -17,6 +17,7 @@
 #include "scenes/henna/limb_decorations.h"
 #include "scenes/henna/mehandi_views.h"
 #include "scenes/salon/bath/bath_view.h"
+#include "scenes/salon/parlour/phase8.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
 #include "scenes/story/invitation_card_making.h"
@@ -87,6 +88,7 @@ std::span<const SceneEntry> sceneCatalog() {
 
         // Bath, salon and dress-up
         entry<BathView>(SceneId::BathView),
+        entry<Phase8>(SceneId::Phase8),
 
         // Hair
         entry<HairSelection>(SceneId::HairSelection),

@@ -22,7 +22,7 @@ void ZoomPopup::zoomIn(Point home) {
 
 void ZoomPopup::zoomOut() {
     setTag(kClosedTag);
-    run(spawn(scaleTo(0, 0.3s), moveTo(home_, 0.3s)));
+    run(spawn(scaleTo(0, kZoomOutTime), moveTo(home_, kZoomOutTime)));
 }
 
 }  // namespace wedding

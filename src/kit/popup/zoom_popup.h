@@ -17,6 +17,7 @@ public:
 
 protected:
     static constexpr int kClosedTag = 1;
+    static constexpr Seconds kZoomOutTime = 0.3s;
 
     /// It has no keys and leaves the engine's input switch alone.
     ZoomPopup(std::string_view reportPrefix, TouchStyle touches, int openTag = 333, float squeeze = 1);

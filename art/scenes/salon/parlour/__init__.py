@@ -1,0 +1,1 @@
+"""The makeup salon and its two close-ups."""

@@ -1,0 +1,92 @@
+// What the finger does in a close-up: it paints, or it moves a sticker.
+#include <glm/common.hpp>
+
+#include "kit/scene_kit.h"
+#include "scenes/salon/parlour/paint_popup.h"
+
+namespace wedding {
+namespace {
+
+constexpr float kSmallestSticker = 0.5f;
+constexpr float kLargestSticker = 1.5f;
+
+Point clamped(Point point, const Rect& area) {
+    return glm::clamp(point, area.origin(), Point{area.right, area.top});
+}
+
+}  // namespace
+
+void PaintPopup::onAllTouchesMoved(std::span<const Touch> touches) {
+    if (stickers_.held()) return moveSticker(touches);
+    if (isPainting()) stroke();
+}
+
+void PaintPopup::onAllTouchesEnded(std::span<const Touch> /*touches*/) {
+    audio().stopEffect(rubSound_);
+    calm(stickers_.held());
+    stickers_.release();
+    twoLanded_ = false;
+}
+
+void PaintPopup::placeBrush() {
+    brushPoint_ = clamped(touchPoint(), variant_.brushArea);
+    brush_->setPosition(brushPoint_);
+}
+
+void PaintPopup::stroke() {
+    if (!variant_.strokeArea.contains(touchPoint())) {
+        restartsStroke_ = true;
+        return;
+    }
+    if (std::exchange(restartsStroke_, false)) brushPoint_ = touchPoint();
+    hint_->stopAllActions();
+    park(hint_);
+    if (!brush_->stroke(canvas_, brushPoint_, touchPoint())) return;
+    rub();
+    brushPoint_ = touchPoint();
+}
+
+void PaintPopup::rub() {
+    if (std::exchange(rubGate_, true)) return;
+    scheduleOnce("setIsRub", 0.5s, [this] { setIsRub(); });
+    replaceSound(rubSound_, "lipstick rub.mp3");
+}
+
+void PaintPopup::addSticker(int number) {
+    const Rect& area = variant_.newStickerArea;
+    const Point share{rng().unit(), rng().unit()};
+    stickers_.place(items(Stickers).item(number)->file(), area.origin() + share * area.size().corner());
+}
+
+bool PaintPopup::grabSticker() {
+    Sprite* before = stickers_.held();
+    if (!stickers_.grabAt(touchPoint())) return false;
+    calm(before);
+    playSFX(variant_.hitSound);
+    if (variant_.heldStickerShimmers)
+        stickers_.held()->run(forever(sequence(tintTo({240, 240, 240}, 0.3s), tintTo(kWhite, 0.3s))));
+    twoLanded_ = false;
+    return true;
+}
+
+void PaintPopup::moveSticker(std::span<const Touch> touches) {
+    if (twoLanded_) return;
+    Sprite* sticker = stickers_.held();
+    const Touch& first = touches.front();
+    if (touches.size() == 1) {
+        sticker->setPosition(clamped(sticker->position() + first.location - first.previous, variant_.stickerArea));
+    } else if (touches.size() == 2) {
+        const Touch& second = touches.back();
+        sticker->setRotation(variant_.turnLags ? fingerAngle(first.previous, second.previous)
+                                               : fingerAngle(first.location, second.location));
+        pinch(sticker, first, second, kSmallestSticker, kLargestSticker);
+    }
+}
+
+void PaintPopup::calm(Sprite* sticker) {
+    if (!sticker) return;
+    sticker->stopAllActions();
+    sticker->setColor(kWhite);
+}
+
+}  // namespace wedding

@@ -1,0 +1,168 @@
+#include "scenes/salon/parlour/paint_popups.h"
+
+#include <filesystem>
+
+#include "engine/storage/files.h"
+#include "scenes/salon/salon_visit.h"
+
+namespace wedding {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr Color kRed{255, 27, 28};
+constexpr Color kBlue{1, 195, 218};
+/// On the lower lip in the salon, clear of the gloss.
+constexpr Point kLowerLip{578, 413};
+constexpr std::string_view kHeart = "p2_Dimond__sticker_01 (1).png";
+
+MATCHER_P(LooksLike, color, "") {
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 70;
+}
+
+class CloseUp : public SalonVisit {
+protected:
+    /// Taps the ten items of the tab that is shown.
+    void tryAll(std::string_view files) {
+        for (int number = 1; number <= 10; ++number) {
+            if (number == 6) choose("Common_DoublePanel_right.png");
+            tap(inLayer({410 + (number - 1) % 5 * 90, 160}));
+            wait(0.55s);
+            EXPECT_TRUE(shows(fmt::format(fmt::runtime(files), number)));
+        }
+    }
+
+    void paintLipsRed() {
+        openLips();
+        choose("Paint_BrushPanel_3.png");
+        paint({360, 280, 820, 620});
+    }
+
+    /// Waits for the burst to clear first.
+    Color colorInSalon(Point point) {
+        wait(2s);
+        return colorAt(inLayer(point));
+    }
+};
+
+TEST_F(CloseUp, PaintShowsOnlyOnTheLipsAndTheEyelids) {
+    enter();
+    const Point chin{554, 384}, temple{645, 570}, white{590, 512};
+    const Color chinColor = colorAt(inLayer(chin));
+
+    paintLipsRed();
+    EXPECT_THAT(colorAt(inLayer({690, 420})), LooksLike(kRed));
+    EXPECT_THAT(colorAt(inLayer({400, 300})), Not(LooksLike(kRed)));
+    closePopup();
+
+    openEye();
+    choose("Common_DoublePanel_right.png");
+    choose("Paint_BrushPanel_10.png");
+    paint({350, 250, 805, 655});
+    closePopup();
+
+    EXPECT_THAT(colorInSalon(kLowerLip), LooksLike(kRed));
+    EXPECT_THAT(colorAt(inLayer(chin)), LooksLike(chinColor));
+    for (const float x : {500, 610}) EXPECT_THAT(colorAt(inLayer({x, 560})), LooksLike(kBlue));
+    for (const Point clean : {temple + Point{8, 6}, white}) EXPECT_THAT(colorAt(inLayer(clean)), Not(LooksLike(kBlue)));
+    EXPECT_TRUE(files().exists("lipIMG.png") && files().exists("eyeShadowIMG.png"));
+}
+
+TEST_F(CloseUp, EveryItemCanBePicked) {
+    enter();
+    openLips();
+    shot("lips bare");
+    tryAll("Paint_BrushPanel_{}.png");
+    choose("P5_LP_button3_0.png");
+    tryAll("P5_LP_pattern_{}.png");
+    choose("P5_LP_button2_0.png");
+    tryAll("p2_Dimond__sticker_01 ({}).png");
+    choose("P5_LP_button3_0.png");
+    EXPECT_TRUE(shows("P5_EP_Panel_Pattern_6.png")) << "a tab keeps its page";
+    closePopup();
+
+    openEye();
+    shot("eye bare");
+    choose("Common_DoublePanel_right.png");
+    choose("P5_LP_button4_0.png");
+    EXPECT_EQ(node("Common_DoublePanel_left.png").opacity(), 255) << "the eyelashes are paged with the colours";
+    tap(inLayer({770, 160}));
+    wait(0.6s);
+    closePopup();
+    EXPECT_EQ(node("P5_Character_7.png").color(), (Color{204, 0, 0}));
+    waitUntil([&] { return shows("P5_Character_99.png"); }, 4s);
+    shot("blink");
+}
+
+TEST_F(CloseUp, AFailedSaveStillHandsOverThePicture) {
+    enter();
+    std::filesystem::create_directories(files().writablePath("lipIMG.png") + "/in the way");
+    paintLipsRed();
+    closePopup();
+    EXPECT_THAT(colorInSalon(kLowerLip), LooksLike(kRed));
+}
+
+TEST_F(CloseUp, AClosedOneTakesNoTouchAndIsRemoved) {
+    enter();
+    openLips();
+    tap(kCheckImage);
+    EXPECT_FALSE(node<LipStick_Popup>().multiTouchListener()->enabled);
+    wait(0.4s);
+    EXPECT_FALSE(hasClass("LipStick_Popup"));
+    EXPECT_FALSE(shows("Complete_PopupBg.png"));
+}
+
+TEST_F(CloseUp, PaintingWaitsForTheOpeningAndTheColourTab) {
+    const auto paints = [&] {
+        takeSounds();
+        drag({inLayer({500, 540}), inLayer({600, 540})}, 30);
+        return testing::Value(takeSounds(), Contains("lipstick rub.mp3"));
+    };
+    enter();
+    for (const bool leavesEarly : {false, true}) {
+        node<Phase8>().openPopup(Phase8::Popup::EyeShadow);
+        wait(1.1s);
+        EXPECT_FALSE(paints());
+        if (leavesEarly) tap("P5_LP_button3_0.png");
+        wait(0.6s);
+        EXPECT_EQ(paints(), !leavesEarly);
+        closePopup();
+    }
+}
+
+TEST_F(CloseUp, StickersAreDraggedTurnedAndPinchedWithinLimits) {
+    enter();
+    openEye();
+    choose("P5_LP_button2_0.png");
+    choose(kHeart);
+    Node& sticker = node(kHeart);
+    down(at(sticker));
+    move({1000, 760});
+    EXPECT_EQ(sticker.position(), (Point{785, 635}));
+
+    move({600, 700});
+    down({500, 700}, 1);
+    move({480, 700}, 1);
+    EXPECT_NEAR(sticker.rotation(), 90, 0.1);
+    EXPECT_NEAR(sticker.scale().x, 1.2, 0.01);
+    move({300, 700}, 1);
+    EXPECT_NEAR(sticker.scale().x, 1.2, 0.01);
+}
+
+TEST_F(CloseUp, TheBrushIsNeverTakenForASticker) {
+    enter();
+    openLips();
+    choose("P5_LP_button2_0.png");
+    for (int count = 0; count < 124; ++count) {
+        tap(inLayer({410, 160}));
+        node<LipStick_Popup>().setIstouch();
+    }
+    Node& sticker = *nodesWhere([](const Node& each) { return each.tag() == 123 && fileOf(each) == kHeart; }).at(0);
+    sticker.setPosition({350, 600});
+    drag({at(sticker), at(sticker) + Point{40, 0}});
+    EXPECT_NEAR(sticker.position().x, 390, 0.1);
+}
+
+}  // namespace
+}  // namespace wedding

@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "scenes/salon/salon_visit.h"
+
+namespace wedding {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+class Salon : public SalonVisit {
+protected:
+    void refill(Color color = {255, 80, 160}) {
+        state().isSparyDone = true;
+        node<Phase8>().sprayChange(color);
+    }
+
+    void blow(int moves, Point where = {620, 600}) {
+        for (int index = 0; index < moves; ++index) move(inLayer(where + Point{index % 2 * 10, 0}));
+    }
+
+    auto arrowsShown() {
+        return std::ranges::count_if(nodes("Common_Arrow.png"), [](const Node* arrow) { return isShown(*arrow); });
+    }
+    auto laughs() {
+        return std::ranges::count_if(sounds(), [](const std::string& file) { return file.starts_with("girl laugh"); });
+    }
+};
+
+TEST_F(Salon, FiveToolsCompleteIt) {
+    enter();
+    shot("salon");
+    down(at(kDryer));
+    blow(60);
+    shot("drying");
+    blow(61);
+    up();
+    wait(1s);
+
+    refill();
+    use(kSpray, {400, 560});
+    use(kSpray, {750, 560});
+
+    openLips();
+    choose("Paint_BrushPanel_3.png");
+    paint({400, 350, 780, 530});
+    closePopup();
+
+    openEye();
+    choose("Paint_BrushPanel_2.png");
+    paint({430, 400, 809, 650});
+    closePopup();
+
+    use(kBlusher, {420, 400});
+    for (int shade = 1; shade <= 10; ++shade) {
+        if (shade == 6) choose("Common_Down.png");
+        choose(fmt::format("P5_Blush_panel_{}.png", shade));
+        EXPECT_TRUE(shows(fmt::format("P5_Blush_Use_{}.png", shade)));
+        if (shade == 2) shot("shades");
+    }
+    EXPECT_FALSE(shows("Common_Complete.png"));
+    tap(kCheckImage);
+    wait(1.5s);
+    shot("complete");
+    EXPECT_EQ(laughs(), 5);
+    EXPECT_THAT(takeSounds(), Contains(StartsWith("Awesome! this has definitely")).Times(1));
+    EXPECT_TRUE(shows(kBlusher));
+
+    choose("Common_Complete.png");
+    EXPECT_THAT(takeSounds(), Contains("PhaseCompleteParticle.mp3"));
+    choose(kDryer);
+    EXPECT_THAT(takeSounds(), IsEmpty()) << "the tools rest after the completion";
+    tap("Setting_2_11.png");
+    waitForScene("LevelScreen");
+}
+
+TEST_F(Salon, AToolInHandGoesBackWhateverTheLocks) {
+    // The opening line locks the touches from 1.5 s to 6.86 s.
+    for (const Seconds held : {0.5s, 3.0s, 8.0s}) {
+        scene("Phase8");
+        down(at(kDryer));
+        wait(held);
+        down(at(kLipstick), 1);
+        EXPECT_THAT(loopingSounds(), ElementsAre("hair dryer.mp3"));
+        up();
+        up(1);
+        wait(0.6s);
+        EXPECT_THAT(loopingSounds(), IsEmpty());
+        EXPECT_TRUE(shows(kDryer) && shows(kLipstick));
+        EXPECT_FALSE(shows("P8_hairDryer_Use.png"));
+        EXPECT_EQ(arrowsShown(), 0);
+    }
+}
+
+TEST_F(Salon, TheHairDriesIn121MovesOverIt) {
+    enter();
+    down(at(kDryer));
+    blow(20, {400, 600});
+    blow(20, {620, 400});
+    blow(37);
+    EXPECT_TRUE(shows("P8_dirtHair_1.png"));
+    blow(1, {600, 600});
+    EXPECT_TRUE(shows("P8_dirtHair_2.png"));
+    blow(82);
+    EXPECT_TRUE(shows("P8_dirtHair_3.png"));
+    blow(1);
+    EXPECT_FALSE(shows("P8_dirtHair*"));
+    EXPECT_EQ(node("P8_dirtHairWater.png").opacity(), 134);
+    EXPECT_THAT(loopingSounds(), IsEmpty());
+}
+
+TEST_F(Salon, AFinishedMixServesEachSideOnceAndIsRewardedOnce) {
+    enter();
+    node<Phase8>().sprayChange({255, 0, 0});
+    EXPECT_FALSE(shows("P5_PanelLiquide.png")) << "the mix was not finished";
+
+    for (int round = 0; round < 2; ++round) {
+        refill();
+        use(kSpray, {400, 560});
+        EXPECT_TRUE(shows("P5_PanelLiquide.png"));
+        EXPECT_EQ(laughs(), round);
+
+        down(at(kSpray));
+        EXPECT_EQ(arrowsShown(), 1);
+        move(inLayer({750, 560}));
+        up();
+        wait(0.65s);
+        shot("spraying");
+        wait(2s);
+        EXPECT_FALSE(shows("P5_PanelLiquide.png"));
+        EXPECT_EQ(laughs(), 1);
+    }
+}
+
+TEST_F(Salon, TheChosenShadeAndADimmedArrowChangeNothing) {
+    enter();
+    use(kBlusher, {420, 400});
+    choose("P5_Blush_panel_3.png");
+    takeSounds();
+    choose("P5_Blush_panel_3.png");
+    choose("Common_Up.png");
+    EXPECT_THAT(takeSounds(), Not(Contains(StartsWith("tap sparkle"))));
+    EXPECT_TRUE(shows("P5_Blush_panel_3.png"));
+    EXPECT_FALSE(shows(kDryer));
+}
+
+}  // namespace
+}  // namespace wedding
