@@ -17,7 +17,7 @@ constexpr Color kBlue{1, 195, 218};
 constexpr Point kLowerLip{578, 413};
 constexpr std::string_view kHeart = "p2_Dimond__sticker_01 (1).png";
 
-MATCHER_P(LooksLike, color, "") {
+MATCHER_P(IsPainted, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 70;
 }
 
@@ -52,8 +52,8 @@ TEST_F(CloseUp, PaintShowsOnlyOnTheLipsAndTheEyelids) {
     const Color chinColor = colorAt(inLayer(chin));
 
     paintLipsRed();
-    EXPECT_THAT(colorAt(inLayer({690, 420})), LooksLike(kRed));
-    EXPECT_THAT(colorAt(inLayer({400, 300})), Not(LooksLike(kRed)));
+    EXPECT_THAT(colorAt(inLayer({690, 420})), IsPainted(kRed));
+    EXPECT_THAT(colorAt(inLayer({400, 300})), Not(IsPainted(kRed)));
     closePopup();
 
     openEye();
@@ -62,10 +62,10 @@ TEST_F(CloseUp, PaintShowsOnlyOnTheLipsAndTheEyelids) {
     paint({350, 250, 805, 655});
     closePopup();
 
-    EXPECT_THAT(colorInSalon(kLowerLip), LooksLike(kRed));
+    EXPECT_THAT(colorInSalon(kLowerLip), IsPainted(kRed));
     EXPECT_THAT(colorAt(inLayer(chin)), LooksLike(chinColor));
-    for (const float x : {500, 610}) EXPECT_THAT(colorAt(inLayer({x, 560})), LooksLike(kBlue));
-    for (const Point clean : {temple + Point{8, 6}, white}) EXPECT_THAT(colorAt(inLayer(clean)), Not(LooksLike(kBlue)));
+    for (const float x : {500, 610}) EXPECT_THAT(colorAt(inLayer({x, 560})), IsPainted(kBlue));
+    for (const Point clean : {temple + Point{8, 6}, white}) EXPECT_THAT(colorAt(inLayer(clean)), Not(IsPainted(kBlue)));
     EXPECT_TRUE(files().exists("lipIMG.png") && files().exists("eyeShadowIMG.png"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(CloseUp, AFailedSaveStillHandsOverThePicture) {
     std::filesystem::create_directories(files().writablePath("lipIMG.png") + "/in the way");
     paintLipsRed();
     closePopup();
-    EXPECT_THAT(colorInSalon(kLowerLip), LooksLike(kRed));
+    EXPECT_THAT(colorInSalon(kLowerLip), IsPainted(kRed));
 }
 
 TEST_F(CloseUp, AClosedOneTakesNoTouchAndIsRemoved) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "kit/motions.h"
 #include "scenes/salon/salon_visit.h"
 
 namespace wedding {
@@ -23,7 +24,8 @@ protected:
     }
 
     auto arrowsShown() {
-        return std::ranges::count_if(nodes("Common_Arrow.png"), [](const Node* arrow) { return isShown(*arrow); });
+        return std::ranges::count_if(nodes("Common_Arrow.png"),
+                                     [](const Node* arrow) { return arrow->position() != kParked; });
     }
     auto laughs() {
         return std::ranges::count_if(sounds(), [](const std::string& file) { return file.starts_with("girl laugh"); });
@@ -47,11 +49,18 @@ TEST_F(Salon, FiveToolsCompleteIt) {
     openLips();
     choose("Paint_BrushPanel_3.png");
     paint({400, 350, 780, 530});
+    choose("P5_LP_button3_0.png");
+    choose("P5_EP_Panel_Pattern_1.png");
+    shot("lips");
     closePopup();
 
     openEye();
     choose("Paint_BrushPanel_2.png");
     paint({430, 400, 809, 650});
+    choose("P5_LP_button4_0.png");
+    tap(inLayer({680, 160}));
+    wait(0.6s);
+    shot("eye");
     closePopup();
 
     use(kBlusher, {420, 400});
