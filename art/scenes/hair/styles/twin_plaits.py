@@ -73,14 +73,14 @@ def _chignon(picture):
 
 
 def wreathed_chignon(picture):
-    """Two ropes from the crown, crossed over a chignon that is rolled up from the hair between them."""
-    crown = ((40, 72), (100, 160))
+    """A wreath of two ropes, crossed over a chignon that is rolled up from the hair between them."""
+    crown = ((-8, 74), (62, 88), (112, 156))
 
     def rope(side, wound):
         if picture < wound:
             return _hanging_plait(picture, side, ROPE, crown, drop=30)
-        spine = sided(side, (40, 72), (106, 144), (124, 214), (70, 262), (-10, 276), (-86, 302), (-120, 362))
-        return plait(spine, 58, ROPE.facing(side), profile=ROOTED)
+        spine = sided(side, *crown, (118, 218), (70, 262), (-10, 276), (-86, 302), (-120, 362))
+        return plait(spine, 56, ROPE.facing(side), profile=(0.6, 0.9, 1, 1, 0.9, 0.7))
 
     return (group(picture < 18 and loose(-0.36, 0.36), _halves(picture, 0.1)), _chignon(picture),
             rope(1, 23), rope(-1, 24))
