@@ -53,14 +53,16 @@ def shadow_palette():
                  shadow_wand().at(39, -34, 0.66, 24))
 
 
-def _atomiser(pressed):
+def atomiser(pressed=False):
+    """The top of the spray, where it sits on the flask."""
     bulb = ellipse(39, -66, 17, 8 if pressed else 14)
     return group(_turned(rect(-48, -78, 42, 8, 3), GOLD), _turned(rect(6, -73, 20, 7, 2), GOLD),
                  tassel(34, PINK).at(49, -62), shaded(bulb, PINK, gloss=0.8), _turned(rect(-9, -64, 18, 26), GOLD),
                  _turned(rect(-13, -83, 26, 22, 7), GOLD), gem(6, TEAL).at(0, -72), _turned(rect(-19, -42, 38, 16, 5), GOLD))
 
 
-def _glass():
+def flask():
+    """The spray's clear glass."""
     return group(_FLASK.fill(linear(("#eafaff", 0.3), ("#9fdcf5", 0.35)), outline="#5aa6cc", width=2.4),
                  tapered(path("M -27 -12 C -36 6 -30 34 -20 58"), 2, 8, 0).fill(WHITE, 0.8),
                  tapered(path("M 33 0 Q 32 26 24 50"), 0, 3, 0).fill(WHITE, 0.6), blossom(13, WHITE).at(0, 18),
@@ -68,10 +70,11 @@ def _glass():
 
 
 def _spray(pressed=False):
-    return group(line((0, -26), (0, 72)).stroke(WHITE, 2, 0.6), _glass(), _atomiser(pressed))
+    return group(line((0, -26), (0, 72)).stroke(WHITE, 2, 0.6), flask(), atomiser(pressed))
 
 
-def _liquid():
+def flask_liquid():
+    """What fills the flask, white for tinting."""
     return _FLASK.fill(linear(WHITE, "#d8d8d8")).clipped(rect(-50, -12, 100, 100)) + ellipse(0, -12, 37, 4).fill(WHITE)
 
 
@@ -108,7 +111,7 @@ def assets():
 
     yield picture("P5_MoveTool3.png", _SPRAY_SIZE, _spray)
     yield picture("P5_MoveTool3_1.png", _SPRAY_SIZE, _spray, True)
-    yield picture("P5_PanelLiquideMove.png", (88, 104), _liquid, centre=(0, _SPRAY_SIZE[1] / 2 - 52))
+    yield picture("P5_PanelLiquideMove.png", (88, 104), flask_liquid, centre=(0, _SPRAY_SIZE[1] / 2 - 52))
     yield picture("P5_PTool3.png", _PANEL_SPRAY_SIZE, _spray, zoom=_PANEL_SPRAY_ZOOM)
-    for name, draw in (("P5_PanelLiquide.png", _liquid), ("P5_PanelLiquideBottle.png", _glass)):
+    for name, draw in (("P5_PanelLiquide.png", flask_liquid), ("P5_PanelLiquideBottle.png", flask)):
         yield picture(name, (56, 100), draw, centre=(0, 3 / _PANEL_SPRAY_ZOOM), zoom=_PANEL_SPRAY_ZOOM)

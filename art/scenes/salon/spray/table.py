@@ -2,25 +2,32 @@
 
 from art.kit.buttons import button
 from art.kit.panels import crest, frame
-from art.lib import (CREAM, CRIMSON, GOLD, PINK, TEAL, WHITE, across, along, box, cast_shadow, circle, cylinder, darker,
-                     edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture, placed,
-                     radial, rect, shaded, soft_shadow, stage, tapered, wire)
-from art.lib.motifs import bead, blossom, border, gem, lattice, line_mandala, loose_petal, pearl, posy, sparkle
+from art.lib import (CREAM, GOLD, PINK, TEAL, WHITE, along, box, cast_shadow, circle, cylinder, darker,
+                     edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, metal, path, picture, placed,
+                     radial, rect, soft_shadow, stage, tapered, wire)
+from art.lib.motifs import bead, blossom, border, lattice, line_mandala, loose_petal, posy
 from art.lib.particles import Emitter, particles
 from art.scenes.henna.haldi.vessel import Vessel
+from art.scenes.salon.parlour.tools import atomiser, flask, flask_liquid
 
-WALL, GLASS = "#5b2d9e", "#dff3ff"
+WALL, STEEL = "#5b2d9e", "#c4d0e6"
 TABLE = 478  # The stage height of its far edge.
 # About the bowl's position. Only the front's box is a target, and it must stay below the resting ladle.
 BOWL, FRONT = Vessel(112, 36, -31, 84), (236, 70)
-FLASK = path("M0 -66 H15 V-50 C30 -44 50 -20 50 16 C50 46 36 62 24 66 L30 74 H0").symmetric()
 
 
 def _shelf(y):
     board = box(512, y + 5, 480, 11, 4)
-    bracket = gilded(path("M292", y + 10, "h22 q-2 18 -22 24Z"))
-    return group(glow(512, y - 44, 270, "#f3dcff", 0.55, 66), cast_shadow(board, 0, 5, 6, 0.4), mirror(bracket, 512),
+    return group(cast_shadow(board, 0, 5, 6, 0.4),
                  gilded(board), line((284, y + 5), (740, y + 5)).dotted(CREAM, 4, 11))
+
+
+def _rack():
+    """Pale behind the bottles, so that the dark colours show too."""
+    back = rect(284, 150, 456, 236, 14)
+    return group(cast_shadow(back, 0, 4, 6, 0.4), back.fill(linear("#fff3fa", "#ecd6f7")),
+                 back.fill(lattice(30, WALL, 0.1)), inner_shadow(back, 12, WALL), wire(back, 5),
+                 (_shelf(stage(0, y)[1]) for y in (499, 388)))
 
 
 def _recipe():
@@ -36,13 +43,13 @@ def _table():
     return group(top.fill(linear("#f0c8c8", (0.3, "#fdeadf"), (1, CREAM))), line((200, TABLE), (824, TABLE)).stroke(GOLD, 4),
                  line_mandala(160, PINK, 2).faded(0.5).scaled(1, 0.26).at(440, 588),
                  (loose_petal(15).at(x, y, turn=turn) for x, y, turn in petals), soft_shadow(444, 592, 92, 16),
-                 soft_shadow(662, 582, 50, 10), border(line((200, 648), (824, 648)), 26, TEAL))
+                 soft_shadow(662, 605, 42, 9), soft_shadow(584, 605, 32, 7), border(line((200, 648), (824, 648)), 26, TEAL))
 
 
 def _panel():
     shape = box(*stage(512, 419), 604, 624, 40)
     inside = group(shape.fill(linear(WALL, lighter(WALL, 0.3))), shape.fill(lattice(40, WHITE, 0.12, "ogee")),
-                   _shelf(stage(0, 499)[1]), _shelf(stage(0, 388)[1]), _table(), _recipe(), inner_shadow(shape, 18))
+                   _rack(), _table(), _recipe(), inner_shadow(shape, 18))
     return group(cast_shadow(shape, 0, 8, 12, 0.45), inside.clipped(shape), frame(shape, 18), crest(150).at(512, 40),
                  posy(110).at(244, 62, turn=-40))
 
@@ -66,27 +73,21 @@ def _bowl_liquid():
 
 def _ladle():
     """About the middle of its cup."""
-    cup, handle = path("M-27 0 A27 23 0 0 0 27 0Z"), path("M20 -2 C30 -30 28 -60 34 -84")
-    return group(wire(handle, 7), tapered(path("M31 -66 Q33 -88 40 -106"), 9, 14, 10).fill(cylinder(CRIMSON),
-                                                                                           outline=edge(CRIMSON), width=1.4),
-                 bead(6).at(31, -65), pearl(6).at(40, -106), gilded(cup), ellipse(0, 0, 27, 9).fill(darker(GOLD, 0.35)),
-                 wire(ellipse(0, 0, 27, 9), 3))
+    cup, handle = path("M-26 0 A26 22 0 0 0 26 0Z"), path("M20 -2 C30 -30 28 -60 34 -84")
+    grip = tapered(path("M31 -66 Q33 -88 40 -104"), 11, 16, 11).fill(cylinder(PINK), outline=edge(PINK), width=1.4)
+    return group(wire(handle, 8, STEEL), grip, bead(7).at(31, -65), bead(7).at(40, -104),
+                 cup.fill(metal(STEEL), outline=edge(STEEL), width=1.6), ellipse(0, 0, 26, 9).fill(darker(STEEL, 0.3)),
+                 wire(ellipse(0, 0, 26, 9), 3, STEEL)).shadowed(0, 0, 1.6, 1, WHITE)
 
 
-def _flask():
-    """Clear glass, through which the scene's fill shows."""
-    sheen = across((0, WHITE, 0.6), (0.25, GLASS, 0.15), (0.75, GLASS, 0.12), (1, "#9cc4e4", 0.55))
-    return group(FLASK.fill(sheen, outline="#6f8fb8", width=2),
-                 tapered(path("M-22 -32 Q-44 0 -34 38"), 0, 8, 0).fill(WHITE, 0.85), gilded(box(0, 72, 64, 8, 4)),
-                 gilded(box(0, -64, 38, 9, 3)), wire(circle(0, 14, 15), 2.6), gem(12, PINK, "heart").at(0, 14),
-                 sparkle(9).at(28, -16))
+def _spray(part):
+    """A part of the salon's own spray, low in its picture so that the lid waits at the height of the table."""
+    return part().at(0, 14)
 
 
-def _lid():
-    """The atomiser, where it sits on the flask."""
-    return group(wire(line((0, -88), (22, -88)), 6), shaded(ellipse(36, -86, 18, 14), PINK, 1.5, gloss=0.7),
-                 ellipse(36, -86, 18, 14).fill(lattice(9, GOLD, 0.9, "diamond", 1)), gilded(box(-17, -89, 14, 8, 2)),
-                 gilded(box(0, -86, 22, 22, 6)), gilded(box(0, -70, 42, 16, 5)), gem(4.5, TEAL).at(0, -70))
+def _open_flask():
+    neck = box(0, -32, 28, 13, 2).fill("#dff3ff", outline="#5aa6cc")
+    return group(neck, flask(), gilded(box(0, -38, 34, 5, 2)))
 
 
 def assets():
@@ -98,10 +99,9 @@ def assets():
     yield picture("P4_liquid-Fill_1.png", (220, 130), _bowl_liquid)
     yield picture("P4ladle.png", (84, 140), _ladle, centre=(12, -45))
     yield picture("P4_Spoonliquide.png", (52, 18), lambda: ellipse(0, 0, 24, 7).fill(radial(WHITE, "#dfe5ef")))
-    yield picture("P5_BottlePaer1.png", (106, 156), _flask)
-    yield picture("P5_BottlePaer2.png", (116, 208), _lid)
-    yield picture("P5_BottlePaer3.png", (106, 140),
-                  lambda: FLASK.scaled(0.95).fill(across("#e6eaf2", WHITE, "#c6cddb")).clipped(rect(-60, -44, 120, 110)))
+    yield picture("P5_BottlePaer1.png", (92, 200), _spray, _open_flask)
+    yield picture("P5_BottlePaer2.png", (120, 144), _spray, atomiser)
+    yield picture("P5_BottlePaer3.png", (92, 196), _spray, flask_liquid)
     yield picture("colour_drop.png", (24, 24), lambda: circle(0, 0, 11).fill(radial(WHITE, (0.75, WHITE), (1, WHITE, 0))))
-    yield particles("BottalParticle.plist", Emitter("colour_drop.png", count=60, life=0.22, angle=(270, 5), speed=(110, 15),
-                                                    gravity=(0, -500), area=(2, 2), start_size=13, end_size=10, end_alpha=1))
+    yield particles("BottalParticle.plist", Emitter("colour_drop.png", count=110, life=0.2, angle=(270, 5), speed=(70, 15),
+                                                    gravity=(0, -500), area=(2, 20), start_size=13, end_size=10, end_alpha=1))

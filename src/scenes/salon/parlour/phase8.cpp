@@ -6,6 +6,7 @@
 #include "kit/custom_actions.h"
 #include "kit/scene_kit.h"
 #include "scenes/salon/parlour/paint_popups.h"
+#include "scenes/salon/spray/spray_popup.h"
 
 namespace wedding {
 namespace {
@@ -155,7 +156,7 @@ void Phase8::finishBlusher() {
 void Phase8::openPopup(Popup type) {
     lock_.HoldTouchOff(1.5s);
     switch (type) {
-        case Popup::Spray: break;
+        case Popup::Spray: return addPopup<Spray_Popup>(kOpenPopupTag)->SprayViewZoomOutAtPoint({-108.46f, -656.79f});
         case Popup::Lipstick: return addPopup<LipStick_Popup>(kNewPopupTag)->ViewStartEntry({409, 437});
         case Popup::EyeShadow: return addPopup<EyeShadow_Popup>(kNewPopupTag)->ViewStartEntry({413, 606});
         case Popup::Shades:

@@ -5,6 +5,7 @@
 #include "bridge/demo_class.h"
 #include "engine/input/input.h"
 #include "kit/scene_kit.h"
+#include "scenes/salon/parlour/phase8.h"
 
 namespace wedding {
 namespace {
@@ -225,6 +226,10 @@ void Spray_Popup::PopupDone() {
 void Spray_Popup::ViewZoomInAtPoint() {
     closing_ = true;
     playCut(this, 0.2s, "pop up Window close.mp3", 0.4s);
+    if (auto* salon = dynamic_cast<Phase8*>(parent())) {
+        salon->hideDimmer();
+        salon->sprayChange(mix_);
+    }
     run(sequence(spawn(scaleTo(0, 0.6s), moveTo(entryPoint_, 0.6s)), call(Touch_Enable), removeSelf()));
 }
 
