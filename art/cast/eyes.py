@@ -78,6 +78,11 @@ def _edges(look):
             _lid(_between(_LOWER, _LOWER_SMILING, smile)))
 
 
+def lid_lines():
+    """The upper and the lower lid of one open eye, each from the inner corner, for makeup to follow."""
+    return _edges("open")
+
+
 def _opening(look):
     upper, lower = _edges(look)
     return upper.then(lower.reversed()).closed()

@@ -10,8 +10,8 @@ def _drawer(left, height, color):
 
 
 def categories(color):
-    """Its crests are small enough to hide behind the page arrows, where a scene has those."""
-    crown = crest(80, TEAL).at(-11, -273)
+    """Its crests are small and faint, since a dimmed page arrow may lie over them."""
+    crown = crest(80, TEAL).at(-11, -273).faded(0.3)
     return _drawer(-247, 650, color) + crown + crown.scaled(1, -1)
 
 

@@ -17,6 +17,7 @@
 #include "scenes/henna/limb_decorations.h"
 #include "scenes/henna/mehandi_views.h"
 #include "scenes/salon/bath/bath_view.h"
+#include "scenes/salon/panels/makeup_view.h"
 #include "scenes/salon/parlour/phase8.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
@@ -87,6 +88,7 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<LegDecoration>(SceneId::LegDecoration),
 
         // Bath, salon and dress-up
+        entry<MakeupView>(SceneId::MakeupView),
         entry<BathView>(SceneId::BathView),
         entry<Phase8>(SceneId::Phase8),
 

@@ -1,0 +1,1 @@
+"""The makeup scene: the bride's face in layers, her looks, and the dressing room."""

@@ -1,0 +1,113 @@
+#include "scenes/salon/category_scene_test.h"
+
+namespace wedding {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum Category { kBlusher, kLenses, kLiner, kLashes, kEyeShadow, kHair, kLipstick };
+
+class MakeupTest : public CategorySceneTest {
+protected:
+    MakeupTest() : CategorySceneTest("MakeupView", "Makeup_MainThumb_{}.png", "Makeup_Panel_{}_{}.png") { enter(); }
+};
+
+TEST_F(MakeupTest, EveryItemShowsItsLookAndAllCategoriesCompleteTheScene) {
+    waitForSound("She needs a marvelous Indian look. So lets Choose some.mp3", 1.1s);
+    shot("makeup_start");
+    for (int category = kBlusher; category <= kLipstick; ++category) {
+        EXPECT_EQ(completions(), 0);
+        open(category);
+        for (int number = category == kBlusher || category == kEyeShadow ? 1 : 0; number <= 10; ++number) {
+            choose(number);
+            const int look = category == kBlusher ? number : number + 1;
+            EXPECT_TRUE(shows(fmt::format("Makeup_Used_{}_{}.png", category + 1, look))) << category << " " << number;
+            EXPECT_THAT(markedItems(), ElementsAre(number));
+        }
+    }
+    wait(1s);
+    EXPECT_EQ(completions(), 1);
+    EXPECT_EQ(timesHeard("Well done, you did a wonderful job by giving her a perfect look.mp3"), 1);
+    leaveByThePulsingLevelButton();
+}
+
+TEST_F(MakeupTest, PanelsAndArrowsAreOnTheScreen) {
+    for (const auto* file : {"Panel_*.png", "Makeup_MainThumb_*.png", "Makeup_Panel_1_*.png"}) {
+        for (const Node* each : nodes(file)) {
+            EXPECT_GE(screenBox(*each).left, 0) << fileOf(*each);
+            EXPECT_LE(screenBox(*each).right, 1024) << fileOf(*each);
+        }
+    }
+}
+
+TEST_F(MakeupTest, NoneTakesAPowderOffAgainAndAgain) {
+    for (const int category : {kBlusher, kEyeShadow}) {
+        open(category);
+        const std::string looks = fmt::format("Makeup_Used_{}_*.png", category + 1);
+        for (int round = 0; round < 2; ++round) {
+            choose(1);
+            EXPECT_THAT(markedItems(), ElementsAre(1));
+            takeSounds();
+            choose(1);
+            EXPECT_THAT(takeSounds(), IsEmpty());
+            EXPECT_TRUE(shows(looks));
+
+            choose(0);
+            EXPECT_THAT(takeSounds(), ElementsAre("Tap Button.mp3"));
+            EXPECT_THAT(markedItems(), ElementsAre(0));
+            EXPECT_FALSE(shows(looks));
+            EXPECT_EQ(state().Counter_R[category], -1);
+        }
+    }
+}
+
+TEST_F(MakeupTest, ChoicesLastUntilASecondTapRemovesThem) {
+    choose(2);
+    open(kLiner);
+    choose(4);
+    enter();
+    EXPECT_TRUE(shows("Makeup_Used_1_2.png"));
+    EXPECT_TRUE(shows("Makeup_Used_3_5.png"));
+    EXPECT_FALSE(shows("Makeup_Used_5_*.png"));
+    EXPECT_THAT(markedItems(), ElementsAre(2));
+
+    open(kLiner);
+    EXPECT_THAT(markedItems(), ElementsAre(4));
+    choose(4);
+    EXPECT_THAT(markedItems(), IsEmpty());
+    EXPECT_TRUE(shows("Makeup_Character_2.png"));
+    EXPECT_EQ(state().Counter_R[kLiner], -1);
+}
+
+TEST_F(MakeupTest, TapsDuringAPageTurnDoNotMixPages) {
+    const Point secondSlot = at(item(1));
+    turnPage(item(0), true);
+    tap(secondSlot);
+    EXPECT_FALSE(shows("Makeup_Used_1_1.png"));
+
+    open(kBlusher);
+    for (int number = 0; number <= 10; ++number) EXPECT_EQ(shows(fileOf(item(number))), number < 3) << number;
+    open(kBlusher);
+    EXPECT_EQ(timesHeard("Apply a nice blusher.mp3"), 1);
+}
+
+TEST_F(MakeupTest, HerEyesFollowTheFinger) {
+    const Node& lenses = node("Makeup_Used_2_0.png");
+    const Point rest = lenses.position();
+    down(inLayer({500, 200}));
+    move(inLayer(rest + Point{400, -200}));
+    EXPECT_LT(distance(lenses.position(), rest + Point{3, -1.5f}), 0.01f);
+    up();
+    EXPECT_EQ(lenses.position(), rest);
+}
+
+TEST_F(MakeupTest, TheNextControlLeadsToTheNextIntroduction) {
+    tap(inLayer({980, 719}));
+    EXPECT_TRUE(node("SettingLevel.png").isBusy());
+    waitForScene("IntroductionPopup");
+    EXPECT_EQ(state().RunningLevel, 2);
+}
+
+}  // namespace
+}  // namespace wedding
