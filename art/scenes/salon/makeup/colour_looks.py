@@ -34,7 +34,8 @@ BLUSHERS = (
     Blusher("#ee8a4a", charm=place(circle(0, 0, 1.15).fill("#a85a32", 0.75), _SPECKS).at(-6, -3)),
     Blusher("#e03c7c", swept=True),
     Blusher("#ff8478", charm=jasmine(7.5).at(7, -3) + jasmine(4).at(-4, 4)),
-    Blusher("#f58a3c", swept=True, charm=place([circle(0, 0, 1.1).fill(GOLD_LIGHT), star(3.4, 1.5).fill(GOLD_LIGHT)], _SPECKS)),
+    Blusher("#f58a3c", swept=True,
+            charm=place([circle(0, 0, 1.1).fill(GOLD_LIGHT), star(3.4, 1.5).fill(GOLD_LIGHT)], _SPECKS)),
     Blusher("#e06ad0", charm=blossom(7.5, "#b06ae8").at(7, -3)),
     Blusher("#e8405a", swept=True, charm=group(pearl(r).at(x, y) for x, y, r in ((-4, -3, 1.5), (4, -5, 2), (13, -9, 2.6)))),
 )

@@ -57,7 +57,8 @@ def liner_pen(color=TEAL):
 
 def mascara(color=PINK):
     """Its wand beside its bottle."""
-    bristles = (line((-half, y), (half, y)).stroke(INK, 1.6) for y, half in zip(spread(-50, -20, 9), (3, 5, 6, 7, 7, 7, 7, 6, 5)))
+    bristles = (line((-half, y), (half, y)).stroke(INK, 1.6)
+                for y, half in zip(spread(-50, -20, 9), (3, 5, 6, 7, 7, 7, 7, 6, 5)))
     wand = group(line((0, -52), (0, 10)).stroke(INK, 3), bristles, _tube(-8, 8, 16, 42, GOLD, 5))
     bottle = group(_tube(-6, -22, 12, 12, GOLD), _tube(-11, -12, 22, 62, color, 8), heart_shape(12).at(0, 16).fill(CREAM))
     return bottle.at(-15, 0, turn=-6) + wand.at(15, 0, turn=10)

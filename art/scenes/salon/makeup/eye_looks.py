@@ -42,7 +42,7 @@ LENSES = (
 
 def _winged(tip, weight, color=LASH, lift=0.0):
     """A line along the upper lid that thickens into a wing, `lift` above the lid."""
-    outer = [polar(lift + weight * k, UPPER.heading(t), UPPER.point(t))
+    outer = [polar((lift + weight) * k, UPPER.heading(t), UPPER.point(t))
              for t, k in ((0, 0.05), (0.15, 0.35), (0.35, 0.65), (0.55, 0.85), (0.7, 0.95), (0.8, 0.95))]
     x, y = outer[-1]
     sweep = path("M", (x, y), "C", (x + 5, y + 5), (tip[0] - 8, tip[1] + 8), tip, "Q", (tip[0] - 4, -2), "29.5 2.5")

@@ -4,7 +4,7 @@ from art.cast import eyes, face
 from art.kit.panels import tile
 from art.lib import (BLUSH, CREAM, CRIMSON, PINK, SKY, WHITE, background, circle, group, lighter, line, mirror, picture,
                      placed)
-from art.scenes.salon.makeup import bride, cosmetics, eye_looks, room
+from art.scenes.salon.makeup import bride, cosmetics, room
 from art.scenes.salon.makeup.bride import BRIDE
 from art.scenes.salon.makeup.colour_looks import BLUSHERS, LIPSTICKS
 from art.scenes.salon.makeup.eye_looks import LASHES, LENSES, LINERS, SHADOW_COLORS, SHADOWS, eye

@@ -2,7 +2,7 @@
 
 from itertools import cycle
 
-from art.cast import face, hair, jewels, skin, skirts
+from art.cast import face, jewels, skin, skirts
 from art.lib import (CRIMSON, PINK, PLUM, SAFFRON, SKY, TEAL, along, cast_shadow, curve, glow, group, lerp,
                      mirror, path, ring, shaded, spread, tapered, wire)
 from art.lib.motifs import (blossom, brooch, jasmine, jewel, leaf, marigold, peacock_feather, pearl, pearls, posy)
@@ -97,7 +97,8 @@ def _wisps():
 
 def _bow(color):
     loop = path("M 0 0 C 10 -24 36 -24 34 -2 C 34 18 12 16 0 0 Z")
-    half = group(shaded(path("M 0 0 Q 16 14 24 36 L 14 32 L 9 40 Q 6 18 0 0 Z"), color, 1.2), shaded(loop, color, 1.2, gloss=0.5))
+    half = group(shaded(path("M 0 0 Q 16 14 24 36 L 14 32 L 9 40 Q 6 18 0 0 Z"), color, 1.2),
+                 shaded(loop, color, 1.2, gloss=0.5))
     return mirror(half) + pearl(6)
 
 
@@ -111,10 +112,10 @@ def _jasmine_bun():
     return _bouffant() + bun, group(_parted(), jewels.tikka(BRIDE), roses)
 
 
-def _gathered(*end):
-    """The hair that passes over her ear into a plait."""
-    return _sweep(((86, -50), (89, 10), (86, 50), (end[0] - 14, end[1])), ((102, -66), (114, 0), (114, 50), (end[0] + 14, end[1])),
-                  2, (0.55,))
+def _gathered(x, y):
+    """The hair that passes over her ear into a plait at (x, y)."""
+    inner, outer = ((86, -50), (89, 10), (86, 50), (x - 14, y)), ((102, -66), (114, 0), (114, 50), (x + 14, y))
+    return _sweep(inner, outer, 2, (0.55,))
 
 
 def _side_plait():

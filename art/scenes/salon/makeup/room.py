@@ -1,11 +1,11 @@
 """The dressing room: a lighted mirror behind the bride, and a dressing table to either side of her."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEFT, MAROON, PINK, PLUM, RIGHT, SAPPHIRE, SCREEN, SKY, TEAL, WHITE,
-                     WIDTH, along, ball, blob, box, cast_shadow, circle, darker, ellipse, glow, group, inner_shadow, lighter,
-                     line, linear, mirror, path, place, polygon, radial, rect, scatter, shaded, soft_shadow, spread, swag,
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEFT, MAROON, PINK, PLUM, RIGHT, SAPPHIRE, SCREEN, TEAL, WHITE,
+                     WIDTH, ball, blob, box, cast_shadow, circle, darker, ellipse, glow, group, inner_shadow, lighter,
+                     line, linear, mirror, path, place, polygon, radial, rect, scatter, shaded, soft_shadow, spread,
                      wire)
 from art.lib.motifs import (bangle, bokeh, border, bud_string, curtain, cusped_arch, flourish, lantern, lattice, leaf,
-                            line_mandala, loose_petal, medallion, pearls, posy, pot, rose, sparkle, valance)
+                            line_mandala, loose_petal, medallion, pearls, pot, rose, sparkle, valance)
 from art.kit.panels import frame
 from art.scenes.salon.makeup import cosmetics
 
@@ -33,7 +33,7 @@ def _mirror():
                  circle(0, 0, 10.5).fill(radial(WHITE, WHITE, GOLD_LIGHT)))
     bulbs = mirror(place(bulb, ((220, y) for y in spread(330, 570, 4))), MIDDLE)
     return group(cast_shadow(shape, 4, 8, 24, 0.35, MAROON), glass, inner_shadow(shape, 30, TEAL, 0.3), frame(shape, 24),
-                 bulbs, mirror(posy(124).at(232, 256, turn=-66), MIDDLE))
+                 bulbs, mirror(medallion(27, PINK).at(222, 270), MIDDLE))
 
 
 def _shelf(things):
@@ -72,9 +72,13 @@ def _on_the_table():
 
 
 def dressing_room():
-    left = group(cosmetics.perfume(TEAL, _TALL_FLASK).at(-32, 0, 0.8), cosmetics.perfume(CRIMSON, _CUT_FLASK).at(30, 0, 0.8))
-    right = group(cosmetics.perfume(SAPPHIRE, _CUT_FLASK).at(-32, 0, 0.8), cosmetics.perfume(GOLD, _TALL_FLASK).at(32, 0, 0.8))
+    def flasks(*kinds):
+        return group(cosmetics.perfume(color, shape).at(x, 0, 0.8) for x, (color, shape) in zip((-32, 31), kinds))
+
+    left = flasks((TEAL, _TALL_FLASK), (CRIMSON, _CUT_FLASK))
+    right = flasks((SAPPHIRE, _CUT_FLASK), (GOLD, _TALL_FLASK))
     hangings = group(curtain(190, 640, PLUM).at(LEFT, 0), bud_string(110).at(206, 30), lantern(84, PINK, 96).at(142, 0))
     return group(_wall(), bokeh(rect(0, 60, 1000, 480), 26, (CREAM, GOLD_LIGHT), 14, 5), mirror(hangings, MIDDLE + 6),
                  _shelf(left).at(106, 404), _shelf(right).at(900, 404), valance(LEFT, RIGHT, -14, 8, 54, PLUM), _mirror(),
-                 _table(), _on_the_table(), place([sparkle(13), sparkle(8)], ((290, 380), (270, 470), (716, 330), (738, 450))))
+                 _table(), _on_the_table(),
+                 place([sparkle(13), sparkle(8)], ((290, 380), (270, 470), (716, 330), (738, 450))))
