@@ -1,11 +1,11 @@
 """The level introduction card: a terrace at dusk, whose calm sky carries the story's white text."""
 
-from art.kit.buttons import button
+from art.kit.buttons import rounded_button
 from art.kit.elephant import elephant
 from art.kit.panels import corner_piece, crest, frame
 from art.lib import (CRIMSON, GOLD, GOLD_LIGHT, HEIGHT, INK, LEFT, MARIGOLD, MIDDLE, NIGHT, PINK, RIGHT, SCREEN, TEAL,
                      UNSQUEEZED, WHITE, background, cast_shadow, darker, glow, group, inner_shadow, linear, mirror,
-                     path, place, rect, scatter, soft_shadow, swag)
+                     path, picture, place, rect, scatter, soft_shadow, swag)
 from art.lib.motifs import (curtain, diya, garland, kalash, lantern, lattice, line_mandala, loose_petal, lotus, mandala,
                             palace, posy, sparkle, strand, sweets, tiled_floor)
 
@@ -59,4 +59,6 @@ def card():
 
 def assets():
     yield background("IntroPopup.png", card, narrow=UNSQUEEZED)
-    yield button("Skip.png", "skip", (210, 80), label="Skip", narrow=UNSQUEEZED)
+    # The button hangs low in its file, to stay clear of the last line of the longest stories.
+    yield picture("Skip.png", (210, 120), rounded_button, "skip", 210, 80, None, "Skip", centre=(0, -20),
+                  narrow=UNSQUEEZED)
