@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/class_name.h"
+#include "kit/bursts.h"
+#include "kit/hint_animation.h"
 #include "scenes/designers/ring/phase2.h"
 #include "scenes/designers/ring/phase2_dimond_zoom.h"
 #include "scenes/designers/ring/phase2_pencile_view.h"
@@ -60,6 +62,9 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<SplashScreen>(),  entry<MainScreen>(),       entry<LevelScreen>(), entry<IntroductionPopup>(),
         entry<LoadingScene>(),  entry<MoreAppBTNCommon>(), entry<GameOver>(),    entry<LevelCompleted>(),
         entry<WellDonePopup>(), entry<Part2PopupBox>(),    entry<ExitPopup>(),
+
+        // Helper layers, each on its own
+        entry<ParticleSetup>(), entry<HintAnimation>(),
 
         // Story and ceremonies
         entry<StoryView>(SceneId::StoryView),
