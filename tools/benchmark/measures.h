@@ -1,16 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
+
+#include "playtest/frame_costs.h"
 
 namespace bench {
 
-/// How long `work` takes, in milliseconds.
-double millisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+using playtest::millisecondsOf;
 
 /// How often this thread has called `operator new`.
 std::size_t allocationCount();

@@ -1,19 +1,12 @@
 #include "playtest/frame_costs.h"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "playtest/game.h"
 
 namespace playtest {
 namespace {
-
-double millisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 Spread spreadOf(std::vector<double> times) {
     std::ranges::sort(times);

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <chrono>
+
 namespace playtest {
 
 class Game;
+
+/// How long `work` takes, in milliseconds.
+double millisecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// Milliseconds.
 struct Spread {
