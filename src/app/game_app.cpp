@@ -1,7 +1,5 @@
 #include "app/game_app.h"
 
-#include <algorithm>
-
 #include "app/scene_switch.h"
 #include "bridge/google_analytics.h"
 #include "engine/scene/director.h"
@@ -20,9 +18,10 @@ void writeLaunchSettings() {
 }
 
 void resetDressUpChoices() {
-    state().Counter_R = {0, -1, -1, -1, 0, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1};
+    state().Counter_R.fill(-1);
+    state().Counter_R[0] = state().Counter_R[4] = 0;
     state().Counter_R_WD.fill(-1);
-    std::fill_n(state().Counter_R_WD.begin() + 1, 7, 0);
+    state().resetOutfit();
 }
 
 }  // namespace

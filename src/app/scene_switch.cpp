@@ -9,6 +9,7 @@
 #include "kit/shared_state.h"
 #include "screens/introduction_popup.h"
 #include "screens/level_screen.h"
+#include "screens/main_screen.h"
 
 namespace wedding {
 namespace {
@@ -58,6 +59,10 @@ void Navigation() {
 
 void goToScene(SceneId id, std::optional<Transition> transition) {
     if (const SceneEntry* scene = findScene(static_cast<int>(id))) director().replaceScene(scene->create(), transition);
+}
+
+void goToMainScreen() {
+    director().replaceScene(MainScreen::createScene(), roundFade(1s));
 }
 
 void goToLevelScreen() {

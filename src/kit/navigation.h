@@ -43,6 +43,9 @@ void Navigation();
 /// Starts one scene, leaving `RunningLevel` alone.
 void goToScene(SceneId id, std::optional<Transition> transition);
 
+/// Opens the title screen.
+void goToMainScreen();
+
 /// The way back from a level: asks for the banner and a full-screen ad, then fades to the level screen.
 void goToLevelScreen();
 

@@ -86,6 +86,12 @@ bool SceneFrame::isTouched(const Node* node) const {
     return node && node->parent() && node->contains(node->parent()->toLocal(screenTouch_));
 }
 
+std::optional<int> SceneFrame::touchedIdleButton(std::span<Sprite* const> buttons) const {
+    for (int index = 0; index < std::ssize(buttons); ++index)
+        if (isTouched(buttons[index]) && !buttons[index]->isBusy()) return index;
+    return std::nullopt;
+}
+
 void SceneFrame::setTouchEnabled(bool enabled) {
     if (touchListener()) touchListener()->enabled = enabled;
     if (multiTouchListener()) multiTouchListener()->enabled = enabled;
@@ -106,6 +112,13 @@ void SceneFrame::disableListeners() {
     // Or a timer could let a second tap in while the scene is on its way out.
     unschedule(kTouchOnTimer);
     unschedule(kKeysOnTimer);
+}
+
+void SceneFrame::pressAndThen(Node* button, Seconds delay, std::function<void()> then) {
+    disableListeners();
+    TapEffect(button);
+    Tap_Sound();
+    runAfter(delay, std::move(then));
 }
 
 Sprite* SceneFrame::addLevelButton(NavButton button) {

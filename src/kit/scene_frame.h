@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -66,9 +67,13 @@ protected:
     Point touchPoint() const { return touchPoint_; }
     /// Whether the latest touch lies in the box of the node, whichever its parent is.
     bool isTouched(const Node* node) const;
+    /// The index of the first of the buttons that the latest touch hits and that runs no action.
+    std::optional<int> touchedIdleButton(std::span<Sprite* const> buttons) const;
     void setDraggedNode(Node* node) { draggedNode_ = node; }
     /// Switches the touch and key listeners off.
     void disableListeners();
+    /// Answers the last tap that the layer takes, with a bounce and the button sound, and goes on after the delay.
+    void pressAndThen(Node* button, Seconds delay, std::function<void()> then);
 
     /// Leads to the level screen. Its image is "SettingLevel.png" unless it names another.
     Sprite* addLevelButton(NavButton button);

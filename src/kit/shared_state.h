@@ -43,6 +43,9 @@ struct SharedState {
     int WhichHairStyle = 1;
 
     SkeletonCache skeletonCache;
+
+    /// Puts the jewellery and the clothes back to their first items, and leaves the makeup as it is.
+    void resetOutfit();
 };
 
 /// The state of the running game.

@@ -1,11 +1,9 @@
 #include "screens/level_screen.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "bridge/demo_class.h"
-#include "engine/scene/director.h"
 #include "kit/scene_kit.h"
-#include "screens/main_screen.h"
 #include "screens/more_apps_button.h"
 #include "screens/web_links.h"
 
@@ -23,15 +21,10 @@ Sprite* addThumbnail(Node* pages, int number) {
     return createSprite(pages, fmt::format("lvlScreen{}.png", number), kSlots[slot] + Point{page * kPageWidth, 0});
 }
 
-void goToMainScreen() {
-    director().replaceScene(MainScreen::createScene(), roundFade(1s));
-}
-
 }  // namespace
 
 void LevelScreen::build() {
-    std::fill_n(state().Counter_R.begin() + 10, 5, 0);
-    std::fill_n(state().Counter_R_WD.begin() + 1, 7, 0);
+    state().resetOutfit();
     MoreAppBTNCommon::addTo(this);
     runAfter(1s, [] {
         demoClass::Show_Banner();
@@ -91,20 +84,17 @@ void LevelScreen::turnPage(int step) {
 
 void LevelScreen::pressHome() {
     audio().stopAllEffects();
-    Tap_Sound();
-    TapEffect(homeButton_);
-    disableListeners();
+    pressAndThen(homeButton_, 0.3s, goToMainScreen);
     demoClass::ZovraPromotion_HideMoreButton();
-    runAfter(0.3s, goToMainScreen);
 }
 
 bool LevelScreen::startTouchedLevel() {
-    const auto found = std::ranges::find_if(levels_, [this](Node* node) { return isTouched(node) && !node->isBusy(); });
-    if (found == levels_.end()) return false;
+    const std::optional<int> index = touchedIdleButton(levels_);
+    if (!index) return false;
 
-    Sprite* thumbnail = *found;
+    Sprite* thumbnail = levels_[*index];
     TapEffect(thumbnail);
-    state().RunningLevel = static_cast<int>(found - levels_.begin()) + 1;
+    state().RunningLevel = *index + 1;
     addParticle(thumbnail, thumbnail->size().center());
     disableListeners();
     demoClass::ZovraPromotion_HideMoreButton();

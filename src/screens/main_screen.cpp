@@ -68,13 +68,13 @@ void MainScreen::build() {
 }
 
 void MainScreen::addBride() {
-    bride_ = createSkeletonAnimation(this, "main.json", "main.atlas", 1, {314, -27}, 0);
+    bride_ = addSkeleton(this, "main", {314, -27});
     bride_->setAnimation(kSceneTrack, "Idle", false);
     keepAnimating(bride_, [this] { RandomAnimation(); });
 }
 
 void MainScreen::RandomAnimation() {
-    queueAnimations(bride_, {rng().pick(kIdles), "Idle", "Idle_EB"});
+    queueIdles(bride_, kIdles);
 }
 
 void MainScreen::addTitle() {

@@ -38,6 +38,10 @@ SkeletonAnimation* createSkeletonAnimation(Node* parent, std::string_view jsonFi
     return addPlaced(parent, createSkeletonAnimation(jsonFile, atlasFile), scale, position, z);
 }
 
+SkeletonAnimation* addSkeleton(Node* parent, std::string_view name, Point position, int z) {
+    return createSkeletonAnimation(parent, fmt::format("{}.json", name), fmt::format("{}.atlas", name), 1, position, z);
+}
+
 SkeletonAnimation* createSkeletonAnimationWithData(Node* parent, std::shared_ptr<const SkeletonData> data, float scale,
                                                    Point position, int z) {
     auto* skeleton = addPlaced(parent, makeNode<SkeletonAnimation>(std::move(data)), scale, position, z);
@@ -49,9 +53,17 @@ void queueAnimations(SkeletonAnimation* skeleton, std::initializer_list<std::str
     for (const std::string_view name : names) skeleton->addAnimation(kSceneTrack, name, false);
 }
 
+bool needsAnimations(const SkeletonAnimation* skeleton) {
+    return !skeleton->hasQueuedAnimation(kSceneTrack);
+}
+
+void queueIdles(SkeletonAnimation* skeleton, std::span<const std::string_view> idles) {
+    queueAnimations(skeleton, {rng().pick(idles), idles[0], idles[1]});
+}
+
 void keepAnimating(SkeletonAnimation* skeleton, std::function<void()> refill) {
     skeleton->schedule("keepAnimating", 0s, [skeleton, refill = std::move(refill)] {
-        if (!skeleton->hasQueuedAnimation(kSceneTrack)) refill();
+        if (needsAnimations(skeleton)) refill();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,19 @@ std::shared_ptr<SkeletonAnimation> createSkeletonAnimation(std::string_view json
 /// Adds a new skeleton to `parent`. Here `scale` is the node's.
 SkeletonAnimation* createSkeletonAnimation(Node* parent, std::string_view jsonFile, std::string_view atlasFile,
                                            float scale, Point position, int z);
-/// The same from data that is already loaded; it loops "Idle" on track 0.
+/// The same for the two files that are called `name`, with ".json" and ".atlas".
+SkeletonAnimation* addSkeleton(Node* parent, std::string_view name, Point position, int z = 0);
+/// Adds one from data that is already loaded; it loops "Idle" on track 0.
 SkeletonAnimation* createSkeletonAnimationWithData(Node* parent, std::shared_ptr<const SkeletonData> data, float scale,
                                                    Point position, int z);
 
 /// Queues animations on the scenes' track, each to be played once.
 void queueAnimations(SkeletonAnimation* skeleton, std::initializer_list<std::string_view> names);
-/// From now on calls `refill` in every frame in which nothing waits on the scenes' track.
+/// Whether nothing waits on the scenes' track, so that the skeleton will soon stand still.
+bool needsAnimations(const SkeletonAnimation* skeleton);
+/// Queues one of the idles at random and then the first two, which are standing and blinking.
+void queueIdles(SkeletonAnimation* skeleton, std::span<const std::string_view> idles);
+/// From now on calls `refill` in every frame in which the skeleton needs animations.
 void keepAnimating(SkeletonAnimation* skeleton, std::function<void()> refill);
 
 /// Hides or shows the slot of that name, if there is one.

@@ -1,6 +1,7 @@
 #include "scenes/hair/hair_scene.h"
 
 #include "kit/scene_kit.h"
+#include "screens/popups/open_popup.h"
 #include "screens/popups/well_done_popup.h"
 
 namespace wedding {
@@ -72,8 +73,7 @@ void HairScene::finish(Seconds popupDelay, std::function<void()> makeWay, Point 
     runAfter(0.02s, [this] { particles_->ResetParticle(true, {0, 0}, 0s, 1, true); });
     runAfter(popupDelay, [this, makeWay = std::move(makeWay), popupPosition] {
         makeWay();
-        popup_ = addChild(makeNode<WellDonePopup>(), kPopupZ);
-        popup_->setTag(kPopupTag);
+        popup_ = openPopup<WellDonePopup>(this, kPopupZ, kPopupTag);
         popup_->setPosition(popupPosition);
     });
 }

@@ -38,13 +38,15 @@ public:
     void tick(int row);
 
 private:
-    struct Row {
+    static constexpr int kRowCount = 5;
+
+    struct CheckBox {
         Sprite* box = nullptr;
         Sprite* tick = nullptr;
-        Label* label = nullptr;
     };
 
-    std::array<Row, 5> rows_;
+    std::array<CheckBox, kRowCount> answerBoxes_;
+    std::array<Label*, kRowCount> answerLabels_{};
 };
 
 }  // namespace wedding

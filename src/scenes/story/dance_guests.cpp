@@ -51,9 +51,7 @@ std::span<const Guest> sangeetGuests() {
 // clang-format on
 
 Performer::Performer(Node* layer, const Role& role)
-    : role_(&role),
-      skeleton_(createSkeletonAnimation(layer, fmt::format("{}.json", role.skeleton),
-                                        fmt::format("{}.atlas", role.skeleton), 1, role.position, role.z)) {
+    : role_(&role), skeleton_(addSkeleton(layer, role.skeleton, role.position, role.z)) {
     skeleton_->setScale(role.scale);
     if (skeleton_->data().findAnimation(kGuestSize)) skeleton_->setAnimation(kSizeTrack, kGuestSize, false);
     skeleton_->setAnimation(kSceneTrack, role.animations.front(), true);
@@ -61,13 +59,13 @@ Performer::Performer(Node* layer, const Role& role)
 }
 
 void Performer::keepPerforming() const {
-    if (!skeleton_->hasQueuedAnimation(kSceneTrack)) queueAnimations(skeleton_, {rng().pick(role_->animations)});
+    if (needsAnimations(skeleton_)) queueAnimations(skeleton_, {rng().pick(role_->animations)});
 }
 
 void Performer::keepWatching() const {
-    if (!skeleton_->isVisible() || skeleton_->hasQueuedAnimation(kSceneTrack)) return;
-    const auto& animations = role_->animations;
-    queueAnimations(skeleton_, {rng().pick(animations), animations[0], animations[1], animations[0]});
+    if (!skeleton_->isVisible() || !needsAnimations(skeleton_)) return;
+    queueIdles(skeleton_, role_->animations);
+    queueAnimations(skeleton_, {role_->animations.front()});
 }
 
 void PrintAnimation(const SkeletonAnimation* skeleton) {

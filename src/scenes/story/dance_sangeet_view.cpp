@@ -6,12 +6,11 @@
 #include "engine/log.h"
 #include "engine/storage/settings.h"
 #include "kit/scene_kit.h"
+#include "screens/popups/open_popup.h"
 #include "screens/popups/result_popups.h"
 
 namespace wedding {
 namespace {
-
-constexpr int kLevel = 8;
 
 // A bar's values, in percent.
 constexpr float kLeastStart = 50;
@@ -29,9 +28,6 @@ constexpr Seconds kRest = 3s;
 
 constexpr Seconds kTimeToWin = 10s;
 
-constexpr int kPopupZ = 100;
-constexpr int kPopupTag = 2373;
-
 bool isOnFloor(const Performer& dancer) {
     return dancer.skeleton()->isVisible();
 }
@@ -44,7 +40,7 @@ void leaveForLevelScreen() {
 }  // namespace
 
 void DanceSangeetView::build() {
-    state().RunningLevel = kLevel;  // The game-over popup's replay goes by it.
+    state().RunningLevel = kDanceLevel;
     audio().playMusic("dance musicc.mp3", true);
 
     background_ = createSprite(this, "DanceSangeet_Bg_Ipad_1.png", kScreenCenter);
@@ -149,23 +145,19 @@ void DanceSangeetView::drainFrom(float percent, const Node* dancer) {
 }
 
 void DanceSangeetView::HideStageCharacter(int /*index*/) {
-    if (endDance()) showPopup(makeNode<GameOver>());
+    if (endDance()) openPopup<GameOver>(this, kResultPopupZ);
 }
 
 void DanceSangeetView::LevelComplete() {
     if (!endDance()) return;
     addLevelCompletedParticle(this);
-    showPopup(makeNode<LevelCompleted>());
+    openPopup<LevelCompleted>(this, kResultPopupZ);
 }
 
 bool DanceSangeetView::endDance() {
-    if (childWithTag(kPopupTag)) return false;
+    if (childWithTag(kOpenPopupTag)) return false;
     for (ProgressBar* bar : bars_) bar->stopAllActions();
     return true;
-}
-
-void DanceSangeetView::showPopup(std::shared_ptr<Node> popup) {
-    addChild(std::move(popup), kPopupZ)->setTag(kPopupTag);
 }
 
 }  // namespace wedding

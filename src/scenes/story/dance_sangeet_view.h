@@ -39,7 +39,6 @@ private:
     void LevelComplete();
     /// Stops the bars. False if a popup has ended the dance already.
     bool endDance();
-    void showPopup(std::shared_ptr<Node> popup);
 
     /// It also carries the win timers, which the level button must not stop.
     Sprite* background_ = nullptr;

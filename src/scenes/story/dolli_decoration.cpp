@@ -3,6 +3,7 @@
 #include "kit/scene_kit.h"
 #include "kit/skeleton/skeletons.h"
 #include "scenes/story/variant_cycle.h"
+#include "screens/popups/open_popup.h"
 #include "screens/popups/sequel_popup.h"
 
 namespace wedding {
@@ -17,7 +18,6 @@ constexpr CategoryLayout kCategories[] = {
 };
 
 constexpr int kCurtains = 1;
-constexpr int kSequelPopupTag = 2373;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void DolliDecoration::addDoli() {
     createSprite(this, "Dolli_Part_2.png", {308, 265});
     createSprite(this, "Dolli_Part_3.png", {789, 289});
     createSprite(this, "Dolli_Part_4.png", {591, 417});
-    bride_ = createSkeletonAnimation(this, "doli &girl doli.json", "doli &girl doli.atlas", 1, {594, 181}, 0);
+    bride_ = addSkeleton(this, "doli &girl doli", {594, 181});
     bride_->setAnimation(kSceneTrack, "Idle", false);
     keepAnimating(bride_, [this] { RandomAnimation(); });
     createSprite(this, "Dolli_Part_5.png", {345, 222}, 2);
@@ -95,7 +95,7 @@ void DolliDecoration::choose(int category) {
 
 void DolliDecoration::openSequelPopup() {
     nextButton()->stopAllActions();
-    addChild(makeNode<Part2PopupBox>(), 1000)->setTag(kSequelPopupTag);
+    openPopup<Part2PopupBox>(this, 1000);
 }
 
 void DolliDecoration::celebrate() {

@@ -40,11 +40,7 @@ void InvitationCardMaking::build() {
 
 bool InvitationCardMaking::onTouchesBegan(const Touch& /*touch*/) {
     if (tapNavButtons()) return false;
-    for (int category = 0; category < kCategoryCount; ++category) {
-        if (!isTouched(thumbnails_[category]) || thumbnails_[category]->isBusy()) continue;
-        choose(category);
-        break;
-    }
+    if (const auto category = touchedIdleButton(thumbnails_)) choose(*category);
     return true;
 }
 

@@ -54,9 +54,8 @@ void PhotoClickView::addPanels() {
 
 bool PhotoClickView::onTouchesBegan(const Touch& /*touch*/) {
     if (tapNavButtons()) return false;
-    for (int category = 0; category < kCategoryCount; ++category) {
-        if (!isTouched(thumbnails_[category]) || thumbnails_[category]->isBusy()) continue;
-        openCategory(category);
+    if (const auto category = touchedIdleButton(thumbnails_)) {
+        openCategory(*category);
         return false;
     }
     for (int item = 0; item < kItemCount; ++item) {

@@ -36,8 +36,7 @@ void RingCeremony::build() {
 }
 
 SkeletonAnimation* RingCeremony::addPerformer(std::string_view name, float x) {
-    SkeletonAnimation* performer =
-        createSkeletonAnimation(this, fmt::format("{}.json", name), fmt::format("{}.atlas", name), 1, {x, 0}, 0);
+    SkeletonAnimation* performer = addSkeleton(this, name, {x, 0});
     performer->setAnimation(kSceneTrack, "Idle", true);
     return performer;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/director.h"
 #include "kit/scene_kit.h"
 #include "kit/skeleton/skeletons.h"
+#include "screens/popups/open_popup.h"
 #include "screens/popups/result_popups.h"
 
 namespace wedding {
@@ -49,10 +50,6 @@ const Exchange& exchangeOf(int view) {
     return conversationScript()[view - 1];
 }
 
-void keepIdling(SkeletonAnimation* caller, std::span<const std::string_view> idles) {
-    keepAnimating(caller, [caller, idles] { queueAnimations(caller, {rng().pick(idles), idles[0], idles[1]}); });
-}
-
 }  // namespace
 
 void StoryView::build() {
@@ -65,7 +62,7 @@ void StoryView::build() {
     addCallers();
 
     setView(currentView_);
-    RandomAnimation();
+    schedule("RandomAnimation", 0s, [this] { RandomAnimation(); });
     scheduleUpdate();
 }
 
@@ -74,7 +71,7 @@ void StoryView::addScenery() {
     actionCarrier_ = createSprite(this, "SettingNext.png", {4500005, kScreenCenter.y});
     actionCarrier_->setAnchor({0, 0.5f});
     linePanel_ = createSprite(this, "Story_popup.png", {512, 634});
-    createSprite(this, "Story_centerline.png", {488, 384});
+    centreLine_ = createSprite(this, "Story_centerline.png", {488, 384});
 }
 
 void StoryView::addLineLabel() {
@@ -97,8 +94,8 @@ void StoryView::update(Seconds /*elapsed*/) {
 }
 
 void StoryView::RandomAnimation() {
-    keepIdling(groom_, kGroomIdleAnimations);
-    keepIdling(bride_, kBrideIdleAnimations);
+    if (needsAnimations(groom_)) queueIdles(groom_, kGroomIdleAnimations);
+    if (needsAnimations(bride_)) queueIdles(bride_, kBrideIdleAnimations);
 }
 
 void StoryView::BoyLipsingAnimation(Seconds delay, Seconds duration) {
@@ -167,7 +164,7 @@ void StoryView::judge(const Answer& answer) {
     if (answer.isRight)
         setView(++currentView_);
     else
-        addChild(makeNode<GameOver>(), 100)->setTag(kGameOverTag);
+        openPopup<GameOver>(this, kResultPopupZ, kGameOverTag);
 }
 
 void StoryView::hangUp() {

@@ -43,6 +43,7 @@ private:
     /// Never seen: it keeps the time of an answer.
     Sprite* actionCarrier_ = nullptr;
     Sprite* linePanel_ = nullptr;
+    Sprite* centreLine_ = nullptr;
     Label* lineLabel_ = nullptr;
     AnswerColumn answers_;
     SkeletonAnimation* groom_ = nullptr;

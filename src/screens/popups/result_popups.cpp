@@ -5,8 +5,6 @@
 namespace wedding {
 namespace {
 
-constexpr int kDanceLevel = 8;
-
 void danceAgain() {
     goToScene(SceneId::DanceSangeetView, roundFade(1s));
 }
@@ -37,10 +35,7 @@ bool ResultPopup::onTouchesBegan(const Touch& /*touch*/) {
 
 void ResultPopup::press(Node* button, std::function<void()> leave) {
     stopAllActions();
-    disableListeners();
-    TapEffect(button);
-    Tap_Sound();
-    runAfter(0.3s, std::move(leave));
+    pressAndThen(button, 0.3s, std::move(leave));
 }
 
 void GameOver::build() {

@@ -4,6 +4,11 @@
 
 namespace wedding {
 
+/// The dance's place in the level list, by which `GameOver` knows which game was lost.
+inline constexpr int kDanceLevel = 8;
+/// Where a result popup lies in its scene.
+inline constexpr int kResultPopupZ = 100;
+
 /// Ends a game that can be won or lost: it covers the scene and offers the level screen or another try.
 class ResultPopup : public SceneFrame {
 protected:

@@ -2,15 +2,15 @@
 
 #include "engine/input/input.h"
 #include "engine/log.h"
-#include "engine/scene/director.h"
 #include "engine/scene/scroll_view.h"
 #include "engine/text/label.h"
 #include "kit/scene_kit.h"
-#include "screens/main_screen.h"
 #include "screens/web_links.h"
 
 namespace wedding {
 namespace {
+
+constexpr Seconds kPressTime = 0.4s;
 
 constexpr const char* kFeatures =
     "Don't Miss Out The Corvanta part -2.\n"
@@ -52,9 +52,9 @@ void Part2PopupBox::addFeatureList() {
 
 bool Part2PopupBox::onTouchesBegan(const Touch& /*touch*/) {
     if (isTouched(playAgainButton_))
-        pressAndThen(playAgainButton_, [] { director().replaceScene(MainScreen::createScene(), roundFade(1s)); });
+        pressAndThen(playAgainButton_, kPressTime, goToMainScreen);
     else if (isTouched(closeButton_))
-        pressAndThen(closeButton_, [this] { removeFromParent(); });
+        pressAndThen(closeButton_, kPressTime, [this] { removeFromParent(); });
     else if (isTouched(sequelButton_))
         openStore();
     return true;
@@ -62,13 +62,6 @@ bool Part2PopupBox::onTouchesBegan(const Touch& /*touch*/) {
 
 void Part2PopupBox::onTouchesMoved(const Touch& /*touch*/) {
     logInfo("{:f}", list_->position().y);
-}
-
-void Part2PopupBox::pressAndThen(Node* button, std::function<void()> then) {
-    disableListeners();
-    TapEffect(button);
-    Tap_Sound();
-    runAfter(0.4s, std::move(then));
 }
 
 void Part2PopupBox::openStore() {

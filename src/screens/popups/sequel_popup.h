@@ -15,7 +15,6 @@ private:
     void addFeatureList();
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
-    void pressAndThen(Node* button, std::function<void()> then);
     void openStore();
 
     Sprite* closeButton_ = nullptr;
