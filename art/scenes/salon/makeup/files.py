@@ -49,7 +49,7 @@ def _face():
     yield from _looks(3, (502, 464), (330, 200), LINERS, _on_both_eyes)
     yield from _looks(4, (501, 471), (330, 136), LASHES, _on_both_eyes)
     yield from _looks(5, (501, 478), (330, 150), SHADOWS, _on_both_eyes, first=1)
-    yield from _looks(6, (500, 221), (660, 1094), STYLES, _hair)
+    yield from _looks(6, (500, 221), (700, 1094), STYLES, _hair)
     yield from _looks(7, (500, 339), (130, 100), LIPSTICKS)
 
 
