@@ -4,8 +4,7 @@ import random
 
 from effects.kitchen import pouring
 from studio.effect import FAINT, SOFT, effect
-from studio.synth import (BELL, CLAY, WOOD, at, bubble, crackle, flutter, gain, hiss, mix, scatter, shape, strike,
-                          whoosh)
+from studio.synth import BELL, CLAY, WOOD, at, bubble, crackle, flutter, gain, hiss, mix, scatter, shape, strike, whoosh
 
 
 def lathering(pitches, strokes, seconds):
@@ -55,7 +54,8 @@ def spray_bottle_fills():
 
 @effect("Jar Lid Close 1.mp3", SOFT)
 def lid_closes():
-    return mix(strike(WOOD, 880, 0.06), at(0.07, strike(CLAY, 1320, 0.14)), gain(at(0.07, strike(BELL, 2349, 0.3)), 0.2))
+    return mix(strike(WOOD, 880, 0.06), at(0.07, strike(CLAY, 1320, 0.14)),
+               gain(at(0.07, strike(BELL, 2349, 0.3)), 0.2))
 
 
 @effect("pop up Window close.mp3", SOFT)

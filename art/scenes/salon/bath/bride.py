@@ -58,7 +58,8 @@ def _skirt():
 
 def _bodice():
     """It crosses over high at the neck."""
-    shape = path("M0 -156 L22 -176 C40 -164 54 -158 66 -153 C76 -140 63 -116 61 -96 C60 -60 52 -30 50 12 H0").symmetric()
+    shape = path("M0 -156 L22 -176 C40 -164 54 -158 66 -153 C76 -140 63 -116 61 -96 "
+                 "C60 -60 52 -30 50 12 H0").symmetric()
     under, over = path("M23 -172 Q16 -152 -4 -140"), path("M-23 -172 C-16 -140 26 -120 34 -10")
     return group(_cloth(shape), cloth.braid(under, 14, TRIM, GOLD), over.at(3, 2).stroke(darker(WRAP, 0.4), 16, 0.3),
                  cloth.braid(over, 14, TRIM, GOLD))
@@ -93,16 +94,16 @@ def _closed_eyes():
 
 def _tresses_and_flower():
     tresses = _layers("tresses").without(face.outline(BRIDE).scaled(HEAD_SCALE).at(NOSE))
-    flower = group(leaf(40).rotated(150), leaf(36).rotated(-20), jasmine(14).at(8, 26), blossom(25, "#ffd54a", heart=CRIMSON))
+    flower = group(leaf(40).rotated(150), leaf(36).rotated(-20), jasmine(14).at(8, 26),
+                   blossom(25, "#ffd54a", heart=CRIMSON))
     return tresses + _on_head(flower.at(92, -58))
 
 
 def _hair_foam(tint):
     crown = (puffs_along(path("M-56 -136 Q0 -176 56 -136"), 4, 34, 2) +
              puffs_along(path("M-108 -36 C-104 -146 104 -146 108 -36"), 10, 30, 3))
-    lengths = [puff for side in (-1, 1)
-               for puff in puffs_along(curve((side * 120, 4), (side * 112, 90), (side * 90, 170), (side * 70, 256)), 9, 21,
-                                       5 + side)]
+    tress = curve((120, 4), (112, 90), (90, 170), (70, 256))
+    lengths = puffs_along(tress.flipped(), 9, 21, 4) + puffs_along(tress, 9, 21, 6)
     adrift = ((-140, -110, 15), (138, -120, 18), (150, -60, 10), (-112, -168, 9), (96, -178, 11), (152, 60, 12))
     return _on_head(foam(crown + lengths, tint) + group(bubble(radius, tint).at(x, y) for x, y, radius in adrift))
 
@@ -130,7 +131,7 @@ def _rubbing_hand():
     hand = hands.hand(people.SISTER.but(skin=people.HONEY).without(), "open")
     bangles = (wire(swag((-13, y), (13, y), 3), 4.5, color) for y, color in ((0, TEAL), (-5, GOLD), (-10, TEAL)))
     suds = foam([(-17, 50, 8), (-5, 60, 9), (10, 58, 8), (21, 42, 7)], WATER)
-    return group(suds, hand, bangles).at(0, -36).rotated(160).scaled(1.25).shadowed(0, 0, 3, 1, WHITE)
+    return group(suds, hand, bangles).at(0, -36).rotated(140).scaled(1.15).shadowed(0, 0, 3, 1, WHITE)
 
 
 def assets():
@@ -152,4 +153,5 @@ def assets():
         yield picture(f"Shampoo_Bottle_Drop_{number}.png", (26, 36), droplet, 32, lighter(color, 0.2))
         yield picture(f"HairDrop_{number}.png", (60, 44), _dollop, color)
     yield picture("Waterdrop.png", (18, 24), droplet, 21)
-    yield picture("RubHand.png", (124, 144), _rubbing_hand)
+    # Drawn high in its picture, so that it waits on her hair and not on her face.
+    yield picture("RubHand.png", (124, 200), _rubbing_hand, centre=(-4, 38))

@@ -1,10 +1,11 @@
 """The palace bath house: tiled walls, screened windows, and lamps and flowers round the tub."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, LEAF, LEFT, PINK, RIGHT, SCREEN, TEAL, WHITE, WIDTH, background, box, darker, gilded, glow,
-                     group, inner_shadow, lighter, line, linear, mirror, path, rect, ring, scatter, shaded, soft_shadow, swag)
-from art.lib.motifs import (banana_leaf, blossom, border, bud_string, bush, cloud, cusped_arch, diya, garland, gold_frame,
-                            lantern, lattice, leaf, line_mandala, loose_petal, lotus, palace, pillar, pot, rose,
-                            tiled_floor)
+from art.lib import (CREAM, CRIMSON, GOLD, LEAF, LEFT, PINK, RIGHT, SCREEN, TEAL, WHITE, WIDTH, background, box, darker,
+                     gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, rect, ring, scatter,
+                     shaded, soft_shadow, swag)
+from art.lib.motifs import (banana_leaf, blossom, border, bud_string, bush, cloud, cusped_arch, diya, garland,
+                            gold_frame, lantern, lattice, leaf, line_mandala, loose_petal, lotus, palace, pillar, pot,
+                            rose, tiled_floor)
 from art.scenes.salon.bath.suds import bubble
 
 CENTRE, FLOOR, DADO = 474, 520, 410
@@ -27,7 +28,8 @@ def _window():
 
 def _alcove():
     arch = cusped_arch(380, 508, 5, 190).at(CENTRE, FLOOR)
-    return group(arch.fill(linear(darker(ALCOVE, 0.15), lighter(ALCOVE, 0.25))), arch.fill(lattice(34, WHITE, 0.16, "scale")),
+    return group(arch.fill(linear(darker(ALCOVE, 0.15), lighter(ALCOVE, 0.25))),
+                 arch.fill(lattice(34, WHITE, 0.16, "scale")),
                  glow(CENTRE, 210, 200, "#e6fffb", 0.75), line_mandala(160, CREAM, 4).faded(0.45).at(CENTRE, 210),
                  inner_shadow(arch, 22, opacity=0.3), gold_frame(arch, 13),
                  mirror(pillar(FLOOR + 16, 50, accent=TEAL).at(CENTRE - 222, FLOOR + 12), CENTRE))
@@ -36,7 +38,8 @@ def _alcove():
 def _hangings():
     swags = (garland(swag((x, -2), (x + 190, -2), 40), 10, "bridal") for x in (-128, 62, 696, 886))
     return group(swags, (rose(17).at(x, 6) for x in (62, 252, 696, 886)),
-                 (bud_string(length).at(x, 16) for x, length in ((204, 150), (744, 130))), lantern(84, drop=130).at(-56, 40))
+                 (bud_string(length).at(x, 16) for x, length in ((204, 150), (744, 130))),
+                 lantern(84, drop=130).at(-56, 40))
 
 
 def _plant():
@@ -61,7 +64,8 @@ def _room():
     petals = [loose_petal(14), loose_petal(13, PINK)]
     floor = group(tiled_floor(LEFT, RIGHT, FLOOR, 768, "#fdeee4", "#f6cdd0"),
                   rect(LEFT, FLOOR, WIDTH, 26).fill(linear((0, CRIMSON, 0.16), (1, CRIMSON, 0))),
-                  line((LEFT, FLOOR), (RIGHT, FLOOR)).stroke(GOLD, 5), scatter(petals, rect(LEFT, 560, WIDTH, 200), 40, seed=3))
+                  line((LEFT, FLOOR), (RIGHT, FLOOR)).stroke(GOLD, 5),
+                  scatter(petals, rect(LEFT, 560, WIDTH, 200), 40, seed=3))
     return group(_wall(), floor, mirror(_window().at(124, 376, 0.92), CENTRE), _alcove(), _hangings(),
                  soft_shadow(CENTRE, 700, 400, 175, 0.5), _plant().at(-72, 590), _lotus_pot().at(826, 590),
                  (diya(64).at(x, y) for x, y in ((874, 716), (-70, 730))), _cabinet_stand(),

@@ -18,7 +18,8 @@ def bubble(radius, tint=WATER):
 def foam(puffs, tint, seed=1):
     """One mass of lather from puffs (x, y, radius), listed back to front, with bubbles sitting on it."""
     chance = random.Random(seed)
-    paint = radial((0, WHITE), (0.6, mix(tint, WHITE, 0.92)), (1, mix(tint, WHITE, 0.62)), centre=(0.4, 0.3), radius=0.75)
+    paint = radial((0, WHITE), (0.6, mix(tint, WHITE, 0.92)), (1, mix(tint, WHITE, 0.62)), centre=(0.4, 0.3),
+                   radius=0.75)
     shapes = [scalloped(circle(x, y, radius * 0.86).rotated(chance.uniform(0, 60), (x, y)), 7, 0.8)
               for x, y, radius in puffs]
     bubbles = (bubble(radius * chance.uniform(0.2, 0.42), tint).at(x + chance.uniform(-1, 1) * radius * 0.8,

@@ -1,9 +1,9 @@
 """The cabinet and what stands in it. Each thing is drawn standing on the origin, and at most 66 wide."""
 
 from art.kit.panels import frame
-from art.lib import (CREAM, GOLD, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, TEAL, WHITE, along, box,
-                     cast_shadow, circle, cylinder, darker, edge, ellipse, gilded, glow, group, highlight, inner_shadow,
-                     lighter, line, linear, path, picture, placed, rect, shaded, soft_shadow, stage, swag, wire)
+from art.lib import (CREAM, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, TEAL, WHITE, along, box, cast_shadow, circle,
+                     cylinder, darker, edge, ellipse, gilded, glow, group, highlight, inner_shadow, lighter, line,
+                     linear, path, picture, placed, rect, shaded, soft_shadow, stage, swag, wire)
 from art.lib.motifs import blossom, garland, heart_shape, jasmine, lattice, leaf, marigold, pearl, rose
 from art.scenes.salon.bath.suds import WATER, bubble, foam
 
@@ -27,16 +27,19 @@ def _shampoo(number):
     half = ("M0 -88 H12 C14 -70 28 -56 28 -28 Q28 0 16 0 H0", "M0 -88 H12 Q26 -86 26 -70 Q19 -44 26 -14 Q28 0 16 0 H0",
             "M0 -88 H13 C32 -80 30 -50 25 -24 L21 -5 Q20 0 14 0 H0")[number]
     emblem = (rose(13), group(leaf(24).rotated(turn) for turn in (-32, 32, 0)).at(0, 12), marigold(13, SAFFRON))[number]
-    cap = group(_glazed(box(0, -103, 9, 12, 3), CREAM), _glazed(box(0, -93, 27, 14, 4), CREAM), gilded(box(0, -86, 29, 5, 2)))
+    cap = group(_glazed(box(0, -103, 9, 12, 3), CREAM), _glazed(box(0, -93, 27, 14, 4), CREAM),
+                gilded(box(0, -86, 29, 5, 2)))
     return group(_glazed(path(half).symmetric(), color), _label(-(32, 46, 50)[number], 17, emblem), cap)
 
 
 def _soap(number):
     color = (lighter(PINK, 0.15), "#ffc94d", "#8fdc9a")[number]
-    shape = (heart_shape(54).at(0, -30), box(0, -29, 56, 38, 11).rotated(-10, (0, -29)), ellipse(0, -30, 29, 22))[number]
+    shape = (heart_shape(54).at(0, -30), box(0, -29, 56, 38, 11).rotated(-10, (0, -29)),
+             ellipse(0, -30, 29, 22))[number]
     stamp = shape.scaled(0.68, about=(0, -30))
     dish = path("M-31 -13 Q0 -7 31 -13 Q26 0 14 0 H-14 Q-26 0 -31 -13Z")
-    return group(shape.at(2, 4).fill(darker(color, 0.2), outline=edge(color), width=1.5), shaded(shape, color, 1.5, gloss=0.6),
+    return group(shape.at(2, 4).fill(darker(color, 0.2), outline=edge(color), width=1.5),
+                 shaded(shape, color, 1.5, gloss=0.6),
                  stamp.at(0.8, 1).stroke(WHITE, 1.6, 0.7), stamp.stroke(darker(color, 0.25), 1.5),
                  blossom(8, WHITE, 5 + number).at(0, -30), gilded(dish), foam([(-20, -15, 9), (-9, -12, 7)], WATER),
                  bubble(9).at(19, -56), bubble(5.5).at(4, -65), bubble(4).at(-20, -58))
@@ -54,7 +57,8 @@ def _bubble_bath(number):
     color = BUBBLE_BATHS[number]
     half = ("M0 -68 H9 V-57 C40 -48 38 -8 16 0 H0", "M0 -68 H9 V-56 L29 -12 Q33 0 20 0 H0",
             "M0 -68 H9 V-60 Q29 -58 29 -46 V-8 Q29 0 20 0 H0")[number]
-    emblem = group(circle(x, y, radius).fill(lighter(color, 0.6), outline=color, width=1.4) for x, y, radius in ((-4, 3, 8), (7, -2, 5), (0, -8, 3.5)))
+    emblem = group(circle(x, y, radius).fill(lighter(color, 0.6), outline=color, width=1.4)
+                   for x, y, radius in ((-4, 3, 8), (7, -2, 5), (0, -8, 3.5)))
     return group(foam([(0, -82, 12), (-9, -73, 10), (9, -73, 10)], color), _glazed(path(half).symmetric(), color),
                  gilded(box(0, -65, 25, 7, 3)), _label(-(28, 21, 29)[number], 15, emblem), bubble(7, color).at(22, -88),
                  bubble(5, color).at(-22, -90))
@@ -62,7 +66,8 @@ def _bubble_bath(number):
 
 def _shelf(y):
     board = box(0, y + 5, 244, 13, 4)
-    return group(cast_shadow(board, 0, 6, 6, 0.3), gilded(board), line((-112, y + 5), (112, y + 5)).dotted(CREAM, 4, 10))
+    return group(cast_shadow(board, 0, 6, 6, 0.3), gilded(board),
+                 line((-112, y + 5), (112, y + 5)).dotted(CREAM, 4, 10))
 
 
 def _cabinet():

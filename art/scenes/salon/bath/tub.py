@@ -3,9 +3,9 @@
 import math
 import random
 
-from art.lib import (CREAM, CRIMSON, MARIGOLD, PINK, SAFFRON, TEAL, WHITE, along, box, darker, edge,
-                     ellipse, gilded, group, inner_shadow, lighter, line, linear, metal, mirror, mix, path,
-                     picture, placed, radial, shaded, soft_shadow, swag, tapered, wire)
+from art.lib import (CREAM, CRIMSON, MARIGOLD, PINK, SAFFRON, TEAL, WHITE, along, box, darker, edge, ellipse, gilded,
+                     group, inner_shadow, lighter, line, linear, metal, mirror, mix, path, picture, placed, radial,
+                     shaded, soft_shadow, swag, tapered, wire)
 from art.lib.motifs import (bead, blossom, gem, jasmine, lattice, lily_pad, line_mandala, loose_petal, lotus, marigold,
                             petal, rose)
 from art.lib.particles import Emitter, particles
@@ -25,7 +25,8 @@ def _tub():
     wall = linear((0, darker(TILE, 0.4)), (0.2, darker(TILE, 0.12)), (0.5, TILE))
     inside = group(OPENING.fill(wall), OPENING.fill(lattice(26, WHITE, 0.4, "scale")),
                    FLOOR.fill(linear(lighter(TILE, 0.35), lighter(TILE, 0.7)), outline=darker(TILE, 0.2), width=3),
-                   line_mandala(210, TEAL, 3).faded(0.45).scaled(1, 0.36).at(X, 754), inner_shadow(OPENING, 20, opacity=0.25))
+                   line_mandala(210, TEAL, 3).faded(0.45).scaled(1, 0.36).at(X, 754),
+                   inner_shadow(OPENING, 20, opacity=0.25))
     return group(RIM.fill(linear(WHITE, "#fbe3d6"), outline="#c99a86"), wire(RIM.scaled(0.99, 0.98, (X, 699)), 5),
                  along(inlay, ellipse(X, 700, 328, 134), 64), inside.clipped(OPENING), wire(OPENING, 6))
 
@@ -42,7 +43,8 @@ def _glints(phase):
 
 
 def _water_paint():
-    return linear(lighter(WATER, 0.4), (0.3, WATER), (1, darker(WATER, 0.2)), start=(0, 607), end=(0, 790), absolute=True)
+    return linear(lighter(WATER, 0.4), (0.3, WATER), (1, darker(WATER, 0.2)), start=(0, 607), end=(0, 790),
+                  absolute=True)
 
 
 def _in_tub(drawing):
@@ -55,10 +57,11 @@ def _far_water(phase):
 
 def _near_water(phase):
     """The water between her and the viewer, and the rings that spread from her."""
-    sunk = path("M", (X - 82, WADING - 8), "A 82 15 0 0 0", (X + 82, WADING - 8), "L", (X + 98, 780), "H", X - 98, "Z")
+    meeting = path("M", (X - 82, WADING - 8), "A 82 15 0 0 0", (X + 82, WADING - 8))
+    sunk = meeting.then(line((X + 98, 780), (X - 98, 780))).closed()
     rings = (ellipse(X, WADING - 8, 78 + 120 * age, 15 + 44 * age).stroke(WHITE, 3.5 - 2 * age, 0.85 * (1 - age))
              for age in ((phase + step / 3) % 1 for step in range(3)))
-    waterline = tapered(path("M", (X - 81, WADING - 9), "A 81 15 0 0 0", (X + 81, WADING - 9)), 2, 5, 2).fill(WHITE, 0.85)
+    waterline = tapered(meeting, 2, 5, 2).fill(WHITE, 0.85)
     return group(sunk.fill(_water_paint(), 0.74), group(_glints(phase)).clipped(sunk),
                  group(rings).without(box(X, 630, 160, 76)), waterline)
 
@@ -88,8 +91,10 @@ def _petals(number):
 def _bubbles(number):
     tint, chance = BUBBLE_BATHS[number], random.Random(number)
     banks = (("M206 706 Q226 650 330 630 L376 640", 9, 21), ("M570 636 Q720 632 746 712", 10, 22),
-             ("M388 672 Q474 706 562 672", 8, 19), ("M232 746 Q280 726 350 756", 5, 25), ("M600 758 Q660 726 716 748", 5, 25))
-    adrift = (bubble(chance.uniform(8, 21), tint).at(X + side * x + chance.uniform(-14, 14), y + chance.uniform(-14, 14))
+             ("M388 672 Q474 706 562 672", 8, 19), ("M232 746 Q280 726 350 756", 5, 25),
+             ("M600 758 Q660 726 716 748", 5, 25))
+    adrift = (bubble(chance.uniform(8, 21), tint).at(X + side * x + chance.uniform(-14, 14),
+                                                     y + chance.uniform(-14, 14))
               for side in (-1, 1) for x, y in ((130, 580), (190, 540), (250, 590), (170, 690), (290, 530), (140, 500)))
     return group((foam(puffs_along(path(data), count, radius, seed + number), tint, seed)
                   for seed, (data, count, radius) in enumerate(banks)), adrift)
@@ -135,7 +140,8 @@ def _terry(shape):
 def _folded_towel():
     def fold(y, width):
         stripes = (line((x, y - 12), (x, y + 12)).stroke(CRIMSON, thick, cap="butt") for x, thick in ((30, 7), (40, 3)))
-        return group(_terry(box(0, y, width, 27, 13)), stripes, line((-width / 2 + 2, y), (14, y)).stroke(edge(TOWEL), 1.6))
+        return group(_terry(box(0, y, width, 27, 13)), stripes,
+                     line((-width / 2 + 2, y), (14, y)).stroke(edge(TOWEL), 1.6))
 
     return group(fold(22, 122), fold(-2, 114), jasmine(11).at(-2, -20), rose(14).at(-22, -22))
 
@@ -143,8 +149,10 @@ def _folded_towel():
 def _towel_in_hand():
     shape = path("M-40 -50 Q0 -38 44 -52 C38 -14 54 14 48 48 Q20 60 -2 50 Q-26 42 -50 52 C-42 16 -52 -18 -40 -50Z")
     hem = path("M-47 36 Q-24 26 -2 34 Q22 44 49 32")
-    creases = (tapered(path(f"M{x} -42 Q{x * 1.6 - 5} -6 {x * 1.3} 28"), 0, 5, 0).fill(darker(TOWEL), 0.4) for x in (-20, 2, 22))
-    return group(_terry(shape), creases, hem.stroke(CRIMSON, 7, cap="butt"), hem.at(0, -9).stroke(CRIMSON, 2.5, cap="butt"))
+    creases = (tapered(path(f"M{x} -42 Q{x * 1.6 - 5} -6 {x * 1.3} 28"), 0, 5, 0).fill(darker(TOWEL), 0.4)
+               for x in (-20, 2, 22))
+    return group(_terry(shape), creases, hem.stroke(CRIMSON, 7, cap="butt"),
+                 hem.at(0, -9).stroke(CRIMSON, 2.5, cap="butt"))
 
 
 def _splash():

@@ -12,7 +12,8 @@ STANDING, TIPPED, POURING = 1, 2, 3
 # The colour that the scene mixes, the right half of the body from the neck down, and the label's height and emblem.
 BOTTLES = (
     ((189, 61, 247), "V-66 C46 -58 44 -8 18 0", 31, lambda color: blossom(11, color)),
-    ((255, 239, 6), "V-66 L35 -14 Q40 0 26 0", 22, lambda color: star(12, 5.5).fill("#ffb400", outline="#b97800", width=1)),
+    ((255, 239, 6), "V-66 L35 -14 Q40 0 26 0", 22,
+     lambda color: star(12, 5.5).fill("#ffb400", outline="#b97800", width=1)),
     ((61, 215, 52), "V-68 Q31 -66 31 -52 V-9 Q31 0 22 0", 30, lambda color: leaf(23).at(0, 11).rotated(25)),
     ((247, 19, 115), "V-64 C46 -80 46 -30 12 -7 L22 -3 V0", 40, lambda color: heart_shape(20).fill(color)),
     ((165, 40, 39), "V-68 L34 -52 V-18 L20 0", 33, lambda color: rose(11)),
@@ -29,13 +30,14 @@ def _bottle(number, frame):
     # It pours lying on its right side, so the colour then gathers there.
     level = {STANDING: rect(-50, -58, 100, 60), TIPPED: rect(-12, -80, 70, 90).rotated(10),
              POURING: rect(-2, -100, 60, 110)}[frame]
-    liquid = group(shape.fill(cylinder(color, 0.25)).clipped(level), level.stroke(lighter(color, 0.55), 3).clipped(shape))
+    liquid = group(shape.fill(cylinder(color, 0.25)).clipped(level),
+                   level.stroke(lighter(color, 0.55), 3).clipped(shape))
     spill = tapered(path("M4 -84 Q6 -98 20 -99"), 11, 9, 5).fill(color) if frame == POURING else None
     gleam = group(shape.scaled(0.8, 0.88, (0, -36)).stroke(WHITE, 3.5, 0.7)).clipped(rect(-50, -62, 36, 42))
     label = circle(0, 0, 14.5).fill(CREAM) + wire(circle(0, 0, 14.5), 2.4) + emblem(color)
-    return group(shape.fill(GLASS, 0.75), liquid, shape.stroke(darker(color, 0.55), 1.8), gleam, label.at(0, -label_height),
-                 spill, gilded(box(0, -74, 24, 5, 2)), box(0, 2 - HEIGHT, 26, 6, 3).fill(GLASS, outline=edge(GLASS), width=1.4)
-                 ).at(NECK_X, 0)
+    neck = gilded(box(0, -74, 24, 5, 2)) + box(0, 2 - HEIGHT, 26, 6, 3).fill(GLASS, outline=edge(GLASS), width=1.4)
+    return group(shape.fill(GLASS, 0.75), liquid, shape.stroke(darker(color, 0.55), 1.8), gleam,
+                 label.at(0, -label_height), spill, neck).at(NECK_X, 0)
 
 
 def _cap():
@@ -46,5 +48,6 @@ def _cap():
 def assets():
     for number in range(1, len(BOTTLES) + 1):
         for frame, height in ((STANDING, 92), (TIPPED, 92), (POURING, 108)):
-            yield picture(f"Bottle{number}_{frame}.png", (88, height), _bottle, number, frame, centre=(0, 1 - height / 2))
+            yield picture(f"Bottle{number}_{frame}.png", (88, height), _bottle, number, frame,
+                          centre=(0, 1 - height / 2))
     yield picture("P4_PanelBottal_Cap_1.png", (34, 34), _cap)

@@ -2,9 +2,9 @@
 
 from art.kit.buttons import button
 from art.kit.panels import crest, frame
-from art.lib import (CREAM, GOLD, PINK, TEAL, WHITE, along, box, cast_shadow, circle, cylinder, darker,
-                     edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, metal, path, picture, placed,
-                     radial, rect, soft_shadow, stage, tapered, wire)
+from art.lib import (CREAM, GOLD, PINK, TEAL, WHITE, along, box, cast_shadow, circle, cylinder, darker, edge, ellipse,
+                     gilded, group, inner_shadow, lighter, line, linear, metal, path, picture, placed, radial, rect,
+                     soft_shadow, stage, tapered, wire)
 from art.lib.motifs import bead, blossom, border, lattice, line_mandala, loose_petal, posy
 from art.lib.particles import Emitter, particles
 from art.scenes.henna.haldi.vessel import Vessel
@@ -39,11 +39,12 @@ def _recipe():
 
 def _table():
     top = rect(200, TABLE, 624, 170)
-    petals = ((262, 590, 20), (292, 612, 140), (566, 606, 70), (742, 604, 200), (770, 560, 300))
-    return group(top.fill(linear("#f0c8c8", (0.3, "#fdeadf"), (1, CREAM))), line((200, TABLE), (824, TABLE)).stroke(GOLD, 4),
+    petals = ((262, 590, 20), (292, 612, 140), (536, 622, 70), (742, 604, 200), (770, 560, 300))
+    return group(top.fill(linear("#f0c8c8", (0.3, "#fdeadf"), (1, CREAM))),
+                 line((200, TABLE), (824, TABLE)).stroke(GOLD, 4),
                  line_mandala(160, PINK, 2).faded(0.5).scaled(1, 0.26).at(440, 588),
                  (loose_petal(15).at(x, y, turn=turn) for x, y, turn in petals), soft_shadow(444, 592, 92, 16),
-                 soft_shadow(662, 605, 42, 9), soft_shadow(584, 605, 32, 7), border(line((200, 648), (824, 648)), 26, TEAL))
+                 soft_shadow(662, 605, 42, 9), border(line((200, 648), (824, 648)), 26, TEAL))
 
 
 def _panel():
@@ -102,6 +103,8 @@ def assets():
     yield picture("P5_BottlePaer1.png", (92, 200), _spray, _open_flask)
     yield picture("P5_BottlePaer2.png", (120, 144), _spray, atomiser)
     yield picture("P5_BottlePaer3.png", (92, 196), _spray, flask_liquid)
-    yield picture("colour_drop.png", (24, 24), lambda: circle(0, 0, 11).fill(radial(WHITE, (0.75, WHITE), (1, WHITE, 0))))
-    yield particles("BottalParticle.plist", Emitter("colour_drop.png", count=110, life=0.2, angle=(270, 5), speed=(70, 15),
-                                                    gravity=(0, -500), area=(2, 20), start_size=13, end_size=10, end_alpha=1))
+    yield picture("colour_drop.png", (24, 24),
+                  lambda: circle(0, 0, 11).fill(radial(WHITE, (0.75, WHITE), (1, WHITE, 0))))
+    stream = Emitter("colour_drop.png", count=110, life=0.2, angle=(270, 5), speed=(70, 15), gravity=(0, -500),
+                     area=(2, 20), start_size=13, end_size=10, end_alpha=1)
+    yield particles("BottalParticle.plist", stream)
