@@ -64,7 +64,7 @@ TEST_F(CloseUp, PaintShowsOnlyOnTheLipsAndTheEyelids) {
 
     EXPECT_THAT(colorInSalon(kLowerLip), IsPainted(kRed));
     EXPECT_THAT(colorAt(inLayer(chin)), LooksLike(chinColor));
-    for (const float x : {500, 610}) EXPECT_THAT(colorAt(inLayer({x, 560})), IsPainted(kBlue));
+    for (const float x : {506, 602}) EXPECT_THAT(colorAt(inLayer({x, 558})), IsPainted(kBlue));
     for (const Point clean : {temple + Point{8, 6}, white}) EXPECT_THAT(colorAt(inLayer(clean)), Not(IsPainted(kBlue)));
     EXPECT_TRUE(files().exists("lipIMG.png") && files().exists("eyeShadowIMG.png"));
 }

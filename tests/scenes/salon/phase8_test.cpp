@@ -56,7 +56,7 @@ TEST_F(Salon, FiveToolsCompleteIt) {
 
     openEye();
     choose("Paint_BrushPanel_2.png");
-    paint({430, 400, 809, 650});
+    paint({430, 330, 809, 650});
     choose("P5_LP_button4_0.png");
     tap(inLayer({680, 160}));
     wait(0.6s);

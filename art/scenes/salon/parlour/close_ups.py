@@ -1,12 +1,12 @@
 """The close-ups of the lips and of an eye: the same girl, four times as large, in a frame with tabs and items."""
 
-from art.cast import eyes
+from art.cast import eyes, hair, skin
 from art.kit.buttons import round_button
 from art.kit.panels import frame, panel, tile, tray
 from art.lib import (CREAM, CRIMSON, GOLD, MARIGOLD, PINK, PLUM, TEAL, WHITE, box, circle, curve, darker, group,
-                     lighter, linear, path, picture, placed, rect, stage, tapered)
+                     lighter, linear, path, picture, placed, rect, spread, stage, tapered)
 from art.lib.motifs import gem, sparkle
-from art.scenes.salon.parlour import girl, hairdo, tools
+from art.scenes.salon.parlour import girl, tools
 from art.scenes.salon.parlour.colors import PAINTS, RAINBOW
 from art.scenes.salon.parlour.patterns import PATTERNS
 
@@ -14,7 +14,7 @@ _ZOOM = 4
 _WINDOW = rect(305, 68, 570, 466, 28)
 # Where a mask lies in the salon, and where in its close-up.
 _LIPS, _EYE = ((553, 413), (589, 421)), ((616, 542), (629, 477))
-_EYELID = path("M 20 25 C 13 -4 26 -25 45 -25 C 60 -25 74 -18 80 -4 Q 78 8 74 15 Z")
+_EYELID = path("M 21 22 C 16 -4 28 -25 46 -25 C 58 -25 70 -19 75 -7 Q 76 6 72 15 Z")
 _TAB, _ITEM = (104, 104), (84, 84)
 
 
@@ -24,13 +24,14 @@ def _magnified(drawing, places):
 
 
 def _face(places):
-    whole = group(girl.whites(), eyes.irises(girl.BRIDE), girl.head(), girl.brows(), hairdo.dry(girl.BRIDE))
+    neck = box(0, 130, 46, 60).fill(skin.shade(girl.BRIDE.skin), outline=skin.contour(girl.BRIDE.skin))
+    whole = group(girl.whites(), eyes.irises(girl.BRIDE), girl.head(neck), girl.brows(), hair.front(girl.BRIDE))
     return group(_WINDOW.fill(girl.BRIDE.skin), _magnified(whole, places).clipped(_WINDOW), frame(_WINDOW, 11))
 
 
 def _frame():
     return group(panel(800, 668, lighter(PLUM, 0.25), CRIMSON, 16, False).at(stage(535, 414)),
-                 tray(600, 112, CREAM).at(stage(590, 164)))
+                 tray(628, 112, CREAM).at(stage(591, 164)))
 
 
 def _lip_shape():
@@ -39,7 +40,8 @@ def _lip_shape():
 
 def _eyelid_shape():
     """Soft, since the salon shows the paint a little smaller than the shape."""
-    return _EYELID.fill(WHITE).blurred(1.8).without(eyes.openings(girl.BRIDE))
+    fading = linear((0, WHITE, 0.5), (0.3, WHITE, 0.97), (1, WHITE, 1))
+    return _EYELID.fill(fading).blurred(2.2).without(eyes.openings(girl.BRIDE))
 
 
 def _paint(*colors):
@@ -67,7 +69,10 @@ def _eye(lash_color):
 
 def _lash_item():
     """A fan of lashes, white for tinting."""
-    return eyes.lashes(girl.BRIDE, WHITE, 2.6, "closed").clipped(girl.RIGHT_HALF).at(-52, -30).scaled(1.4, 1.9)
+    lid = path("M -42 -22 Q 0 18 42 -22")
+    fan = (tapered(path("M", lid.point(t), "q", (8 * t - 4, 18), (36 * t - 18, 34 - 30 * (t - 0.5) ** 2)), 6, 4, 0)
+           for t in spread(0.08, 0.92, 8))
+    return group(each.fill(WHITE) for each in (tapered(lid, 3, 10, 3), *fan))
 
 
 def _sticker_icon():
@@ -85,7 +90,7 @@ def _tab(icon, chosen):
 
 
 _TABS = {
-    "P5_LP_button1": lambda: tools.lipstick().at(0, -70).at(0, 0, 0.6, 32),
+    "P5_LP_button1": lambda: tools.lipstick().at(0, -70).at(2, -1, 0.52, 36),
     "P5_EP_button_1": lambda: tools.shadow_palette().scaled(0.8),
     "P5_LP_button2": _sticker_icon,
     "P5_LP_button3": _pattern_icon,

@@ -17,12 +17,12 @@ _EMITTERS = {
     "DropParticle.plist": Emitter(_DROP, count=1, life=(1.2, 0.5), angle=-90, speed=(14, 10), gravity=(0, -130),
                                   area=(10, 10), start_size=(15, 4), end_size=22, end_alpha=0.15),
     # Tall, to run down one side of the hair; the completion sign turns it on its side.
-    "hairShineParticle.plist": Emitter(_SHINE, count=30, duration=1.4, life=(0.8, 0.2), speed=(14, 10), area=(34, 150),
-                                       start_size=(46, 16), end_size=6, end_spin=(0, 90), end_alpha=0.7),
-    "SprayBottle.plist": Emitter(_MIST, count=420, duration=0.2, life=(0.55, 0.15), angle=(172, 30), speed=(170, 90),
+    "hairShineParticle.plist": Emitter(_SHINE, count=18, duration=1.4, life=(0.8, 0.2), speed=(14, 10), area=(34, 150),
+                                       start_size=(42, 14), end_size=6, end_spin=(0, 90), end_alpha=0.7),
+    "SprayBottle.plist": Emitter(_MIST, count=900, duration=0.2, life=(0.55, 0.15), angle=(172, 30), speed=(190, 130),
                                  radial=-120, start_size=(5, 2), end_size=(10, 4)),
     "blowerParticle.plist": Emitter(_GUST, count=9, life=(0.45, 0.1), angle=(0, 13), speed=(260, 40), area=(2, 16),
-                                    start_size=30, end_size=64, start_alpha=0.9),
+                                    start_size=44, end_size=84, end_alpha=0.2),
 }
 
 
@@ -44,7 +44,7 @@ def compact(number, color):
 
 
 def _gust():
-    return tapered(path("M -28 6 C -10 -2 6 12 20 4 C 30 -4 20 -14 13 -7"), 0, 4, 3, 1).fill(WHITE)
+    return tapered(path("M -28 6 C -10 -2 6 12 20 4 C 30 -4 20 -14 13 -7"), 0, 5, 4, 1.5).fill(WHITE)
 
 
 def assets():
@@ -60,7 +60,7 @@ def assets():
 
     yield picture(_DROP, (24, 24), drop, 21)
     yield picture(_SHINE, (48, 48), lambda: glow(0, 0, 20, GOLD_LIGHT, 0.7) + sparkle(22))
-    yield picture(_MIST, (16, 16), lambda: circle(0, 0, 7).fill(WHITE))
+    yield picture(_MIST, (16, 16), glow, 0, 0, 8, WHITE, 1)
     yield picture(_GUST, (64, 64), _gust)
     for name, emitter in _EMITTERS.items():
         yield particles(name, emitter)

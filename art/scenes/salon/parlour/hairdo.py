@@ -17,9 +17,9 @@ _EDGES = (
 
 
 def nape():
-    """The hair behind the neck."""
-    shape = path("M 0 0 H 92 C 104 80 84 140 84 190 H 0").symmetric()
-    return shape.fill(linear(darker(people.BLACK_HAIR, 0.1), darker(people.BLACK_HAIR, 0.45)))
+    """The hair behind the neck, below the eyes."""
+    edges = ((0, 40), (0, 90), (0, 140), (0, 190)), ((90, 40), (100, 90), (84, 140), (84, 190))
+    return mirror(hair.lock(darker(people.BLACK_HAIR, 0.15), *edges, 14, 0.1))
 
 
 def _locks(person):

@@ -63,7 +63,7 @@ def atomiser(pressed=False):
 
 def flask():
     """The spray's clear glass."""
-    return group(_FLASK.fill(linear(("#eafaff", 0.3), ("#9fdcf5", 0.35)), outline="#5aa6cc", width=2.4),
+    return group(_FLASK.fill(linear(("#eafaff", 0.3), ("#7ccbf0", 0.3)), outline="#3a86b4", width=3),
                  tapered(path("M -27 -12 C -36 6 -30 34 -20 58"), 2, 8, 0).fill(WHITE, 0.8),
                  tapered(path("M 33 0 Q 32 26 24 50"), 0, 3, 0).fill(WHITE, 0.6), blossom(13, WHITE).at(0, 18),
                  gilded(rect(-25, 76, 50, 8, 4)))
