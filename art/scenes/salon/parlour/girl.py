@@ -79,7 +79,7 @@ def lashes():
 
 def _closed_eyes(color):
     tone = mix(BRIDE.skin, skin.shade(BRIDE.skin), 0.35)
-    lids = eyes.openings(BRIDE).fill(linear(tone, skin.light(BRIDE.skin), tone), outline=tone, width=3)
+    lids = eyes.openings(BRIDE).fill(linear(tone, BRIDE.skin, tone), outline=tone, width=3)
     return lids + eyes.lashes(BRIDE, color, 1.5, "closed")
 
 

@@ -49,11 +49,11 @@ def _straggler(chance, side):
 def wet(person, wetness):
     """Darker, with strands astray and stuck to her brow; `wetness` is 0 to 1."""
     color, chance = mix(person.hair, _WET, wetness), random.Random(4)
-    stuck = ("M -6 -92 C -18 -72 -8 -62 -18 -46", "M 30 -70 C 44 -60 34 -54 44 -44", "M -84 -34 C -76 0 -92 24 -76 56",
-             "M 86 -26 C 80 6 92 30 78 66", "M -40 -66 C -52 -58 -48 -52 -58 -44", "M 6 -90 C 14 -74 6 -66 12 -54")
+    stuck = ("M -2 -100 C -22 -84 -26 -62 -14 -56 C -6 -54 -5 -62 -10 -64", "M 86 -30 C 84 6 92 30 80 62",
+             "M -86 -34 C -82 0 -94 24 -80 56", "M 4 -98 C 22 -76 34 -52 50 -50 C 56 -50 58 -54 56 -57")
     return group(_locks(person.but(hair=color)),
                  (_straggler(chance, 1 - 2 * (index % 2)) for index in range(round(14 * wetness))),
-                 (tapered(path(data), 6, 4, 0).fill(color) for data in stuck[:round(len(stuck) * wetness)]))
+                 (tapered(path(data), 6, 4, 2.4, 0.6).fill(color) for data in stuck[:round(len(stuck) * wetness)]))
 
 
 def drop(size):

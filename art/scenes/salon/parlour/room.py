@@ -86,9 +86,9 @@ def _counter():
     """A marble top over a quilted front, across the whole room."""
     top, front = rect(LEFT, _COUNTER_BACK, WIDTH, 46), rect(LEFT, _COUNTER_FRONT, WIDTH, 100)
     knots = range(_MIRROR_X - 800, RIGHT + 160, 160)
-    swags = (pearls(swag((x, 680), (x + 160, 680), sag), 4.5) for x in knots for sag in (30, 52))
-    return group(front.fill(linear("#ff86c4", "#ff5fae")), front.fill(lattice(44, GOLD_LIGHT, 0.5, "diamond")), swags,
-                 (stud(17, TEAL).at(x, 686) for x in knots), top.fill(linear("#f3cfe2", (0.35, "#fff4f6"), (1, WHITE))),
+    swags = (pearls(swag((x, 680), (x + 160, 680), sag), 4.5, "#ffb030") for x in knots for sag in (30, 52))
+    return group(front.fill(linear("#ff3f9e", "#f01f9a")), front.fill(lattice(44, "#ffa0d8", 0.7, "diamond")), swags,
+                 (stud(17, "#10f0d8").at(x, 686) for x in knots), top.fill(linear("#f3cfe2", (0.35, "#fff4f6"), (1, WHITE))),
                  glow(_MIRROR_X, 630, 260, PLUM, 0.25, 16).clipped(top),
                  wire(line((LEFT, _COUNTER_BACK + 1), (RIGHT, _COUNTER_BACK + 1)), 2),
                  wire(line((LEFT, _COUNTER_FRONT - 3), (RIGHT, _COUNTER_FRONT - 3)), 8))

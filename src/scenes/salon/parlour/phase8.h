@@ -15,6 +15,7 @@ namespace wedding {
 class Phase8 : public SceneFrame {
 public:
     static std::shared_ptr<Scene> createScene() { return Scene::holding<Phase8>(); }
+    static std::shared_ptr<Phase8> create() { return makeNode<Phase8>(); }
     Phase8();
     void init();
 
