@@ -53,7 +53,8 @@ def _paint(*colors):
                   tuft.fill(linear(*colors, colors[-1]), outline=darker(colors[-1], 0.5), width=1.4),
                   box(0, 43, 15, 14, 3).fill(GOLD, outline=darker(GOLD, 0.5), width=1.2),
                   tapered(curve((-4, 9), (-8, 19), (-7, 29)), 0, 3.5, 0).fill(WHITE, 0.75))
-    return tile(*_ITEM, CREAM, sweep.fill(paint, outline=darker(colors[-1], 0.3), width=1) + brush.at(-16, 17, 0.7, 222))
+    return tile(*_ITEM, CREAM, sweep.fill(paint, outline=darker(colors[-1], 0.3), width=1) + brush.at(-16, 17, 0.7,
+                                                                                                      222))
 
 
 def _swatch(pattern, size):
@@ -117,6 +118,7 @@ def assets():
     for number, colors in enumerate((RAINBOW, *zip(PAINTS)), 1):
         yield picture(f"Paint_BrushPanel_{number}.png", _ITEM, _paint, *colors)
     for number, pattern in enumerate(PATTERNS, 1):
-        yield picture(f"P5_EP_Panel_Pattern_{number}.png", _ITEM, lambda each: tile(*_ITEM, PINK, _swatch(each, 84)), pattern)
+        yield picture(f"P5_EP_Panel_Pattern_{number}.png", _ITEM, lambda each: tile(*_ITEM, PINK, _swatch(each, 84)),
+                      pattern)
         yield picture(f"P5_LP_pattern_{number}.png", (500, 360), lambda each: box(0, 0, 500, 360).fill(each()), pattern)
     yield picture("P3_patternUse1.png", (500, 360), lambda: box(0, 0, 500, 360).fill(PATTERNS[0]()))

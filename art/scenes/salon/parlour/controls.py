@@ -37,8 +37,10 @@ def _embossing(number):
 def compact(number, color):
     """A gold dish of blusher, 84 across."""
     cake = circle(0, 0, 30)
-    relief = (shape.at(0.8, 1.2).fill(darker(color, 0.25)) + shape.fill(lighter(color, 0.4)) for shape in _embossing(number))
-    return group(glow(0, 3, 42, INK, 0.8), gilded(scalloped(circle(0, 0, 35), 16, 0.7)), ring(pearl(2.5), 16, 35.5, 11.25),
+    relief = (shape.at(0.8, 1.2).fill(darker(color, 0.25)) + shape.fill(lighter(color, 0.4))
+              for shape in _embossing(number))
+    return group(glow(0, 3, 42, INK, 0.8), gilded(scalloped(circle(0, 0, 35), 16, 0.7)),
+                 ring(pearl(2.5), 16, 35.5, 11.25),
                  cake.fill(radial(lighter(color, 0.2), color, darker(color, 0.12), centre=(0.4, 0.35), radius=0.7)),
                  relief, wire(cake, 3))
 

@@ -2,8 +2,8 @@
 
 from art.cast import eyes, face, people, skin
 from art.cast.figure import Figure
-from art.lib import (CRIMSON, PINK, TEAL, WHITE, circle, darker, glow, group, lighter, linear, mirror, mix, path, picture,
-                     place, placed, rect, spread, stage, tapered)
+from art.lib import (CRIMSON, PINK, TEAL, WHITE, circle, darker, glow, group, lighter, linear, mirror, mix, path,
+                     picture, place, placed, rect, spread, stage, tapered)
 from art.lib.motifs import jewel
 from art.scenes.salon.parlour import hairdo
 from art.scenes.salon.parlour.colors import BLUSHES, EYELASHES
@@ -65,7 +65,8 @@ def whites():
 
 def brows():
     spine = path("M 20 -27 C 34 -36 56 -37 74 -20")
-    hairs = (tapered(path("M", spine.point(t), "q 2 -2.6", (6, 7 * t - 4.6)), 0, 0.6, 0) for t in spread(0.02, 0.76, 16))
+    hairs = (tapered(path("M", spine.point(t), "q 2 -2.6", (6, 7 * t - 4.6)), 0, 0.6, 0)
+             for t in spread(0.02, 0.76, 16))
     return (eyes.brows(BRIDE) + mirror(group(each.fill("#8a5440", 0.8) for each in hairs))).at(0, -3)
 
 

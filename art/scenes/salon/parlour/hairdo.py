@@ -3,14 +3,16 @@
 import random
 
 from art.cast import hair, jewels, people
-from art.lib import (CRIMSON, PINK, WHITE, curve, darker, ellipse, group, linear, mirror, mix, path, tapered)
+from art.lib import CRIMSON, PINK, WHITE, curve, darker, ellipse, group, linear, mirror, mix, path, tapered
 from art.lib.motifs import jasmine, leaf, rose
 
 _WET = "#1c1c30"
 # The edges of the locks on the right, from the outermost to the one beside the neck.
 _EDGES = (
-    ((40, -132), (128, -122), (118, -30), (136, 30), (160, 100), (112, 120), (134, 168), (146, 196), (128, 222), (104, 226)),
-    ((50, -110), (112, -90), (102, -20), (116, 36), (134, 100), (92, 124), (110, 172), (120, 204), (108, 236), (82, 246)),
+    ((40, -132), (128, -122), (118, -30), (136, 30), (160, 100), (112, 120), (134, 168), (146, 196), (128, 222),
+     (104, 226)),
+    ((50, -110), (112, -90), (102, -20), (116, 36), (134, 100), (92, 124), (110, 172), (120, 204), (108, 236),
+     (82, 246)),
     ((70, -70), (100, -50), (96, -10), (100, 34), (106, 96), (72, 120), (86, 172), (96, 204), (88, 226), (82, 246)),
     ((88, -30), (92, -10), (93, 10), (89, 34), (80, 86), (52, 112), (62, 166), (70, 200), (52, 216), (62, 238)),
 )
@@ -31,7 +33,8 @@ def _locks(person):
 
 def dry(person):
     """Glossy waves, with flowers over one ear."""
-    flowers = group(leaf(22).at(2, 8, turn=160), jasmine(9).at(6, 20), jasmine(8).at(-14, -17), rose(11, PINK).at(-2, -12),
+    flowers = group(leaf(22).at(2, 8, turn=160), jasmine(9).at(6, 20), jasmine(8).at(-14, -17),
+                    rose(11, PINK).at(-2, -12),
                     rose(15, CRIMSON).at(3, 4))
     return group(_locks(person), mirror(jewels.earring(person).at(93, 44)), flowers.at(90, -56))
 

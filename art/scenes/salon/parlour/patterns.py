@@ -1,7 +1,7 @@
 """The ten patterns that are laid over the painted lips or eyelid. Each is a paint, clear between its motifs."""
 
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, PLUM, SAFFRON, SKY, TEAL, WHITE, circle, gilded, group, line, path,
-                     pattern, shaded, star)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_LIGHT, PLUM, SAFFRON, SKY, TEAL, WHITE, circle, gilded, group, line,
+                     path, pattern, shaded, star)
 from art.lib.motifs import blossom, gem, heart_shape, paisley, pearl, sparkle
 
 

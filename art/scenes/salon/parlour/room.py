@@ -1,12 +1,12 @@
 """The salon: a lilac room with a lit mirror, a window, shelves of bottles, a velvet chair and a long counter."""
 
 from art.kit.panels import frame, stud
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEFT, MARIGOLD, MIDDLE, PINK, PLUM, RIGHT, SCREEN, SKY, TEAL,
-                     UNSQUEEZED, WHITE, WIDTH, along, background, box, cast_shadow, circle, cylinder, darker, edge, gilded,
-                     glow, group, inner_shadow, lighter, line, linear, mirror, path, placed, polygon, radial, rect, shaded,
-                     soft_shadow, swag, wire)
-from art.lib.motifs import (bangle, bead, blossom, border, bush, cloud, curtain, cusped_arch, lattice, leaf, niche, palace,
-                            pearl, pearls, posy, pot, rose, sparkle, valance)
+from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEFT, MARIGOLD, MIDDLE, PINK, PLUM, RIGHT, SCREEN, SKY,
+                     TEAL, UNSQUEEZED, WHITE, WIDTH, along, background, box, cast_shadow, circle, cylinder, darker,
+                     edge, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, placed, polygon,
+                     radial, rect, shaded, soft_shadow, swag, wire)
+from art.lib.motifs import (bangle, bead, blossom, border, bush, cloud, curtain, cusped_arch, lattice, leaf, niche,
+                            palace, pearl, pearls, posy, pot, rose, sparkle, valance)
 from art.scenes.salon.parlour import tools
 
 _WALL, _VELVET, _MIRROR_X = "#c9a2ec", "#e0407e", 556
@@ -24,7 +24,8 @@ def _wall():
 
 
 def _bulb():
-    return group(glow(0, 0, 34, GOLD_LIGHT, 0.85), gilded(circle(0, 0, 13)), circle(0, 0, 10).fill(radial(WHITE, WHITE, "#ffe9a0")))
+    return group(glow(0, 0, 34, GOLD_LIGHT, 0.85), gilded(circle(0, 0, 13)),
+                 circle(0, 0, 10).fill(radial(WHITE, WHITE, "#ffe9a0")))
 
 
 def _mirror():
@@ -33,15 +34,18 @@ def _mirror():
     rim = path("M -268 590 V 270 C -268 110 -170 14 0 14 C 170 14 268 110 268 270 V 590")
     gleams = group(polygon((x, 0), (x + width, 0), (x + width - 420, 600), (x - 420, 600)).fill(WHITE, 0.3)
                    for x, width in ((-40, 60), (44, 18), (470, 44), (534, 14)))
-    return group(cast_shadow(glass, 4, 8, 14), glass.fill(linear("#a8e6ee", "#e4fbfb", "#bfe0f5")), gleams.clipped(glass),
+    return group(cast_shadow(glass, 4, 8, 14), glass.fill(linear("#a8e6ee", "#e4fbfb", "#bfe0f5")),
+                 gleams.clipped(glass),
                  inner_shadow(glass, 26, TEAL, 0.35), frame(glass, 30), along(_bulb(), rim, count=19)).at(_MIRROR_X, 0)
 
 
 def bottle(height, color, kind):
     """A scent bottle that stands on the origin: kind 0 is round, 1 tall and 2 a squat jar."""
-    body = (circle(0, -32, 32), path("M 0 -72 H 9 C 12 -56 22 -50 20 -6 Q 20 0 14 0 H 0").symmetric(), box(0, -24, 72, 48, 14))[kind]
+    tall = path("M 0 -72 H 9 C 12 -56 22 -50 20 -6 Q 20 0 14 0 H 0").symmetric()
+    body = (circle(0, -32, 32), tall, box(0, -24, 72, 48, 14))[kind]
     top = (-62, -70, -46)[kind]
-    stopper = gilded(box(0, top - 6, 66, 15, 5)) if kind == 2 else gilded(box(0, top - 4, 18, 12, 3)) + bead(10, color).at(0, top - 19)
+    knob = gilded(box(0, top - 4, 18, 12, 3)) + bead(10, color).at(0, top - 19)
+    stopper = gilded(box(0, top - 6, 66, 15, 5)) if kind == 2 else knob
     return group(soft_shadow(0, 0, 36), shaded(body, color, gloss=0.9), stopper,
                  blossom(12, WHITE).at(0, -26)).scaled(height / 96)
 
@@ -50,7 +54,8 @@ def _shelves():
     """A niche in the left wall. Its bottles are pale, so that the tools stand out when they pass."""
     rows = ((-150, ((PINK, 0), (TEAL, 1), (MARIGOLD, 0))), (-28, ((SKY, 1), (CRIMSON, 2), (PLUM, 1))))
     shelves = (group(gilded(rect(-92, y, 184, 8, 3)),
-                     (bottle(68, lighter(color, 0.42), kind).at(x, y) for x, (color, kind) in zip((-54, 0, 54), things)))
+                     (bottle(68, lighter(color, 0.42), kind).at(x, y)
+                      for x, (color, kind) in zip((-54, 0, 54), things)))
                for y, things in rows)
     inside = cusped_arch(184, 320).fill(linear("#f7b6d2", "#ffeef2"))
     return group(niche(184, 320, PINK, inside), shelves, posy(110).at(0, 6)).at(152, 436)
@@ -65,7 +70,8 @@ def _bouquet():
 def _brush_pot():
     cup = path("M 0 -56 H 28 L 22 0 H 0").symmetric()
     return group(tools.blush_brush().at(-20, -128, 0.62, -10), tools.shadow_wand().at(24, -116, 0.7, 14),
-                 cup.fill(cylinder(PLUM), outline=edge(PLUM)), wire(line((-28, -56), (28, -56)), 5), blossom(13, BLUSH).at(0, -26))
+                 cup.fill(cylinder(PLUM), outline=edge(PLUM)), wire(line((-28, -56), (28, -56)), 5),
+                 blossom(13, BLUSH).at(0, -26))
 
 
 def _window():
@@ -88,7 +94,8 @@ def _counter():
     knots = range(_MIRROR_X - 800, RIGHT + 160, 160)
     swags = (pearls(swag((x, 680), (x + 160, 680), sag), 4.5, "#ffb030") for x in knots for sag in (30, 52))
     return group(front.fill(linear("#ff3f9e", "#f01f9a")), front.fill(lattice(44, "#ffa0d8", 0.7, "diamond")), swags,
-                 (stud(17, "#10f0d8").at(x, 686) for x in knots), top.fill(linear("#f3cfe2", (0.35, "#fff4f6"), (1, WHITE))),
+                 (stud(17, "#10f0d8").at(x, 686) for x in knots),
+                 top.fill(linear("#f3cfe2", (0.35, "#fff4f6"), (1, WHITE))),
                  glow(_MIRROR_X, 630, 260, PLUM, 0.25, 16).clipped(top),
                  wire(line((LEFT, _COUNTER_BACK + 1), (RIGHT, _COUNTER_BACK + 1)), 2),
                  wire(line((LEFT, _COUNTER_FRONT - 3), (RIGHT, _COUNTER_FRONT - 3)), 8))
@@ -98,7 +105,8 @@ def _things():
     """What stands on the counter."""
     bangles = (bangle(30, color).at(268, 642 - 7 * index) for index, color in enumerate((CRIMSON, TEAL, GOLD, PINK)))
     return group(_hand_mirror().at(176, 648), bottle(62, TEAL, 2).at(96, 650), soft_shadow(268, 650, 40), bangles,
-                 soft_shadow(1066, 648, 60), _bouquet().at(1066, 648), soft_shadow(956, 648, 34), _brush_pot().at(956, 648),
+                 soft_shadow(1066, 648, 60), _bouquet().at(1066, 648), soft_shadow(956, 648, 34),
+                 _brush_pot().at(956, 648),
                  bottle(82, MARIGOLD, 0).at(876, 652))
 
 
@@ -111,11 +119,14 @@ def room():
 def chair():
     """Its buttoned velvet back, as far as it shows above the counter."""
     back = path("M 0 372 C 70 372 110 380 150 396 C 200 392 232 430 220 480 C 206 540 196 620 196 790 H 0").symmetric()
-    tufts = group(line((x - 220, 380), (x + 220, 820)).stroke(darker(_VELVET, 0.3), 2.4, 0.6) for x in range(-420, 421, 70))
+    tufts = group(line((x - 220, 380), (x + 220, 820)).stroke(darker(_VELVET, 0.3), 2.4, 0.6)
+                  for x in range(-420, 421, 70))
     buttons = (pearl(4.5).at(x + 35 * (row % 2), 390 + 35 * row) for row in range(8) for x in range(-210, 211, 70))
     quilting = group(mirror(tufts), buttons).clipped(back)
-    return group(cast_shadow(back, 4, 6, 12), back.fill(radial(lighter(_VELVET, 0.2), _VELVET, darker(_VELVET, 0.2))), quilting,
-                 inner_shadow(back, 24, darker(_VELVET, 0.5), 0.6), frame(back, 18)).at(_MIRROR_X, 0).clipped(ABOVE_COUNTER)
+    return group(cast_shadow(back, 4, 6, 12), back.fill(radial(lighter(_VELVET, 0.2), _VELVET, darker(_VELVET, 0.2))),
+                 quilting,
+                 inner_shadow(back, 24, darker(_VELVET, 0.5), 0.6), frame(back, 18)).at(_MIRROR_X,
+                                                                                        0).clipped(ABOVE_COUNTER)
 
 
 def assets():

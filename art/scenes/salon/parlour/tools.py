@@ -22,14 +22,16 @@ def lipstick(color=CRIMSON):
 
 
 def _handle(top, bottom, width, color):
-    return _turned(path("M 0", top, "H", width, "C", (width * 1.5, top + 24), (width, bottom - 20), (width * 0.5, bottom - 3),
+    return _turned(path("M 0", top, "H", width, "C", (width * 1.5, top + 24), (width, bottom - 20),
+                        (width * 0.5, bottom - 3),
                         "Q", (width * 0.3, bottom), (0, bottom)).symmetric(), color)
 
 
 def blush_brush():
     """170 long."""
     tuft = path("M 0 0 C 20 0 33 10 31 24 C 29 40 16 54 12 66 H 0").symmetric()
-    hairs = (tapered(path("M", (x * 0.35, 64), "Q", (x * 0.8, 36), (x, 8 + abs(x) * 0.3)), 0, 1.6, 0).fill("#8a3a4a", 0.35)
+    hairs = (tapered(path("M", (x * 0.35, 64), "Q", (x * 0.8, 36), (x, 8 + abs(x) * 0.3)), 0, 1.6, 0).fill("#8a3a4a",
+                                                                                                           0.35)
              for x in spread(-24, 24, 9))
     return group(tuft.fill(linear("#ff7aa8", "#ffc9c9", "#b9765a"), outline="#a04a5c", width=1.5), hairs,
                  _handle(88, 170, 10, TEAL), _turned(rect(-13, 63, 26, 28, 3), GOLD),
@@ -46,7 +48,8 @@ def shadow_wand():
 
 def shadow_palette():
     """A box of four eye shadows with its wand, about 90 across."""
-    pans = (circle(x, y, 13).fill(radial(lighter(color, 0.45), color, centre=(0.35, 0.3)), outline=edge(GOLD), width=1.2)
+    pans = (circle(x, y, 13).fill(radial(lighter(color, 0.45), color, centre=(0.35, 0.3)), outline=edge(GOLD),
+                                  width=1.2)
             for (x, y), color in zip(((-16, -16), (16, -16), (-16, 16), (16, 16)), (TEAL, PINK, SKY, "#b565f0")))
     case = box(0, 0, 72, 72, 13)
     return group(group(shaded(case, darker(PLUM, 0.2)), wire(case, 4), pans).at(-6, -3, turn=-8),
@@ -58,7 +61,8 @@ def atomiser(pressed=False):
     bulb = ellipse(39, -66, 17, 8 if pressed else 14)
     return group(_turned(rect(-48, -78, 42, 8, 3), GOLD), _turned(rect(6, -73, 20, 7, 2), GOLD),
                  tassel(34, PINK).at(49, -62), shaded(bulb, PINK, gloss=0.8), _turned(rect(-9, -64, 18, 26), GOLD),
-                 _turned(rect(-13, -83, 26, 22, 7), GOLD), gem(6, TEAL).at(0, -72), _turned(rect(-19, -42, 38, 16, 5), GOLD))
+                 _turned(rect(-13, -83, 26, 22, 7), GOLD), gem(6, TEAL).at(0, -72),
+                 _turned(rect(-19, -42, 38, 16, 5), GOLD))
 
 
 def flask():
