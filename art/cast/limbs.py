@@ -58,7 +58,8 @@ def _set_in(arm, radius):
     return arm.masked(box(0, 60, 120, 240).fill(WHITE) + circle(-radius * 0.72, -radius * 0.5, radius * 1.05).fill(fade))
 
 
-def _sleeve(person):
+def sleeve(person):
+    """A woman's sleeve."""
     k = person.build.limbs
     top, (cuff, end) = 19.5 * k, (16.5 * k, 92) if person.outfit == "salwar" else (18.5 * k, 58)
     shape = path("M", (0, -top), "C", (top * 0.6, -top), (top, -top * 0.5), (top, 4), "L", (cuff, end), "H 0").symmetric()
@@ -70,7 +71,7 @@ def upper_arm(person):
     if person.male:
         return _clothed(person.top, length, 19 * k, 20 * k, 16 * k, capped=True, weave=weave(person))
     arm = _bare(person, length, 18 * k, 17.5 * k, 13.2 * k, capped=True)
-    return _set_in(arm, 16 * k) if person.outfit == "wrap" else arm + _sleeve(person)
+    return _set_in(arm, 16 * k) if person.outfit == "wrap" else arm + sleeve(person)
 
 
 def weave(person):
@@ -81,8 +82,8 @@ def weave(person):
 def forearm(person):
     length, k = arm_lengths(person)[1], person.build.limbs
     if person.male:
-        sleeve = _clothed(person.top, length - 22, 16 * k, 16.5 * k, 12.5 * k, weave=weave(person))
-        return group(_bare(person, length, 12 * k, 12 * k, 10.5), sleeve, _hem(person, 13.2 * k, length - 13, 15))
+        cuffed = _clothed(person.top, length - 22, 16 * k, 16.5 * k, 12.5 * k, weave=weave(person))
+        return group(_bare(person, length, 12 * k, 12 * k, 10.5), cuffed, _hem(person, 13.2 * k, length - 13, 15))
     vine = group(cloth.blossom(6, HENNA, HENNA).at(0, length - 58), line((0, length - 68), (0, length - 82)).dotted(HENNA, 2, 4.5))
     return group(_bare(person, length, 13 * k, 14.2 * k, 9.6), person.has("henna") and vine)
 

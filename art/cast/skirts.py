@@ -76,7 +76,8 @@ def _silk(bell, color):
     return bell.patch().fill(linear(lighter(color, 0.1), color, darker(color, 0.12)))
 
 
-def _lehenga(person):
+def lehenga(person, belted=True):
+    """The long, flared skirt."""
     build, gold = person.build, person.trim
     length = build.legs - 20
     bell = Bell(build.waist + 2, build.hip + 8, build.hip + length * 0.33, length, ripple=10)
@@ -88,7 +89,7 @@ def _lehenga(person):
                  bell.embroidered(emblem, hem_top - 0.05, 9, 1.35 * tall),
                  bell.round(hem_top, -0.96, 0.96).dotted(gold, 14, 13), bell.round(hem_top - 0.026).dotted(CREAM, 3.2, 9),
                  _border(person, bell, 52 * tall), bell.shading(person.bottom),
-                 person.has("dupatta") and _hip_drape(person, bell), _belt(person, bell))
+                 person.has("dupatta") and _hip_drape(person, bell), belted and belt(person))
 
 
 def _hip_drape(person, bell):
@@ -99,8 +100,9 @@ def _hip_drape(person, bell):
     return along(jewels.drop(4, person.trim), fringe, gap=13) + trunk.sash(person, upper, lower, 4)
 
 
-def _belt(person, bell):
-    waist = bell.waist - 2
+def belt(person):
+    """The jewelled belt of a lehenga."""
+    waist = person.build.waist
     band = path("M", (-waist, 2), "Q 0 16", (waist, 2))
     chain = mirror(jewels.pearls(path("M 0 12 Q", (waist * 0.6, 42), (waist + 7, 12)), 2.4))
     return group(chain, cloth.braid(band, 11, person.trim, person.accent), jewels.brooch(8, person.bottom).at(0, 10))
@@ -140,19 +142,30 @@ def _wrap(person):
 
 def skirt(person):
     """The garment below the waist."""
-    return {"lehenga": _lehenga, "sari": _sari, "wrap": _wrap}.get(person.outfit, _tunic)(person)
+    return {"lehenga": lehenga, "sari": _sari, "wrap": _wrap}.get(person.outfit, _tunic)(person)
+
+
+_VEIL_EDGE = path("M 0 -156 C 72 -156 122 -108 128 -30 C 132 40 140 100 166 190 C 192 280 196 380 232 480 "
+                  "C 256 550 262 610 250 680")
+_VEIL = _VEIL_EDGE.then(path("M 250 680 C 200 730 100 700 0 720")).symmetric()
+
+
+def veil_cloth(color):
+    """The veil without its goldwork."""
+    sheer = linear((0, color), (0.2, darker(color, 0.3)), (0.45, color, 0.92), (1, lighter(color, 0.2), 0.8))
+    folds = ([tapered(path("M", (x * 0.5, 60), "C", (x * 0.62, 260), (x * 0.9, 460), (x, 700)), 0, 9, 14, 0).fill(tone, 0.3)
+              for x, tone in ((start, darker(color, 0.5)), (start + 16, lighter(color, 0.5)))] for start in (130, 176, 218))
+    return _VEIL.fill(sheer) + mirror(group(folds))
+
+
+def veil_goldwork(person):
+    """The veil's sprigs and border."""
+    border = _VEIL_EDGE.flipped().reversed().then(_VEIL_EDGE)
+    return group(_VEIL.fill(cloth.sprigs(person, 36)),
+                 scalloped(border.scaled(1.025, 1.01, (0, 260)), 130).fill("none", outline=person.trim, width=3.4),
+                 cloth.braid(border, 15, person.trim, darker(person.bottom, 0.2)))
 
 
 def veil(person):
     """The bridal veil, in head coordinates: it lies on the crown and falls behind the shoulders."""
-    color = person.drape
-    edge = path("M 0 -156 C 72 -156 122 -108 128 -30 C 132 40 140 100 166 190 C 192 280 196 380 232 480 "
-                "C 256 550 262 610 250 680")
-    shape = edge.then(path("M 250 680 C 200 730 100 700 0 720")).symmetric()
-    sheer = linear((0, color), (0.2, darker(color, 0.3)), (0.45, color, 0.92), (1, lighter(color, 0.2), 0.8))
-    folds = ([tapered(path("M", (x * 0.5, 60), "C", (x * 0.62, 260), (x * 0.9, 460), (x, 700)), 0, 9, 14, 0).fill(tone, 0.3)
-              for x, tone in ((start, darker(color, 0.5)), (start + 16, lighter(color, 0.5)))] for start in (130, 176, 218))
-    border = edge.flipped().reversed().then(edge)
-    return group(shape.fill(sheer), mirror(group(folds)), shape.fill(cloth.sprigs(person, 36)),
-                 scalloped(border.scaled(1.025, 1.01, (0, 260)), 130).fill("none", outline=person.trim, width=3.4),
-                 cloth.braid(border, 15, person.trim, darker(person.bottom, 0.2)))
+    return veil_cloth(person.drape) + veil_goldwork(person)

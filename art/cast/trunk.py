@@ -34,7 +34,7 @@ def body(person):
                  mirror(collarbone))
 
 
-def _bodice(person, neckline, bottom):
+def bodice(person, neckline, bottom):
     """The shape of a top whose neckline's right half runs from the middle to the shoulder."""
     side = _flank(person, bottom, 1.5)
     x, y = side.point(1)
@@ -45,7 +45,7 @@ def _blouse(person):
     color, wide = person.top, _neck_half(person) + 8
     neckline = path("M 0 -116 C 22 -116", (wide + 12, -136), (wide + 4, -166))
     short = person.outfit == "lehenga" and person.age != "child"
-    shape, (x, y) = _bodice(person, neckline, -42 if short else 14)
+    shape, (x, y) = bodice(person, neckline, -42 if short else 14)
     grown = person.age != "child"
     return group(cloth.outlined(shape, color), shape.fill(limbs.weave(person)),
                  grown and mirror(glow(27, -92, 26, lighter(color, 0.6), 0.3) + glow(28, -62, 28, darker(color), 0.4, 11)),
@@ -73,7 +73,7 @@ def _collar(person, color):
 
 
 def _coat(person):
-    shape, _ = _bodice(person, path("M 0 -160 L", (_neck_half(person), -172)), 14)
+    shape, _ = bodice(person, path("M 0 -160 L", (_neck_half(person), -172)), 14)
     formal = person.outfit == "sherwani"
     placket = line((0, -154), (0, 16 if formal else -76))
     return group(cloth.outlined(shape, person.top), shape.fill(limbs.weave(person)),

@@ -22,6 +22,11 @@ class Slot:
     pictures: dict = field(default_factory=dict)
     flipped: bool = False
 
+    @property
+    def written_name(self):
+        """Its name in the game. "B01/l" and "B01/r" are both "B01" there, so that one name shows a pair."""
+        return self.name.partition("/")[0]
+
 
 class Rig:
     """Bones, slots and animations.

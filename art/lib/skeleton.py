@@ -3,7 +3,7 @@
 The JSON is y-up, in degrees anticlockwise and in seconds. A field in brackets may be missing.
 
     bones       [{name, (parent), x, y, rotation, scaleX, scaleY}], parents first
-    slots       [{name, bone, (attachment), (color "rrggbbaa")}], back to front
+    slots       [{name, bone, (attachment), (color "rrggbbaa")}], back to front; those of one name share their skin
     skins       {"default": {slot: {attachment: {path, x, y, scaleX, width, height}}}}: the atlas region `path`,
                 stretched to width x height about (x, y) of the slot's bone, and mirrored where scaleX is -1
     animations  {name: {"bones": {bone: {(rotate), (translate), (scale)}}, "slots": {slot: {(attachment), (color)}}}}
@@ -143,7 +143,7 @@ def _pin_length(animation, length):
 
 def _slot(slot, setup, regions):
     picture, color = _picture(regions, slot.name, setup), setup[slot.name, "color"]
-    return ({"name": slot.name, "bone": slot.bone} | ({"attachment": picture} if picture else {}) |
+    return ({"name": slot.written_name, "bone": slot.bone} | ({"attachment": picture} if picture else {}) |
             ({"color": _hex(color)} if color != WHITE else {}))
 
 
@@ -153,8 +153,10 @@ def files(rig, page_name):
     regions = _regions(rig, setup, [setup, *(pose for each in frames.values() for _, pose in each)])
     packed = list({region.name: region for region in regions.values()}.values())
     size = atlas.pack(packed)
-    skin = {slot.name: {name: _attachment(rig, slot, regions[slot.name, name])
-                        for name in slot.pictures if (slot.name, name) in regions} for slot in rig.slots}
+    skin = {slot.written_name: {} for slot in rig.slots}
+    for slot in rig.slots:
+        skin[slot.written_name] |= {name: _attachment(rig, slot, regions[slot.name, name])
+                                    for name in slot.pictures if (slot.name, name) in regions}
     data = {"bones": [_bone(rig, setup, name) for name in rig.parents],
             "slots": [_slot(slot, setup, regions) for slot in rig.slots],
             "skins": {"default": {name: pictures for name, pictures in skin.items() if pictures}},

@@ -1,4 +1,4 @@
-"""The guests, watching and dancing. The bride is in `final_bride`.
+"""The guests, watching and dancing. The bride is in `salon.dress_up.bride`.
 
 Each stands on the shadow that the scene puts under it, and a dancer's head stays just below its bar. Three of them
 have one skeleton for the audience and another for the floor.

@@ -1,0 +1,56 @@
+"""The skeleton "view-01": the bride from the waist up, with all her jewellery as slots that the scene shows by name."""
+
+from art.cast import motions, people, poses
+from art.cast.figure import SIDES, Figure
+from art.lib.animation import during, hold, oscillate
+from art.lib.skeleton import skeleton
+from art.scenes.salon.dress_up.outfits import add_pair
+from art.scenes.salon.jewellery.body import NECKLACES
+from art.scenes.salon.jewellery.face import EARRINGS, NOSE_RINGS
+from art.scenes.salon.jewellery.head import BINDIS, HAIR_ORNAMENTS
+
+PERSON = people.BRIDE.without().wearing("veil", "henna", "make_up", "bangles")
+_HEIGHT = 1720
+_FEET = (12, -1003)  # From the scene's (493, -25), so that her jewellery lies at its burst points.
+
+
+def sitter():
+    """The bride without jewellery. Her hands rest below the screen."""
+    bride = Figure(PERSON, height=_HEIGHT, at=_FEET, floor=0, slack=1.5)
+    return bride.stand(bride.arms(13, -42, "relaxed"))
+
+
+def add_jewellery(bride, number):
+    """Adds the slots of the set 1 to 10."""
+    index, suffix = number - 1, f"{number:02}"
+    bride.slot(f"B{suffix}", "face", bride.on_head(BINDIS[index]()), after="brows")
+    bride.slot(f"N{suffix}", "chest", NECKLACES[index](), after="necklace")
+    bride.slot(f"NR{suffix}", "face", bride.on_head(NOSE_RINGS[index]()), before="hair")
+    bride.slot(f"T{suffix}", "hairline", bride.on_head(HAIR_ORNAMENTS[index]()), after="hair")
+    add_pair(bride, f"ER{suffix}", "earring_*", bride.on_head(EARRINGS[index]()), after="hair")
+
+
+def _touching(bride, side, pose, glance):
+    """She raises a hand to an ornament, settles it and beams."""
+    settle = during(0.7, 1.7, oscillate(f"hand_{side}", "rotate", 4, 2))
+    return hold(pose | glance, ramp=0.65), settle, during(1.5, 2.7, hold(poses.SMILE, ramp=0.2)), motions.alive()
+
+
+def view():
+    bride = sitter()
+    for number in range(1, len(BINDIS) + 1):
+        add_jewellery(bride, number)
+    bride.animate("Idle", 2.5, motions.alive())
+    bride.animate("Idle_EB", 2.5, motions.alive(), motions.blink(0.9))
+    for name in ("Left", "Right", "Up", "Down"):
+        bride.animate(name, 2.4, motions.look(name.lower()), motions.alive())
+    to_ear, to_brow = bride.arm("r", 28, 158, "mudra", 14), bride.arm("l", 118, 72, "flat", 30)
+    swing = (oscillate(f"earring_{side}", "rotate", 12, 4) for side in SIDES)
+    bride.animate("Aply_Earing", 2.8, *_touching(bride, "r", to_ear, poses.looking("right")), *swing)
+    bride.animate("Aply_Nacklesh", 2.8, *_touching(bride, "l", bride.reach("l", (52, -44), "flat", -140), poses.looking("down")))
+    bride.animate("Aply_Tika", 2.8, *_touching(bride, "l", to_brow, poses.looking("up")))
+    return bride
+
+
+def assets():
+    yield skeleton("view-01", view)
