@@ -2,7 +2,6 @@
 
 from art.cast import poses
 from art.kit.panels import tile
-from art.kit.side_panels import drawer
 from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, WHITE, atlas, circle, cylinder, darker, edge, gilded, group, line, mirror, path,
                      picture, shaded, wire)
 from art.cast import hands, limbs
@@ -13,7 +12,7 @@ from art.scenes.salon.jewellery.face import EARRINGS, NOSE_RINGS
 from art.scenes.salon.jewellery.head import BINDIS, HAIR_ORNAMENTS
 
 ITEM, DRESS, CATEGORY = (128, 136), (128, 148), (106, 132)
-_VELVET, _DRAWER = "#43307e", "#0b6f74"
+_VELVET = "#43307e"
 
 
 def _fitted(drawing, most):
@@ -128,8 +127,6 @@ def _ornament_files(categories, first, thumbnails, items):
 
 
 def assets():
-    yield picture("WD_Panel_L.png", (168, 684), drawer, -247, 650, _DRAWER)
-    yield picture("WD_Panel_R.png", (176, 696), drawer, -60, 660, _DRAWER)
     yield picture("WD_MainPanel_Thumb_1.png", CATEGORY, _dress_category)
     for index in range(len(OUTFITS)):
         yield picture(f"WD_SubPanel_1_{index}.png", DRESS, dress, index)
