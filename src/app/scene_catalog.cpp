@@ -20,6 +20,8 @@
 #include "scenes/henna/mehandi_views.h"
 #include "scenes/salon/bath/bath_view.h"
 #include "scenes/salon/panels/makeup_view.h"
+#include "scenes/salon/panels/wedding_dressup.h"
+#include "scenes/salon/panels/wedding_jewellery_design.h"
 #include "scenes/salon/parlour/phase8.h"
 #include "scenes/story/dance_sangeet_view.h"
 #include "scenes/story/dolli_decoration.h"
@@ -96,6 +98,8 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<MakeupView>(SceneId::MakeupView),
         entry<BathView>(SceneId::BathView),
         entry<Phase8>(SceneId::Phase8),
+        entry<WeddingDressup>(SceneId::WeddingDressup),
+        entry<WeddingJewelleryDesign>(SceneId::WeddingJewelleryDesign),
 
         // Hair
         entry<HairSelection>(SceneId::HairSelection),

@@ -68,11 +68,15 @@ void keepAnimating(SkeletonAnimation* skeleton, std::function<void()> refill) {
 }
 
 void HideSlot(SkeletonAnimation* skeleton, std::string_view name) {
-    if (Slot* slot = skeleton->findSlot(name)) slot->setAlpha(0);
+    for (Slot& slot : skeleton->slots()) {
+        if (slot.name() == name) slot.setAlpha(0);
+    }
 }
 
 void ShowSlot(SkeletonAnimation* skeleton, std::string_view name) {
-    if (Slot* slot = skeleton->findSlot(name)) slot->setAlpha(1);
+    for (Slot& slot : skeleton->slots()) {
+        if (slot.name() == name) slot.setAlpha(1);
+    }
 }
 
 void HideSlotSubStr(SkeletonAnimation* skeleton, std::string_view part) {

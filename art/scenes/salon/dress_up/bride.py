@@ -18,7 +18,7 @@ from art.scenes.salon.jewellery.body import BANGLES, BELTS, NECKLACES
 from art.scenes.salon.jewellery.face import EARRINGS, NOSE_RINGS
 from art.scenes.salon.jewellery.head import HAIR_ORNAMENTS
 
-PERSON = people.BRIDE_PARTY.but(build=replace(people.SLENDER, head=0.8))
+PERSON = people.BRIDE_PARTY.but(build=replace(people.SLENDER, head=0.8), hair_style="bun")  # Loose hair would hide her sleeves.
 GROUND, HEIGHT = 52, 714
 GUEST_HEIGHT = 604  # Her head stays under her bar on the dance floor, and on the screen in the audience.
 DEFAULT_DRESS = {"00", "Choli_00", "C_00", "C_S_L_00", "C_S_R_00"}

@@ -1,10 +1,11 @@
 """The skeleton "view-01": the bride from the waist up, with all her jewellery as slots that the scene shows by name."""
 
-from art.cast import motions, people, poses
+from art.cast import cloth, motions, people, poses, skirts, trunk
 from art.cast.figure import SIDES, Figure
+from art.lib import darker, glow, group, lighter, mirror, path
 from art.lib.animation import during, hold, oscillate
 from art.lib.skeleton import skeleton
-from art.scenes.salon.dress_up.outfits import add_pair
+from art.scenes.salon.dress_up.outfits import add_halves, add_pair
 from art.scenes.salon.jewellery.body import NECKLACES
 from art.scenes.salon.jewellery.face import EARRINGS, NOSE_RINGS
 from art.scenes.salon.jewellery.head import BINDIS, HAIR_ORNAMENTS
@@ -14,9 +15,21 @@ _HEIGHT = 1720
 _FEET = (12, -1003)  # From the scene's (493, -25), so that her jewellery lies at its burst points.
 
 
+def _blouse():
+    """Plain, and cut wide at the neck, so that nothing vies with a necklace."""
+    half, color = path("M 0 -122 C 26 -122 46 -136 46 -160"), PERSON.top
+    shape, _ = trunk.bodice(PERSON, half, 14)
+    modelling = glow(27, -92, 26, lighter(color, 0.6), 0.3) + glow(28, -62, 28, darker(color), 0.4, 11)
+    return group(cloth.outlined(shape, color), shape.fill(cloth.sprigs(PERSON, 22, lighter(color, 0.35))), mirror(modelling),
+                 cloth.braid(half.flipped().reversed().then(half), 3.4, darker(color, 0.25)))
+
+
 def sitter():
     """The bride without jewellery. Her hands rest below the screen."""
     bride = Figure(PERSON, height=_HEIGHT, at=_FEET, floor=0, slack=1.5)
+    bride.pictures("top")["top"] = _blouse()
+    bride.remove("veil")
+    add_halves(bride, "veil", "veil", bride.on_head(skirts.veil(PERSON)), before="hair_back")
     return bride.stand(bride.arms(13, -42, "relaxed"))
 
 

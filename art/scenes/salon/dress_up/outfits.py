@@ -32,7 +32,7 @@ class Outfit:
 
 
 OUTFITS = (
-    Outfit(skirts.palace_arches, CRIMSON, EMERALD, tops.ROUND, tops.short_sleeve, "buti", tops.across_chest, EMERALD, "#f5304f"),
+    Outfit(skirts.palace_arches, CRIMSON, EMERALD, tops.ROUND, tops.short_sleeve, "buti", tops.across_chest, EMERALD, "#ff7a5c"),
     Outfit(skirts.peacock_train, PEACOCK_BLUE, TEAL, tops.SWEETHEART, tops.cap_sleeve, "paisley", tops.over_shoulder, "#22c7a8"),
     Outfit(skirts.lotus_petals, "#ff8fc0", MAGENTA, tops.SCALLOPED, tops.puff_sleeve, "flowers", veil="#ffd6e8", hem=tops.FULL),
     Outfit(skirts.temple_sari, MAGENTA, MAGENTA, tops.ROUND, tops.elbow_sleeve, "dots", tops.pallu, EMERALD, symmetric=False),
@@ -51,16 +51,16 @@ def add_pair(figure, name, bone, drawing, **order):
         figure.slot(f"{name}/{side}", bone.replace("*", side), drawing, flipped=sign < 0, **order)
 
 
-def _add_halves(figure, name, bone, drawing, **order):
+def add_halves(figure, name, bone, drawing, **order):
     """A symmetric drawing, of which the page holds only one half."""
     add_pair(figure, name, bone, drawing.clipped(_RIGHT_HALF), **order)
 
 
 def _add_veil(figure, name, color):
     """All veils share one white cloth, which the slot tints, and one layer of goldwork."""
-    _add_halves(figure, f"{name}/veil", "veil", figure.on_head(cast_skirts.veil_cloth(WHITE)), before="hair_back")
+    add_halves(figure, f"{name}/veil", "veil", figure.on_head(cast_skirts.veil_cloth(WHITE)), before="hair_back")
     goldwork = cast_skirts.veil_goldwork(figure.person.but(bottom=MAROON))
-    _add_halves(figure, f"{name}/goldwork", "veil", figure.on_head(goldwork), before="hair_back")
+    add_halves(figure, f"{name}/goldwork", "veil", figure.on_head(goldwork), before="hair_back")
     for side in SIDES:
         figure.stand(tint(f"{name}/veil/{side}", color))
 
@@ -69,7 +69,7 @@ def add_outfit(figure, number):
     """Adds the slots of outfit 1 to 10 to a figure that has those of the default dress."""
     outfit, person, suffix = OUTFITS[number - 1], figure.person, f"0{number}"
     if outfit.symmetric:
-        _add_halves(figure, suffix, "skirt", outfit.skirt(), after="00")
+        add_halves(figure, suffix, "skirt", outfit.skirt(), after="00")
     else:
         figure.slot(suffix, "skirt", outfit.skirt(), after="00")
     figure.slot(f"Choli_{suffix}", "chest", tops.blouse(person, outfit), after="Choli_00")

@@ -5,8 +5,8 @@ from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, LEFT, MARIGOLD, 
                      SAPPHIRE, SCREEN, TEAL, WHITE, WIDTH, WOOD, along, background, box, cast_shadow, circle, cylinder, darker,
                      edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, polygon, radial,
                      rect, shaded, soft_shadow, spread, swag, wire)
-from art.lib.motifs import (bangle, bokeh, bud_string, curtain, cusped_arch, diya, fabric, fairy_lights, garland, lantern,
-                            lattice, line_mandala, marigold, pearls, posy, rug, sparkle, tiled_floor, valance)
+from art.lib.motifs import (bangle, bokeh, cusped_arch, diya, fabric, fairy_lights, garland, lantern,
+                            lattice, line_mandala, pearls, posy, rug, sparkle, tiled_floor, valance)
 from art.scenes.salon.jewellery.body import NECKLACES
 from art.scenes.salon.jewellery.face import EARRINGS
 from art.screens.scenery import fallen_petals, planter
@@ -47,7 +47,7 @@ def _wardrobe():
                  inside.fill(linear("#4a1c30", "#7a3444")),
                  group(wire(line((-100, -358), (100, -358)), 5), dresses).clipped(inside), wire(inside, 5), mirror(drawer),
                  shaded(box(0, -456, 256, 18, 6), _ROSEWOOD), line((-120, -456), (120, -456)).dotted(GOLD, 5, 11),
-                 _folded_saris(TEAL, CRIMSON).at(72, -465), posy(110).at(-10, -478))
+                 posy(130).at(0, -472))
 
 
 def _casket(color):
@@ -91,7 +91,7 @@ def _alcove():
 
 def dressing_room():
     dais = group(soft_shadow(0, 24, 330, 62), shaded(ellipse(0, 16, 292, 56), "#d9a070"), rug(584, 112, "#f08fa8", TEAL))
-    lamps = lantern(78, MARIGOLD, 56).at(262, 0) + bud_string(130).at(212, 20)
+    lamps = lantern(78, MARIGOLD, 40).at(290, 0)
     return group(_wall("#4cc4bc", "quatrefoil"), rect(LEFT, 470, WIDTH, 120).fill("#2a9c9c"),
                  rect(LEFT, 470, WIDTH, 120).fill(lattice(40, GOLD_LIGHT, 0.3, "star")), wire(line((LEFT, 470), (RIGHT, 470)), 6),
                  _alcove(), tiled_floor(LEFT, RIGHT, _FLOOR, 768), wire(line((LEFT, _FLOOR), (RIGHT, _FLOOR)), 8),

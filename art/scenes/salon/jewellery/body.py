@@ -2,7 +2,7 @@
 
 from art.cast import cloth
 from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_EDGE, GOLD_LIGHT, PINK, SAFFRON, SAPPHIRE, SILVER, TEAL, along,
-                     cylinder, edge, group, line, mirror, path, swag, wire)
+                     curve, cylinder, edge, group, line, mirror, path, spread, swag, wire)
 from art.lib.motifs import bead, pearl, pearls, tassel
 from art.scenes.salon.jewellery import parts
 from art.scenes.salon.jewellery.parts import AMETHYST, ROSE, diamond, fringe, haloed, heart, hung, links, stone
@@ -10,8 +10,8 @@ from art.scenes.salon.jewellery.parts import AMETHYST, ROSE, diamond, fringe, ha
 
 def _round_neck(depth):
     """The line of a string that hangs `depth` below the base of the neck."""
-    half, bulge = 21 + min(depth, 60) * 0.13, 22 + min(depth, 60) * 0.3
-    top = -174 + min(depth, 60) * 0.13
+    half, bulge = 18 + min(depth, 60) * 0.24, 20 + min(depth, 60) * 0.42
+    top = -175 + min(depth, 60) * 0.18
     return path("M", (-half, top), "C", (-bulge - 2, -170 + depth * 0.55), (-bulge * 0.55, depth - 170), (0, depth - 170),
                 "C", (bulge * 0.55, depth - 170), (bulge + 2, -170 + depth * 0.55), (half, top))
 
@@ -19,7 +19,9 @@ def _round_neck(depth):
 def _row(charms, depth, count, drop=0, swell=0.0):
     """Charms that follow a string, `drop` outside it, larger by `swell` in the middle."""
     charms = [charm.at(0, drop) for charm in (charms if isinstance(charms, list) else [charms])]
-    return along(charms, _round_neck(depth), count, follow=True, scale=lambda t: 1 + swell * (1 - 4 * abs(t - 0.5)))
+    string = _round_neck(depth)
+    in_front = curve(*(string.point(t) for t in spread(0.08, 0.92, 15))) if drop else string
+    return along(charms, in_front, count, follow=True, scale=lambda t: 1 + swell * (1 - 4 * abs(t - 0.5)))
 
 
 def _pendant(charm, depth):

@@ -20,7 +20,7 @@ def _kundan_tikka():
 
 def _pearl_swags():
     strings = (pearls(path("M 0", top, "Q", (34, low), (side, end)), 3)
-               for top, low, side, end in ((-126, -88, 88, -100), (-112, -64, 100, -70), (-98, -46, 102, -38)))
+               for top, low, side, end in ((-128, -92, 82, -110), (-114, -62, 100, -80), (-100, -42, 105, -48)))
     return group(mirror(group(strings)), pearls(_PARTING, 3.8), parts.chandbali(17).at(0, -70))
 
 
@@ -94,7 +94,7 @@ def _brow_dots():
 
 _BINDIS = (
     lambda: ring(bead(1.4), 14, 9) + _dot(7, CRIMSON),
-    lambda: group(haloed(7.5, MAROON).at(0, -3), pearl(2.6).at(0, 8), pearl(1.8).at(0, 13)),
+    lambda: group(haloed(10, MAROON).at(0, -4), pearl(2.8).at(0, 9)),
     lambda: parts.plume(23).at(0, 8) + bead(1.9).at(0, 12),
     lambda: parts.lotus(25).at(0, -2) + bead(1.8).at(0, 10),
     _brow_dots,
