@@ -37,7 +37,7 @@ void queueIdles(SkeletonAnimation* skeleton, std::span<const std::string_view> i
 /// From now on calls `refill` in every frame in which the skeleton needs animations.
 void keepAnimating(SkeletonAnimation* skeleton, std::function<void()> refill);
 
-/// Hides or shows the slot of that name, if there is one.
+/// Hides or shows the slots of that name, if there are any. The two of a pair share one name.
 void HideSlot(SkeletonAnimation* skeleton, std::string_view name);
 void ShowSlot(SkeletonAnimation* skeleton, std::string_view name);
 /// Hides or shows every slot whose name contains `part`, in the same case.

@@ -91,8 +91,8 @@ def bindi(index):
 
 def _dressed_bride():
     model = bride.model()
-    model.remove(*bride.DEFAULT_DRESS)
     add_outfit(model, 1)
+    model.remove(*bride.DEFAULT_DRESS)
     return model.still(poses.namaste(model)).at(0, 64, 0.156)
 
 
