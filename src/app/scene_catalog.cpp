@@ -13,6 +13,7 @@
 #include "scenes/designers/shoes/shoes_designer2.h"
 #include "scenes/designers/shoes/shoes_designer3.h"
 #include "scenes/hair/boards/hair_designs.h"
+#include "scenes/hair/decoration/hair_decoration_view.h"
 #include "scenes/hair/selection/hair_selection.h"
 #include "scenes/henna/haldi_applying_view.h"
 #include "scenes/henna/haldi_making.h"
@@ -105,6 +106,7 @@ std::span<const SceneEntry> sceneCatalog() {
         entry<HairSelection>(SceneId::HairSelection),
         entry<HairDesign1>(), entry<HairDesign2>(), entry<HairDesign3>(), entry<HairDesign4>(), entry<HairDesign5>(),
         entry<HairDesign6>(), entry<HairDesign7>(), entry<HairDesign8>(), entry<HairDesign9>(), entry<HairDesign10>(),
+        entry<HairDecorationView>(SceneId::HairDecorationView),
     };
     // clang-format on
     return catalog;

@@ -47,8 +47,12 @@ void PagedItems::bringBack(Seconds delay, Seconds duration) {
 }
 
 void PageArrows::follow(const PagedItems& list) const {
-    previous->setOpacity(list.page() == 0 ? kDimmed : 255);
-    next->setOpacity(list.page() == list.lastPage() ? kDimmed : 255);
+    light(list.page() != 0, list.page() != list.lastPage());
+}
+
+void PageArrows::light(bool hasPrevious, bool hasNext) const {
+    previous->setOpacity(hasPrevious ? 255 : kDimmed);
+    next->setOpacity(hasNext ? 255 : kDimmed);
 }
 
 }  // namespace wedding

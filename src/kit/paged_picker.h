@@ -56,6 +56,8 @@ struct PageArrows {
 
     /// Lights and dims them to suit the list's page.
     void follow(const PagedItems& list) const;
+    /// The same for a list that keeps its pages itself.
+    void light(bool hasPrevious, bool hasNext) const;
 };
 
 }  // namespace wedding

@@ -1,0 +1,89 @@
+"""The decoration's side panel with its buttons, and what helps with the stickers."""
+
+from art.kit.buttons import button, round_button
+from art.kit.hints import pointing_hand
+from art.kit.icons import icon
+from art.kit.page_arrows import SIZE as ARROW_SIZE, page_arrow
+from art.kit.panels import crest, framed, panel
+from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, MARIGOLD, MAROON, PLUM, SAPPHIRE, TEAL, WHITE, ball, box, circle,
+                     edge, group, line, mirror, picture, rect)
+from art.lib.motifs import brooch, dangle, gem, jasmine, leaf, rose, tassel
+from art.scenes.hair.decoration.bottle import bottle
+from art.scenes.hair.decoration.pin_heads import butterfly
+from art.scenes.hair.decoration.pins import PINS
+
+CATEGORY_BUTTON = 114
+
+
+def side_panel():
+    """It stands between the icons and the buttons, which lie a little apart. The page arrows hide its crests."""
+    crown = crest(84, TEAL).at(-5, -266)
+    return group(tassel(50, CRIMSON).at(-3, 318), framed(box(-3, 2, 132, 644, 50), MAROON, 10),
+                 crown, crown.scaled(1, -1).at(0, 2))
+
+
+def tab(direction):
+    """A handle that comes out from behind the panel, with a chevron that points right (1) or left (-1)."""
+    chevron = line((3 - 7 * direction, -15), (3 + 7 * direction, 0), (3 - 7 * direction, 15))
+    return group(framed(rect(-60, -38, 88, 76, 30), MARIGOLD, 7, figured=False),
+                 chevron.stroke(edge(MARIGOLD), 11.5), chevron.stroke(CREAM, 7.5))
+
+
+def _colours():
+    drops = (gem(11, dye, "drop").at(x, y, turn=70) for dye, (x, y) in
+             zip((CRIMSON, MARIGOLD, PLUM), ((-20, -42), (-42, -26), (-22, -14))))
+    return group(bottle().scaled(0.86, 0.64).at(15, 2), drops)
+
+
+def _flowers():
+    return group(mirror(leaf(44).at(14, 8, turn=112)), mirror(leaf(40).at(10, -14, turn=30)),
+                 mirror(jasmine(22).at(35, -10)), jasmine(20).at(0, 38), rose(35))
+
+
+def _pins():
+    return PINS[0].loose().at(7, -12, 0.9, 30)
+
+
+def _ornaments():
+    return group(mirror(dangle(36).at(30, 14)), dangle(40).at(0, 24), brooch(46).at(0, -14))
+
+
+def category_button(draw, color):
+    return round_button(draw().scaled(1.08), CATEGORY_BUTTON, color)
+
+
+def sticker_hint():
+    """Three pictures: one finger moves an accessory, two turn it, two resize it."""
+    ornament, hand = butterfly().scaled(0.62), pointing_hand().scaled(0.42)
+    both_hands = hand.at(20, 12) + hand.flipped().at(-20, 12)
+
+    def mark(name, color):
+        return icon(name, color, color).scaled(0.3)
+
+    rows = (group(ornament, mark("left", MARIGOLD).at(-46, 0), mark("right", MARIGOLD).at(46, 0), hand.at(0, 6)),
+            group(icon("rotate", TEAL, TEAL).scaled(0.95).at(0, -2), ornament.at(0, -2, 0.7, 30), both_hands.at(0, 4)),
+            group(ornament.scaled(1.2), mark("plus", EMERALD).at(46, -22), mark("minus", CRIMSON).at(-46, -22),
+                  both_hands))
+    return group(panel(176, 380, CREAM, border=11, corners=False),
+                 (row.at(0, y) for row, y in zip(rows, (-128, -14, 104))),
+                 (line((-56, y), (56, y)).dotted(GOLD, 4, 10) for y in (-68, 56)))
+
+
+def close_button():
+    """Plain, because the scene shows it at twice its size."""
+    cross = line((-5, -5), (5, 5)) + line((-5, 5), (5, -5))
+    return group(circle(0, 0, 14.4).fill(WHITE), circle(0, 0, 12.4).fill(ball(CRIMSON)), cross.stroke(WHITE, 3.6))
+
+
+def assets():
+    yield picture("Img_Deoction_panel.png", (168, 744), side_panel)
+    yield picture("Panle_Side_Btn.png", (72, 96), tab, -1)
+    yield picture("Panle_Side_Btn1.png", (72, 96), tab, 1)
+    yield picture("Main_Panle_Next.png", ARROW_SIZE, page_arrow, -1)
+    yield picture("Main_Panle_Prv.png", ARROW_SIZE, page_arrow, 1)
+    categories = ((_colours, BLUSH), (_flowers, TEAL), (_pins, SAPPHIRE), (_ornaments, PLUM))
+    for number, category in enumerate(categories, 1):
+        yield picture(f"HS_Button{number}.png", (CATEGORY_BUTTON, CATEGORY_BUTTON), category_button, *category)
+    yield button("HS_Delete.png", "bin", 110)
+    yield picture("StickerHint.png", (176, 380), sticker_hint)
+    yield picture("close.png", (30, 30), close_button)
