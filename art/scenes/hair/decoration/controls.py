@@ -3,23 +3,25 @@
 from art.kit.buttons import button, round_button
 from art.kit.hints import pointing_hand
 from art.kit.icons import icon
-from art.kit.page_arrows import SIZE as ARROW_SIZE, page_arrow
-from art.kit.panels import crest, framed, panel
-from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, MARIGOLD, MAROON, PLUM, SAPPHIRE, TEAL, WHITE, ball, box, circle,
-                     edge, group, line, mirror, picture, rect)
-from art.lib.motifs import brooch, dangle, gem, jasmine, leaf, rose, tassel
+from art.kit.page_arrows import page_arrow
+from art.kit.panels import crest, frame, framed, panel
+from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, MARIGOLD, MAROON, PLUM, SAPPHIRE, TEAL, WHITE, arc, ball, box,
+                     circle, edge, group, line, mirror, picture, place, polygon, rect, ring, shaded, wire)
+from art.lib.motifs import brooch, dangle, gem, jasmine, leaf, line_mandala, rose, tassel
 from art.scenes.hair.decoration.bottle import bottle
 from art.scenes.hair.decoration.pin_heads import butterfly
 from art.scenes.hair.decoration.pins import PINS
 
 CATEGORY_BUTTON = 114
+ARROW = (100, 42)  # Any higher, and the lower one would overlap the last icon.
 
 
 def side_panel():
-    """It stands between the icons and the buttons, which lie a little apart. The page arrows hide its crests."""
-    crown = crest(84, TEAL).at(-5, -266)
-    return group(tassel(50, CRIMSON).at(-3, 318), framed(box(-3, 2, 132, 644, 50), MAROON, 10),
-                 crown, crown.scaled(1, -1).at(0, 2))
+    """A velvet hanging. The embroidery at its ends is faint, because a dimmed page arrow lets it show through."""
+    shape = box(0, 0, 132, 640, 50)
+    embroidery = place(line_mandala(70, GOLD, 3), ((0, -320), (0, 320))).clipped(shape).faded(0.3)
+    return group(tassel(50, CRIMSON).at(0, 316), framed(shape, MAROON, 10), embroidery, frame(shape, 10),
+                 crest(130, TEAL).at(0, -324)).at(-3, 0)
 
 
 def tab(direction):
@@ -56,16 +58,16 @@ def sticker_hint():
     """Three pictures: one finger moves an accessory, two turn it, two resize it."""
     ornament, hand = butterfly().scaled(0.62), pointing_hand().scaled(0.42)
     both_hands = hand.at(20, 12) + hand.flipped().at(-20, 12)
+    turning = wire(arc(42, -46, 38), 5, TEAL) + shaded(polygon((0, -51), (14, -42), (0, -33)), TEAL, 1.4).rotated(36)
 
     def mark(name, color):
         return icon(name, color, color).scaled(0.3)
 
     rows = (group(ornament, mark("left", MARIGOLD).at(-46, 0), mark("right", MARIGOLD).at(46, 0), hand.at(0, 6)),
-            group(icon("rotate", TEAL, TEAL).scaled(0.95).at(0, -2), ornament.at(0, -2, 0.7, 30), both_hands.at(0, 4)),
-            group(ornament.scaled(1.2), mark("plus", EMERALD).at(46, -22), mark("minus", CRIMSON).at(-46, -22),
-                  both_hands))
+            group(ring(turning, 2), ornament.rotated(30), both_hands.at(0, 4)),
+            group(ornament, mark("plus", EMERALD).at(50, -16), mark("minus", CRIMSON).at(-50, -16), both_hands))
     return group(panel(176, 380, CREAM, border=11, corners=False),
-                 (row.at(0, y) for row, y in zip(rows, (-128, -14, 104))),
+                 (row.at(0, y) for row, y in zip(rows, (-134, -10, 104))),
                  (line((-56, y), (56, y)).dotted(GOLD, 4, 10) for y in (-68, 56)))
 
 
@@ -79,8 +81,8 @@ def assets():
     yield picture("Img_Deoction_panel.png", (168, 744), side_panel)
     yield picture("Panle_Side_Btn.png", (72, 96), tab, -1)
     yield picture("Panle_Side_Btn1.png", (72, 96), tab, 1)
-    yield picture("Main_Panle_Next.png", ARROW_SIZE, page_arrow, -1)
-    yield picture("Main_Panle_Prv.png", ARROW_SIZE, page_arrow, 1)
+    yield picture("Main_Panle_Next.png", ARROW, page_arrow, -1, ARROW)
+    yield picture("Main_Panle_Prv.png", ARROW, page_arrow, 1, ARROW)
     categories = ((_colours, BLUSH), (_flowers, TEAL), (_pins, SAPPHIRE), (_ornaments, PLUM))
     for number, category in enumerate(categories, 1):
         yield picture(f"HS_Button{number}.png", (CATEGORY_BUTTON, CATEGORY_BUTTON), category_button, *category)

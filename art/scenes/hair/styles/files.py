@@ -55,10 +55,11 @@ STYLES = (
 )
 DECORATION_BODY_AT = (506, 276)
 THUMBNAIL = (350, 280)
-# The hidden sprites whose boxes take the spray. The fifth style has its own: first the loops at the nape, which
-# must leave the others free, then the nape, the head and the plait.
+# The hidden sprites whose boxes take the spray. The common one is wide so that little hair is out of its reach, and
+# no higher because a style's first region would cover the others. The fifth style has its own: first the loops at the
+# nape, which must leave the others free, then the nape, the head and the plait.
 REGIONS = {
-    "HS_hairDummy.png": (300, 120),
+    "HS_hairDummy.png": (400, 120),
     "HS_DUmmyHairColor5_0_1.png": (270, 130),
     "HS_DUmmyHairColor5_0_2.png": (300, 120),
     "HS_DUmmyHairColor5_0_3.png": (320, 480),

@@ -10,14 +10,15 @@ from art.scenes.hair.styles.strands import stretch, tail
 
 
 def lotus_bun(picture):
-    """A ponytail looped into the petals of a lotus, under a twist from each temple."""
+    """A ponytail looped into the petals of a lotus, under a twist and a rose from each temple."""
     heart, opened = (4, 350), progress(picture, 5, 9)
 
     def temple(side, twisted):
         if picture < twisted:
             return tail(sided(side, (112, 110), (142, 240), (122, 380), (134, 520)), 58, 0.05, 3)
         spine = sided(side, (112, 104), (134, 170), (112, 222), (60, 238), (0, 222))
-        return plait(spine, 54, ROPE.facing(side), profile=ROOTED)
+        # The rose is where the decoration takes the spray for this side.
+        return plait(spine, 54, ROPE.facing(side), profile=ROOTED) + rosette((side * 120, 260), 38)
 
     outer = (-90, -45, -135, 180, 135, 45, 90, 0)[:round(opened * 13)]
     inner = (-112, -67, -157, -22, 157, 22, 112, 67)[:max(0, round(opened * 20) - 12)]
@@ -114,12 +115,12 @@ def french_roll(picture):
         return gathered(nape), plait(hanging, 80, ROPE, twisted * 0.74) if twisted else tail(hanging, 120, 0.3)
     seam = stretch(curve((0, 366), (26, 290), (38, 200), (26, 112)), 0, lerp(0.25, 1, lifted))
     x, y = seam.point(1)
-    roses = (((-62, 150), 54), ((-48, 322), 50), ((-24, 240), 66))[:max(0, picture - 12)]
+    roses = (((-60, 156), 52), ((-48, 314), 44), ((-12, 246), 62))[:max(0, picture - 12)]
     fall, width = 320 - 60 * len(roses), lerp(80, 120, lifted)
     ends = len(roses) < 3 and tail(curve((x, y), (x - 78, y + 14), (x - 112, y + fall * 0.55), (x - 100, y + fall)), 68)
     twist = group(ends, plait(seam, width, ROPE, profile=(0.3, 0.66, 0.9, 0.8)),
                   rosette((x, y), width * 0.5, squash=0.7))
     sprigs = [group(leaf(34).rotated(turn - 30), leaf(30).rotated(turn + 34), jasmine(14)).at(spot)
-              for spot, turn in (((-98, 206), -80), ((-96, 282), -110), ((22, 312), 130), ((-92, 104), -40))]
+              for spot, turn in (((-88, 216), -80), ((-96, 282), -110), ((14, 322), 130), ((-92, 110), -40))]
     return (group(picture == 15 and tendrils(), gathered((24, round(lerp(345, 240, lifted))))), twist,
             group((rosette(*rose) + pearl(7).at(rose[0]) for rose in roses), len(roses) == 3 and sprigs))
