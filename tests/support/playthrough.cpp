@@ -27,10 +27,7 @@ bool matches(std::string_view pattern, std::string_view text) {
 }
 
 bool canBeSeen(const Node* node) {
-    const Rect screen = Rect::from({0, 0}, director().designSize());
-    const Rect box = screenBox(*node);
-    const bool onScreen = playtest::kindOf(*node) == "particles" || !box.intersection(screen).isEmpty();
-    return isShown(*node) && node->opacity() > 0 && onScreen;
+    return playtest::canBeSeen(*node);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "engine/class_name.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/clipping_node.h"
+#include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/progress_bar.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/scroll_view.h"
+#include "engine/services.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/text/label.h"
 
@@ -70,6 +72,12 @@ std::string fileOf(const Node& node) {
 
 bool isShown(const Node& node) {
     return node.isShown();
+}
+
+bool canBeSeen(const Node& node) {
+    if (!node.isShown() || node.opacity() == 0) return false;
+    const Rect screen = Rect::from({0, 0}, director().designSize());
+    return !screenBox(node).intersection(screen).isEmpty() || is<ParticleSystem>(node);
 }
 
 Rect screenBox(const Node& node) {

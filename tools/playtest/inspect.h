@@ -22,6 +22,8 @@ std::string classOf(const Node& node);
 std::string fileOf(const Node& node);
 /// False when it or an ancestor is hidden.
 bool isShown(const Node& node);
+/// False when it is hidden, transparent, shrunk to nothing or off the screen.
+bool canBeSeen(const Node& node);
 /// Its hit box in screen points.
 Rect screenBox(const Node& node);
 

@@ -1,0 +1,138 @@
+#include "toddler/playpen.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/scene_catalog.h"
+#include "app/scene_switch.h"
+#include "playtest/words.h"
+#include "toddler/way_back.h"
+
+namespace toddler {
+namespace {
+
+/// Parts of other scenes. The catalog can show them alone, and then nothing lies behind them to go back to.
+const std::set<std::string, std::less<>> kFragments{"MoreAppBTNCommon", "ExitPopup", "Phase2_DimondZoom",
+                                                    "Phase2_PencileView"};
+
+/// Enough for the longest scene.
+constexpr int kLongestVisit = 60'000;
+constexpr std::string_view kCompletionSound = "PhaseCompleteParticle.mp3";
+
+std::uint32_t seed() {
+    return static_cast<std::uint32_t>(numberFromEnvironment("WEDDING_TODDLER_SEED", 1));
+}
+
+playtest::GameOptions seeded(playtest::GameOptions options) {
+    options.seed = seed();
+    options.surface = {512, 384};
+    return options;
+}
+
+/// As the level that it is, if it is one.
+void start(playtest::Game& game, std::string_view scene) {
+    const std::vector<int> levels = wedding::levelList();
+    const auto level = std::ranges::find(levels, wedding::findScene(scene)->id);
+    level == levels.end() ? game.startScene(scene) : game.startLevel(static_cast<int>(level - levels.begin()) + 1);
+}
+
+}  // namespace
+
+long numberFromEnvironment(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text ? playtest::parseNumber<long>(text).value() : fallback;
+}
+
+std::vector<std::string> everyScene() {
+    std::vector<std::string> names;
+    for (const wedding::SceneEntry& entry : wedding::sceneCatalog()) names.emplace_back(entry.name);
+    return names;
+}
+
+Playpen::Playpen(playtest::GameOptions options)
+    : game_(seeded(std::move(options))), random_(seed()), monkey_(game_, random_.next()) {}
+
+void Playpen::play(std::string_view scene, long events) {
+    const long end = monkey_.events() + events;
+    while (monkey_.events() < end && !testing::Test::HasFailure()) {
+        // Short visits find the faults of leaving early, and long ones those of the last stages.
+        const long length = kLongestVisit >> random_.below(9);
+        visit(scene, visits_ == 0 ? std::min<long>(events, kLongestVisit) : std::min(length, end - monkey_.events()));
+    }
+}
+
+void Playpen::visit(std::string_view scene, long events) {
+    SCOPED_TRACE(fmt::format("visit {} to {} with WEDDING_TODDLER_SEED={}", ++visits_, scene, seed()));
+    start(game_, scene);
+    sceneId_ = director().runningScene()->id();
+
+    constexpr int kSpells = 6;
+    for (int spell = 0; spell < kSpells; ++spell) {
+        playInScene(random_.below(2) ? kPatient : kBusy, events / kSpells);
+        if (random_.below(3) == 0) expectCalm();
+    }
+    if (random_.below(2)) playInScene(kWild, 200);
+    // Through the transition, if there is one, and on into the next scene.
+    if (director().runningScene()->id() != sceneId_) {
+        for (int frames = random_.below(180); frames > 0; --frames) monkey_.play(kWild);
+    }
+    expectCalm();
+    if (hasWayBack_ && !kFragments.contains(scene)) expectWayBack();
+    readJournal();
+}
+
+void Playpen::playInScene(Mood mood, long events) {
+    const long end = monkey_.events() + events;
+    while (monkey_.events() <= end && director().runningScene()->id() == sceneId_) {
+        monkey_.play(mood);
+        mostNodes_ = std::max(mostNodes_, Node::liveCount());
+    }
+    if (director().runningScene()->id() != sceneId_ && !director().isInTransition()) expectNoLoop("after its scene");
+}
+
+void Playpen::expectCalm() {
+    monkey_.liftFingers();
+    const Seconds limit = game_.time() + 10s;
+    while (!audio().loopingEffects().empty() && game_.time() < limit) game_.frame();
+    expectNoLoop("with no finger on the screen");
+}
+
+void Playpen::expectWayBack() {
+    if (!getBackToLevelScreen(game_)) return fail("there is no way back to the level screen");
+    // This also wakes a loop that was only paused.
+    game_.background();
+    game_.foreground();
+    expectNoLoop("on the level screen");
+}
+
+void Playpen::expectNoLoop(std::string_view when) {
+    for (const std::string& file : audio().loopingEffects()) fail(fmt::format("{} loops on {}", file, when));
+}
+
+void Playpen::fail(std::string_view what) {
+    ADD_FAILURE() << what << ", in " << game_.sceneName() << " after " << monkey_.events() << " events";
+    if (const char* folder = std::getenv("WEDDING_SHOTS"))
+        game_.saveScreenshot(fmt::format("{}/toddler-{}-{}.png", folder, game_.sceneName(), seed()));
+}
+
+void Playpen::readJournal() {
+    for (const playtest::Event& event : game_.takeEvents()) ++journal_[event.kind][event.name];
+}
+
+std::set<std::string> Playpen::noted(std::string_view kind) {
+    readJournal();
+    std::set<std::string> names;
+    for (const auto& [name, count] : journal_[std::string(kind)]) names.insert(name);
+    return names;
+}
+
+std::string Playpen::summary() {
+    return fmt::format("{} events in {} visits, {} completions, {} different sounds, at most {} nodes",
+                       monkey_.events(), visits_, journal_["effect"][std::string(kCompletionSound)],
+                       noted("effect").size(), mostNodes_);
+}
+
+}  // namespace toddler

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toddler/monkey.h"
+
+namespace toddler {
+
+/// The number in an environment variable, or the fallback if it is not set.
+long numberFromEnvironment(const char* name, long fallback);
+
+/// The class name of every scene in the catalog.
+std::vector<std::string> everyScene();
+
+/// Sets the monkey on a game, scene by scene, and fails the test when a sound loops on or there is no way back.
+class Playpen {
+public:
+    /// Its seed is WEDDING_TODDLER_SEED, or 1.
+    explicit Playpen(playtest::GameOptions options);
+
+    /// Visits the scene again and again, until that many events have been sent.
+    void play(std::string_view scene, long events);
+
+    playtest::Game& game() { return game_; }
+    /// What the journal has noted of one kind: "effect", "missing", "scene"...
+    std::set<std::string> noted(std::string_view kind);
+    /// A line on how far the monkey got.
+    std::string summary();
+
+    /// For a game that has lost its buttons.
+    void expectNoWayBack() { hasWayBack_ = false; }
+
+private:
+    void visit(std::string_view scene, long events);
+    /// Ends early when another scene has come to run.
+    void playInScene(Mood mood, long events);
+    void expectCalm();
+    void expectWayBack();
+    void expectNoLoop(std::string_view when);
+    void fail(std::string_view what);
+    void readJournal();
+
+    playtest::Game game_;
+    Random random_;
+    Monkey monkey_;
+    std::map<std::string, std::map<std::string, int>, std::less<>> journal_;
+    int sceneId_ = 0;
+    int visits_ = 0;
+    int mostNodes_ = 0;
+    bool hasWayBack_ = true;
+};
+
+}  // namespace toddler

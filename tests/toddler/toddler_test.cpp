@@ -1,0 +1,34 @@
+// A seeded monkey plays every scene. README.md says how to run it for longer.
+
+#include "support/stage.h"
+#include "toddler/playpen.h"
+
+namespace toddler {
+namespace {
+
+using Toddler = testing::TestWithParam<std::string>;
+
+std::pair<int, std::size_t> holdingsOnTheSplash(playtest::Game& game) {
+    game.startScene("SplashScreen");
+    game.frame();
+    return {Node::liveCount(), renderer().textureBytes()};
+}
+
+TEST_P(Toddler, BreaksNothing) {
+    Playpen playpen({.assetDir = builtAssetDir()});
+    const auto before = holdingsOnTheSplash(playpen.game());
+
+    playpen.play(GetParam(), numberFromEnvironment("WEDDING_TODDLER_EVENTS", 1000));
+
+    EXPECT_THAT(playpen.noted("missing"), testing::IsEmpty());
+    EXPECT_EQ(holdingsOnTheSplash(playpen.game()), before);
+    fmt::print("{}: {}\n", GetParam(), playpen.summary());
+    if (std::getenv("WEDDING_TODDLER_SOUNDS")) {
+        for (const std::string& file : playpen.noted("effect")) fmt::print("heard {}\n", file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Toddler, testing::ValuesIn(everyScene()), [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace toddler

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "playtest/game.h"
+
+namespace toddler {
+
+/// Whether a touch there hits a button that leaves the scene.
+bool isOnWayOut(engine::Point point);
+/// Whether the picture is that of a button on the way to the level screen.
+bool isNeededToGetBack(std::string_view file);
+
+/// Taps only buttons that can be seen, as a parent would, until the level screen runs. False if a minute is not enough.
+bool getBackToLevelScreen(playtest::Game& game);
+
+}  // namespace toddler
