@@ -103,6 +103,11 @@ TEST_F(App, EverySceneIsFreedWhenItIsLeft) {
         wait(0.5s);
         EXPECT_EQ(holdings(), before) << entry.name;
     }
+
+    // Straight from one scene to the next, so that what they share is handed on.
+    for (int tour = 0; tour < 4; ++tour)
+        for (const SceneEntry& entry : sceneCatalog()) scene(entry.name);
+    EXPECT_EQ(holdings(), before) << "after five tours";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The monkey plays a game whose files are missing or cut short.
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "engine/storage/files.h"

@@ -15,11 +15,13 @@ namespace toddler {
 namespace {
 
 /// Parts of other scenes. The catalog can show them alone, and then nothing lies behind them to go back to.
-const std::set<std::string, std::less<>> kFragments{"MoreAppBTNCommon", "ExitPopup", "Phase2_DimondZoom",
-                                                    "Phase2_PencileView"};
+const std::set<std::string, std::less<>> kFragments{"MoreAppBTNCommon", "ExitPopup", "Part2PopupBox",
+                                                    "Phase2_DimondZoom", "Phase2_PencileView"};
 
 /// Enough for the longest scene.
-constexpr int kLongestVisit = 60'000;
+constexpr long kLongestVisit = 40'000;
+/// A visit counts for at least this many events, or the screens that one tap leaves would take all the time.
+constexpr long kShortestVisit = 1500;
 constexpr std::string_view kCompletionSound = "PhaseCompleteParticle.mp3";
 
 std::uint32_t seed() {
@@ -56,11 +58,12 @@ Playpen::Playpen(playtest::GameOptions options)
     : game_(seeded(std::move(options))), random_(seed()), monkey_(game_, random_.next()) {}
 
 void Playpen::play(std::string_view scene, long events) {
-    const long end = monkey_.events() + events;
-    while (monkey_.events() < end && !testing::Test::HasFailure()) {
-        // Short visits find the faults of leaving early, and long ones those of the last stages.
-        const long length = kLongestVisit >> random_.below(9);
-        visit(scene, visits_ == 0 ? std::min<long>(events, kLongestVisit) : std::min(length, end - monkey_.events()));
+    // Long visits find the faults of the last stages, and short ones those of leaving early.
+    for (long length = kLongestVisit; events > 0 && !testing::Test::HasFailure();
+         length = kLongestVisit >> random_.below(8)) {
+        const long before = monkey_.events();
+        visit(scene, std::min(length, events));
+        events -= std::max(monkey_.events() - before, kShortestVisit);
     }
 }
 

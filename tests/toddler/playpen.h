@@ -22,7 +22,7 @@ public:
     /// Its seed is WEDDING_TODDLER_SEED, or 1.
     explicit Playpen(playtest::GameOptions options);
 
-    /// Visits the scene again and again, until that many events have been sent.
+    /// Visits the scene again and again, for about that many events.
     void play(std::string_view scene, long events);
 
     playtest::Game& game() { return game_; }

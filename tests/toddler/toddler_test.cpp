@@ -1,5 +1,7 @@
 // A seeded monkey plays every scene. README.md says how to run it for longer.
 
+#include <fmt/core.h>
+
 #include "support/stage.h"
 #include "toddler/playpen.h"
 
@@ -23,9 +25,6 @@ TEST_P(Toddler, BreaksNothing) {
     EXPECT_THAT(playpen.noted("missing"), testing::IsEmpty());
     EXPECT_EQ(holdingsOnTheSplash(playpen.game()), before);
     fmt::print("{}: {}\n", GetParam(), playpen.summary());
-    if (std::getenv("WEDDING_TODDLER_SOUNDS")) {
-        for (const std::string& file : playpen.noted("effect")) fmt::print("heard {}\n", file);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Toddler, testing::ValuesIn(everyScene()), [](const auto& info) { return info.param; });

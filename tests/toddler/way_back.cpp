@@ -13,9 +13,10 @@ using namespace engine;
 using Files = std::span<const std::string_view>;
 
 constexpr std::string_view kWaysOut[] = {"SettingLevel.png", "Setting_2_11.png"};
+constexpr std::string_view kNextButton[] = {"SettingNext.png"};
 /// These close a popup, or lead on to a screen that has a way out.
-constexpr std::string_view kDetours[] = {"SettingDone.png", "Common_Close.png",    "CheckList_right.png",
-                                         "Skip.png",        "mainscrnPlaybtn.png", "PopupBox_PlayAgain.png"};
+constexpr std::string_view kDetours[] = {"SettingDone.png", "Common_Close.png", "CheckList_right.png", "Skip.png",
+                                         "mainscrnPlaybtn.png"};
 
 bool holds(Files files, std::string_view file) {
     return std::ranges::find(files, file) != files.end();
@@ -43,8 +44,8 @@ void tryButton(playtest::Game& game, Files files, std::size_t attempt) {
 }  // namespace
 
 bool isOnWayOut(Point point) {
-    return std::ranges::any_of(buttons(kWaysOut),
-                               [&](const Node* node) { return playtest::screenBox(*node).contains(point); });
+    const auto isHit = [&](const Node* node) { return playtest::screenBox(*node).contains(point); };
+    return std::ranges::any_of(buttons(kWaysOut), isHit) || std::ranges::any_of(buttons(kNextButton), isHit);
 }
 
 bool isNeededToGetBack(std::string_view file) {
