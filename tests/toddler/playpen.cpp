@@ -15,8 +15,9 @@ namespace toddler {
 namespace {
 
 /// Parts of other scenes. The catalog can show them alone, and then nothing lies behind them to go back to.
-const std::set<std::string, std::less<>> kFragments{"MoreAppBTNCommon", "ExitPopup", "Part2PopupBox",
-                                                    "Phase2_DimondZoom", "Phase2_PencileView"};
+const std::set<std::string, std::less<>> kFragments{"MoreAppBTNCommon",  "ParticleSetup", "HintAnimation",
+                                                    "ExitPopup",         "Part2PopupBox", "Phase2_DimondZoom",
+                                                    "Phase2_PencileView"};
 
 /// Enough for the longest scene.
 constexpr long kLongestVisit = 40'000;
