@@ -37,6 +37,17 @@ std::uint64_t claimedPixels(std::string_view bytes) {
     return 0;
 }
 
+/// Whether a PNG or JPEG file goes on to its closing mark. The decoder does not notice the end of the bytes: it can
+/// read the last chunk of a PNG file again for ever.
+bool isWhole(std::string_view bytes) {
+    if (!bytes.starts_with("\x89PNG")) return bytes.rfind("\xff\xd9") != bytes.npos;
+    constexpr std::size_t kChunkFrame = 12;  // length, name and checksum
+    for (std::uint64_t at = 8; at + kChunkFrame <= bytes.size(); at += kChunkFrame + numberAt(bytes, at, 4)) {
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Image::Image(PixelSize size, Color fill) : size_(size), pixels_(index(0, size.height), fill) {}
@@ -44,6 +55,10 @@ Image::Image(PixelSize size, Color fill) : size_(size), pixels_(index(0, size.he
 std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
     if (const auto pixels = claimedPixels(bytes); pixels == 0 || pixels > kMaxPixels) {
         error = pixels == 0 ? "it is not a PNG or JPEG file" : "it is too large";
+        return std::nullopt;
+    }
+    if (!isWhole(bytes)) {
+        error = "it is cut short";
         return std::nullopt;
     }
     SurfaceHandle surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));

@@ -53,6 +53,17 @@ TEST_F(TextureCacheTest, TruncatedAndMutatedPicturesNeitherCrashNorHang) {
     }
 }
 
+// The built pictures have chunks that ours lack.
+TEST_F(TextureCacheTest, AnAssetThatIsCutShortIsRefused) {
+    for (const char* file : {"SettingLevel.png", "Loading_BG.jpg"}) {
+        borrowAsset(file);
+        const std::string whole = *files().read(file);
+        std::string error;
+        for (std::size_t size = 0; size < whole.size(); size += size < 200 ? 1 : size)
+            EXPECT_FALSE(Image::decode(whole.substr(0, size), error)) << file << " cut at " << size;
+    }
+}
+
 TEST_F(TextureCacheTest, APictureThatClaimsAHugeSizeIsNotDecoded) {
     using namespace std::string_view_literals;
     for (const std::string_view header : {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x50\0\0\0\x50\0"sv,
