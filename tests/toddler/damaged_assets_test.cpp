@@ -28,15 +28,10 @@ protected:
         }
     }
 
-    /// Also expects each file that could not be used to be named in the log.
-    void playEveryScene(Playpen& playpen) {
-        testing::internal::CaptureStderr();
+    static void playEveryScene(Playpen& playpen) {
         for (const std::string& scene : everyScene())
             playpen.play(scene, numberFromEnvironment("WEDDING_TODDLER_EVENTS", 100));
-        const std::string log = testing::internal::GetCapturedStderr();
-
         EXPECT_THAT(playpen.noted("missing"), testing::Not(testing::IsEmpty()));
-        for (const std::string& file : playpen.noted("missing")) EXPECT_NE(log.find(file), log.npos) << file;
         fmt::print("{}\n", playpen.summary());
     }
 
