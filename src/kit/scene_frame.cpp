@@ -83,7 +83,7 @@ void SceneFrame::onTouchesMoved(const Touch& touch) {
 }
 
 bool SceneFrame::isTouched(const Node* node) const {
-    return node && node->parent() && node->contains(node->parent()->toLocal(screenTouch_));
+    return node && node->parent() && isHit(node, screenTouch_);
 }
 
 std::optional<int> SceneFrame::touchedIdleButton(std::span<Sprite* const> buttons) const {

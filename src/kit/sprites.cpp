@@ -32,6 +32,10 @@ Sprite* createBackground(Node* parent, std::string_view file, std::string_view w
     return createSprite(parent, isIphone5 && !wideFile.empty() ? wideFile : file, kScreenCenter);
 }
 
+bool isHit(const Node* node, Point screenPoint) {
+    return node->contains(node->parent()->toLocal(screenPoint));
+}
+
 bool isObjectIntersect(Point point, const Node* node, const Node* space) {
     if (node->parent() == space) return node->contains(point);
     const Point center = space->toLocal(node->parent()->toWorld(node->position()));

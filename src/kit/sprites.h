@@ -18,6 +18,8 @@ Sprite* createSprite(Node* parent, std::shared_ptr<Texture> texture, float x, fl
 /// Adds a picture at the screen's centre: the wide one, if there is one.
 Sprite* createBackground(Node* parent, std::string_view file, std::string_view wideFile = {});
 
+/// Whether a point of the screen lies in the box of a node that has a parent.
+bool isHit(const Node* node, Point screenPoint);
 /// Whether a point of `space` lies in the node, which may be the child of another.
 bool isObjectIntersect(Point point, const Node* node, const Node* space);
 

@@ -13,6 +13,8 @@ namespace wedding {
 inline constexpr int kHairStyles = 10;
 /// The bride, seen from behind.
 inline constexpr std::string_view kBodyImage = "HD_CharacterBody.png";
+/// How much further out a control at the left or right edge stands.
+inline constexpr float kHairMargin = 3 * I5_Width1;
 
 /// What the hair scenes share: the salon, which is also their guard, the narrator, and the ways to end.
 class HairScene : public GuardedFrame {

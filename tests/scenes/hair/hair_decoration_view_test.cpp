@@ -153,6 +153,18 @@ TEST_F(HairDecoration, ASprayNeedsNoIconAndTakesItsTime) {
     EXPECT_FALSE(shows("HS_SprayBottle*.png"));
 }
 
+TEST_F(HairDecoration, TheBottleIsFreeAsSoonAsItsLastPressIsOver) {
+    open(2);
+    const Point hair = inLayer({510, 620});
+    for (int spray = 0; spray < 2; ++spray) {
+        takeSounds();
+        tap(hair);
+        // A tap takes two frames.
+        wait(1.2s - 2s / 60.0);
+        EXPECT_THAT(takeSounds(), Contains("spray.mp3").Times(4));
+    }
+}
+
 TEST_F(HairDecoration, ThePagesEndAtBothSidesAndOnlyTheirIconsTakeTaps) {
     open();
     tap("HS_Button1.png");

@@ -16,10 +16,6 @@ Layer* addPanel(Node* scene, Point offset) {
     return panel;
 }
 
-bool isHit(const Node* node, Point screenPoint) {
-    return node->contains(node->parent()->toLocal(screenPoint));
-}
-
 }  // namespace
 
 ShoeSidePanels::Item ShoeSidePanels::addItem(Node* panel, std::string_view picture, Point position) {

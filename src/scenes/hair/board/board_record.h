@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "scenes/hair/board/stroke_templates.h"
+#include "scenes/hair/placed_pin.h"
 
 namespace wedding {
 
@@ -18,12 +19,6 @@ struct Stroke {
     Point shift{0, 0};
     /// A further shift of the arrow and the path zone, but not of the dots.
     Point nudge{0, 0};
-};
-
-/// A pin that stays in the hair.
-struct PlacedPin {
-    Point position;
-    float rotation = 0;
 };
 
 /// A stage in which the child takes a band or a pin from the plate to the hair.
@@ -62,6 +57,8 @@ struct BoardRecord {
     /// Added to the points of every stroke.
     Point offset = kBoardOffset;
     Comb comb;
+    /// Where the trail's stamp waits for the first stroke.
+    Point trailStamp{293.15f, 698.66f};
 
     /// The task of each stage, from 1 on. A stage that is left out repeats the one before it.
     std::map<int, Task> plan;

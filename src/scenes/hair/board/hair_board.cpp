@@ -37,7 +37,7 @@ void HairBoard::build() {
     openSalon(kScreenCenter + record_.interfaceShift);
     guardFor(1s);
     addBride();
-    tracker_.emplace(this, *guide_);
+    tracker_.emplace(this, *guide_, record_.trailStamp);
     plate_.emplace(this, record_);
     if (record_.trailOverPlate) tracker_->canvas()->reorder(0);
     setPosition(record_.layerPosition);
@@ -45,9 +45,9 @@ void HairBoard::build() {
 }
 
 void HairBoard::addControls() {
-    toLevels_ = createSprite(this, kLevelButtonImage, record_.levelButton - Point{3 * I5_Width1, 0}, kButtonZ);
-    addNextButton(shortcutTo(SceneId::HairDecorationView, {950 + 3 * I5_Width1, 715}));
-    addPreviousButton(shortcutTo(SceneId::HairSelection, {160 - 3 * I5_Width1, 715}));
+    toLevels_ = createSprite(this, kLevelButtonImage, record_.levelButton - Point{kHairMargin, 0}, kButtonZ);
+    addNextButton(shortcutTo(SceneId::HairDecorationView, {950 + kHairMargin, 715}));
+    addPreviousButton(shortcutTo(SceneId::HairSelection, {160 - kHairMargin, 715}));
 }
 
 NavButton HairBoard::shortcutTo(SceneId scene, Point position) const {

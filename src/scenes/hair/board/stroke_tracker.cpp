@@ -5,15 +5,14 @@
 namespace wedding {
 namespace {
 
-constexpr Point kStampStart{293.15f, 698.66f};
 /// The trail runs a little above the finger, where the child can see it.
 constexpr Point kTrailOffset{-5, 15};
 
 }  // namespace
 
-StrokeTracker::StrokeTracker(Node* scene, const StrokeGuide& guide)
+StrokeTracker::StrokeTracker(Node* scene, const StrokeGuide& guide, Point stampPosition)
     : guide_(guide),
-      stamp_(createSprite(scene, "HD_RenderDot.png", kStampStart, -1)),
+      stamp_(createSprite(scene, "HD_RenderDot.png", stampPosition, -1)),
       canvas_(scene->add<RenderTexture>()) {
     canvas_->setPosition(kScreenCenter);
 }

@@ -10,7 +10,7 @@ namespace wedding {
 class StrokeTracker {
 public:
     /// Adds the trail's canvas to the scene, and its stamp behind the scene's background.
-    StrokeTracker(Node* scene, const StrokeGuide& guide);
+    StrokeTracker(Node* scene, const StrokeGuide& guide, Point stampPosition);
 
     /// Awaits a new stroke. If it is not armed, the finger must move within the start dot before it draws.
     void expectStroke(bool armed);

@@ -1,19 +1,19 @@
 #include "scenes/hair/board/tool_plate.h"
 
 #include "kit/scene_kit.h"
+#include "scenes/hair/hair_scene.h"
 
 namespace wedding {
 namespace {
 
-constexpr Point kPlateIn{109.45f - 3 * I5_Width1, 416.16f};
+constexpr Point kPlateIn{109.45f - kHairMargin, 416.16f};
 constexpr Point kPlateOut = kPlateIn - Point{300, 0};
-constexpr Point kPlatePoint{171.35f - 3 * I5_Width1, 416.16f};
+constexpr Point kPlatePoint{171.35f - kHairMargin, 416.16f};
 constexpr Seconds kSlideTime = 0.3s;
 /// A held tool stays clear of the child's hand.
 constexpr Point kLift{0, 100};
 
 constexpr int kToolZ = 2;
-constexpr int kPlacedPinZ = 10;
 
 }  // namespace
 
@@ -34,9 +34,7 @@ void ToolPlate::addTargets(Node* scene, const ToolUse& use) {
         zone->setVisible(false);
     }
     if (use.placedPin) {
-        Sprite* pin = placedPins_[&use] = createSprite(scene, "HS_Pin5.png", use.placedPin->position, kPlacedPinZ);
-        pin->setRotation(use.placedPin->rotation);
-        pin->setScale(1.2f);
+        Sprite* pin = placedPins_[&use] = addPlacedPin(scene, *use.placedPin);
         pin->setOpacity(0);
     }
 }

@@ -30,7 +30,7 @@ ToolUse pin(Point hint, std::optional<PlacedPin> placed = {}, std::optional<Poin
 // clang-format off
 BoardRecord board1() {
     return {.body = {509, 278.3f}, .bodyScaleX = 0.97f, .hair = kHair,
-            .comb = {.from = {421.15f, 625.66f}, .to = {413.16f, 190.41f}},
+            .comb = {.from = {421.15f, 625.66f}, .to = {413.16f, 190.41f}}, .trailStamp = {421.15f, 625.66f},
             .plan = {{1, Stroke{T3}},                {2, Stroke{T6}},                {3, Stroke{T6, {0, -50}}},
                      {4, Stroke{T6, {-50, -100}}},   {5, Stroke{T6, {-50, -150}}},   {6, Stroke{T6, {-50, -200}}},
                      {7, Stroke{T10}},               {8, bandNear({348, 225})},
@@ -46,7 +46,7 @@ BoardRecord board1() {
 
 BoardRecord board2() {
     return {.body = {380.003f, 389.98f}, .hair = {379.01f, 478.06f}, .offset = {0, 0},
-            .comb = {.from = {293.15f, 698.66f}, .to = {285.16f, 263.41f}},
+            .comb = {.from = {293.15f, 698.66f}, .to = {285.16f, 263.41f}}, .trailStamp = {166.15f, 813.66f},
             .plan = {{1, Stroke{T3}},                {2, Stroke{T6}},                {3, Stroke{T6, {0, -50}}},
                      {4, Stroke{T6, {-50, -100}}},   {5, Stroke{T6, {-50, -150}}},   {6, Stroke{T6, {-50, -200}}},
                      {7, Stroke{T6, {-50, -250}}},   {8, bandNear({220, 316})},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/scene_kit.h"
+#include "scenes/hair/hair_scene.h"
 
 namespace wedding {
 namespace {
@@ -14,18 +15,13 @@ constexpr std::array<std::string_view, kHairCategories> All_Itme_Fist_Word{"HS_C
 constexpr std::string_view kTabImage = "Panle_Side_Btn.png";
 constexpr std::string_view kCollapsedTabImage = "Panle_Side_Btn1.png";
 
-constexpr float kMargin = 3 * I5_Width1;
 constexpr float kInViewX = 0, kCollapsedX = -155, kAwayX = -500;
 constexpr int kPanelZ = 10, kContentZ = 2;
 constexpr int kIconsPerPage = 4;
 constexpr float kRowHeight = 125;
 
 Sprite* addTo(Layer* panel, std::string_view file, float x, float y) {
-    return createSprite(panel, file, x - kMargin, y, kContentZ);
-}
-
-bool hits(Point touch, const Node* node) {
-    return node->contains(node->parent()->toLocal(touch));
+    return createSprite(panel, file, x - kHairMargin, y, kContentZ);
 }
 
 void springTo(Node* icon, float scale) {
@@ -45,7 +41,7 @@ DecorationPanels::DecorationPanels(Node* scene) : categories_(addPanel(scene)), 
 
 DecorationPanels::Panel DecorationPanels::addPanel(Node* scene) {
     Layer* layer = scene->addChild(makeNode<Layer>(), kPanelZ);
-    layer->setX(kAwayX - kMargin);
+    layer->setX(kAwayX - kHairMargin);
     Sprite* tab = addTo(layer, kTabImage, 160, 590);
     addTo(layer, "Img_Deoction_panel.png", 70, 405);
     return {layer, tab};
@@ -71,7 +67,7 @@ void DecorationPanels::showItems(bool shown) {
 }
 
 void DecorationPanels::tapCategoryTab(Point touch) {
-    if (!hits(touch, categories_.tab) || !isSettled()) return;
+    if (!isHit(categories_.tab, touch) || !isSettled()) return;
     TapSound();
     collapsed_ = !collapsed_;
     slideCategories(collapsed_ ? kCollapsedX : kInViewX,
@@ -79,7 +75,7 @@ void DecorationPanels::tapCategoryTab(Point touch) {
 }
 
 bool DecorationPanels::tapCategory(Point touch) {
-    const auto button = std::ranges::find_if(buttons_, [touch](const Node* each) { return hits(touch, each); });
+    const auto button = std::ranges::find_if(buttons_, [touch](const Node* each) { return isHit(each, touch); });
     if (button == buttons_.end()) return false;
     TapSound();
     open(static_cast<HairCategory>(button - buttons_.begin()));
@@ -98,7 +94,7 @@ void DecorationPanels::open(HairCategory category) {
 }
 
 void DecorationPanels::tapItemTab(Point touch) {
-    if (!itemsShown_ || !hits(touch, items_.tab) || !isSettled()) return;
+    if (!itemsShown_ || !isHit(items_.tab, touch) || !isSettled()) return;
     TapSound();
     showItems(false);
     // A category can be chosen from the collapsed panel too, but the panel always comes back expanded.
@@ -107,8 +103,8 @@ void DecorationPanels::tapItemTab(Point touch) {
 }
 
 bool DecorationPanels::tapArrow(Point touch) {
-    const bool back = hits(touch, arrows_.previous) && !arrows_.previous->isBusy();
-    if (!back && !hits(touch, arrows_.next)) return false;
+    const bool back = isHit(arrows_.previous, touch) && !arrows_.previous->isBusy();
+    if (!back && !isHit(arrows_.next, touch)) return false;
     back ? turnPage(arrows_.previous, -1) : turnPage(arrows_.next, 1);
     return true;
 }
@@ -130,7 +126,7 @@ void DecorationPanels::showPage() {
     for (int index = pageStart_; index < pageEnd(); ++index) {
         Sprite* icon = icons_[category_][index];
         springTo(icon, 1);
-        icon->setPosition({69 - kMargin, 580 - kRowHeight * (index - pageStart_)});
+        icon->setPosition({69 - kHairMargin, 580 - kRowHeight * (index - pageStart_)});
     }
     arrows_.light(pageStart_ > 0, pageEnd() < all_Itme_count[category_]);
 }
@@ -144,7 +140,7 @@ std::optional<int> DecorationPanels::tapIcon(Point touch) {
     // Icons of the page before may still be shrinking, and a press would bring one back for good.
     for (int index = pageStart_; index < pageEnd(); ++index) {
         Sprite* icon = icons_[category_][index];
-        if (!hits(touch, icon)) continue;
+        if (!isHit(icon, touch)) continue;
         TapSound();
         TapEffectHelpr(icon);
         return index + 1;

@@ -27,7 +27,6 @@ constexpr std::string_view kPraise[] = {
 };
 constexpr int kPraiseDraws = 12;
 
-constexpr float kMargin = 3 * I5_Width1;
 constexpr float kButtonY = kDesignSize.height - 70;
 constexpr int kDeleteZ = 700, kStickerHintZ = 10;
 
@@ -38,13 +37,13 @@ HairDecorationView::HairDecorationView()
 
 void HairDecorationView::build() {
     addHelpers();
-    toLevels_ = createSprite(this, kLevelButtonImage, 180 - kMargin, kButtonY, kButtonZ);
-    done_ = createSprite(this, "SettingDone.png", 280 - kMargin, kButtonY, kButtonZ);
+    toLevels_ = createSprite(this, kLevelButtonImage, 180 - kHairMargin, kButtonY, kButtonZ);
+    done_ = createSprite(this, "SettingDone.png", 280 - kHairMargin, kButtonY, kButtonZ);
     openSalon();
     addBride();
     panels_.emplace(this);
-    delete_ = createSprite(this, "HS_Delete.png", 970.5f + kMargin, 163.61f, kDeleteZ);
-    stickerHint_ = createSprite(this, "StickerHint.png", 964.52f + kMargin, 448.86f, kStickerHintZ);
+    delete_ = createSprite(this, "HS_Delete.png", 970.5f + kHairMargin, 163.61f, kDeleteZ);
+    stickerHint_ = createSprite(this, "StickerHint.png", 964.52f + kHairMargin, 448.86f, kStickerHintZ);
     spray_.emplace(this, particles(), style_);
     scheduleUpdate();
     update(0s);
@@ -129,6 +128,7 @@ bool HairDecorationView::pickUpSticker() {
     if (!stickers_.pickUpAt(touchPoint(), panels_->category() == kHairPins)) return false;
     demoClass::setMultiTouchOn(true);
     showControls(false);
+    TapSound();
     return true;
 }
 

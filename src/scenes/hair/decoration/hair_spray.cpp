@@ -9,7 +9,7 @@ namespace {
 constexpr int kNaturalColor = 0;
 constexpr int kColors = 10;
 
-constexpr int kLayerZ = 1, kRaisedLayerZ = 3, kRegionZ = 5, kPinZ = 10, kBottleZ = 700;
+constexpr int kLayerZ = 1, kRaisedLayerZ = 3, kRegionZ = 5, kBottleZ = 700;
 
 constexpr std::string_view kBottleImage = "HS_SprayBottle.png";
 /// From a region to where the bottle stands, which puts the nozzle on a level with it.
@@ -27,7 +27,7 @@ HairSpray::HairSpray(Node* scene, ParticleSetup* particles, int style)
       cloud_(createSprite(bottle_, "HS_Spray1.png", {-20, 180}, -1)) {
     addLayers(scene);
     addRegions(scene);
-    addPins(scene);
+    for (const PlacedPin& pin : record_.pins) addPlacedPin(scene, pin);
     chooseColor(1);
 }
 
@@ -49,14 +49,6 @@ void HairSpray::addRegions(Node* scene) {
     }
 }
 
-void HairSpray::addPins(Node* scene) const {
-    for (const StylePin& pin : record_.pins) {
-        Sprite* sprite = createSprite(scene, "HS_Pin5.png", pin.position, kPinZ);
-        sprite->setScale(1.2f);
-        sprite->setRotation(pin.rotation);
-    }
-}
-
 void HairSpray::chooseColor(int icon) {
     // The files of every style but the first number their colours from the other end.
     color_ = style_ == 1 ? icon : kColors + 1 - icon;
@@ -73,8 +65,9 @@ bool HairSpray::sprayAt(Point point) {
 }
 
 void HairSpray::spray(const HairRegion& region) {
-    bottle_->run(sequence(place(region.position + kBottleOffset), call([this] { pump(); }), wait(1s),
-                          call([this, &region] { dye(region); }), place(kParked)));
+    bottle_->run(sequence(place(region.position + kBottleOffset), wait(1s), call([this, &region] { dye(region); }),
+                          place(kParked)));
+    pump();
 }
 
 void HairSpray::pump() {

@@ -21,7 +21,6 @@ public:
 private:
     void addLayers(Node* scene);
     void addRegions(Node* scene);
-    void addPins(Node* scene) const;
 
     void spray(const HairRegion& region);
     void pump();

@@ -70,7 +70,6 @@ bool HairStickers::pickUpAt(Point point, bool asPin) {
                                     [point](const Sticker& sticker) { return sticker.sprite->contains(point); });
     if (found == stickers_.rend()) return false;
 
-    TapSound();
     held_ = found->sprite;
     if (asPin) held_->setOpacity(kPinMark);
     if (found->goesIntoHair()) held_->run(ZoImageChange::create(looseImage(kHairPins, found->pinNumber)));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kit/prelude.h"
+#include "scenes/hair/placed_pin.h"
 
 namespace wedding {
 
@@ -12,12 +12,6 @@ struct HairRegion {
     Point scale;
     /// The hair layers that it colours, counted from 1.
     std::vector<int> layers;
-};
-
-/// A pin that belongs to the finished style.
-struct StylePin {
-    Point position;
-    float rotation = 0;
 };
 
 /// All that differs from one hair style to the next in the decoration.
@@ -30,7 +24,7 @@ struct StyleRecord {
     std::vector<HairRegion> regions;
     /// Whether each region has an image, and so a size, of its own.
     bool ownRegionImages = false;
-    std::vector<StylePin> pins;
+    std::vector<PlacedPin> pins;
     Rect pinArea;
 
     /// Whether a pin that is let go there goes into the hair. The area's edges do not count.

@@ -64,9 +64,9 @@ void HairSelection::addButtons() {
     backward_ = createSprite(this, kArrowImage, {70, 420});
     backward_->setFlippedX(true);
     backward_->setScale(0);
-    toLevels_ = createSprite(this, kLevelButtonImage, {72 - 3 * I5_Width1, 702});
-    addPreviousButton(toIntroduction({72 - 3 * I5_Width1, 600}));
-    addNextButton(toIntroduction({950 + 3 * I5_Width1, 702}));
+    toLevels_ = createSprite(this, kLevelButtonImage, {72 - kHairMargin, 702});
+    addPreviousButton(toIntroduction({72 - kHairMargin, 600}));
+    addNextButton(toIntroduction({950 + kHairMargin, 702}));
 }
 
 bool HairSelection::onTouchesBegan(const Touch& /*touch*/) {
