@@ -21,9 +21,12 @@ constexpr Rect kStage{300, 100, 724, 700};
 void Gestures::look() {
     seen_.clear();
     hidden_.clear();
+    // A popup's controls are few among all that it covers. But a backdrop may also be a frame that covers nothing.
+    const bool onlyInFront = random_.below(2) == 0;
     for (const Node* node : playtest::nodesUnder(*director().runningScene())) {
         const Rect box = playtest::screenBox(*node).intersection(kScreen);
         const bool isBackdrop = box.width() > 700 && box.height() > 600;
+        if (isBackdrop && onlyInFront && !playtest::fileOf(*node).empty() && playtest::canBeSeen(*node)) seen_.clear();
         if (box.isEmpty() || isBackdrop) continue;
         (playtest::canBeSeen(*node) ? seen_ : hidden_).push_back({box, playtest::fileOf(*node)});
     }
@@ -95,7 +98,8 @@ void Gestures::slide(Path& path, Point to) {
 void Gestures::rub(Path& path) {
     const auto side = static_cast<float>(random_.between(10, 160));
     const Rect patch = Rect::around(path.back(), {side, side});
-    for (int moves = random_.between(5, 50); moves > 0; --moves) path.push_back(within(patch));
+    const int longest = random_.below(8) == 0 ? 600 : 50;  // Foam takes hundreds of moves to come and to go.
+    for (int moves = random_.between(5, longest); moves > 0; --moves) path.push_back(within(patch));
 }
 
 void Gestures::stir(Path& path) {

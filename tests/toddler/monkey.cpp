@@ -50,8 +50,11 @@ void Monkey::advance(int id, Mood mood) {
 void Monkey::land(int id, Mood mood) {
     gestures_.look();
     Path path = oneIn(5) ? gestures_.trail() : Path{};
+    const std::vector<Rect> exits = waysOut();
+    if (mood.leaves && !exits.empty() && oneIn(6)) path = {random_.pick(exits).center()};
     const Point point = path.empty() ? gestures_.landing() : path.front();
-    if (!mood.leaves && isOnWayOut(pixelCentre(point))) return;
+    const auto isHit = [&](const Rect& exit) { return exit.contains(pixelCentre(point)); };
+    if (!mood.leaves && std::ranges::any_of(exits, isHit)) return;
 
     const Places before = placesOfNodes();
     input().touchDown(id, pixelCentre(point));

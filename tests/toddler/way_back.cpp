@@ -43,9 +43,11 @@ void tryButton(playtest::Game& game, Files files, std::size_t attempt) {
 
 }  // namespace
 
-bool isOnWayOut(Point point) {
-    const auto isHit = [&](const Node* node) { return playtest::screenBox(*node).contains(point); };
-    return std::ranges::any_of(buttons(kWaysOut), isHit) || std::ranges::any_of(buttons(kNextButton), isHit);
+std::vector<Rect> waysOut() {
+    std::vector<Rect> boxes;
+    for (const Files files : {Files(kWaysOut), Files(kNextButton)})
+        for (const Node* button : buttons(files)) boxes.push_back(playtest::screenBox(*button));
+    return boxes;
 }
 
 bool isNeededToGetBack(std::string_view file) {

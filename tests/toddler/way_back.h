@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "playtest/game.h"
 
 namespace toddler {
 
-/// Whether a touch there hits a button that leaves the scene.
-bool isOnWayOut(engine::Point point);
+/// Where the buttons are that leave the running scene, seen or not.
+std::vector<engine::Rect> waysOut();
 /// Whether the picture is that of a button on the way to the level screen.
 bool isNeededToGetBack(std::string_view file);
 
