@@ -1,5 +1,6 @@
 #include "app/scene_catalog.h"
 #include "kit/navigation.h"
+#include "support/holdings.h"
 #include "support/playthrough.h"
 #include "support/sound_recorder.h"
 
@@ -92,22 +93,20 @@ TEST_F(App, TheSwitchesAndTheBackgroundReallySilenceTheOutput) {
 }
 
 TEST_F(App, EverySceneIsFreedWhenItIsLeft) {
-    const auto holdings = [&] {
-        scene("SplashScreen");
-        frame();
-        return std::pair(Node::liveCount(), renderer().textureBytes());
-    };
-    const auto before = holdings();
+    const auto before = holdingsOnTheSplash(game_);
     for (const SceneEntry& entry : sceneCatalog()) {
         scene(entry.name);
         wait(0.5s);
-        EXPECT_EQ(holdings(), before) << entry.name;
+        EXPECT_EQ(holdingsOnTheSplash(game_), before) << entry.name;
     }
+}
 
-    // Straight from one scene to the next, so that what they share is handed on.
-    for (int tour = 0; tour < 4; ++tour)
+// Straight from one scene to the next, so that what they share is handed on. Too slow for the sanitized build.
+TEST_F(App, FiveToursOfAllScenesLeaveNothingBehind) {
+    const auto before = holdingsOnTheSplash(game_);
+    for (int tour = 0; tour < 5; ++tour)
         for (const SceneEntry& entry : sceneCatalog()) scene(entry.name);
-    EXPECT_EQ(holdings(), before) << "after five tours";
+    EXPECT_EQ(holdingsOnTheSplash(game_), before);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void Monkey::land(int id, Mood mood) {
     const Places before = placesOfNodes();
     input().touchDown(id, pixelCentre(point));
     ++events_;
-    // Most tools jump to the finger, and the others show themselves by following it.
+    // A tool in hand shows by jumping to the finger, or by following it.
     if (path.empty() && oneIn(2)) {
         input().touchMove(id, pixelCentre(point + Point{1, 1}));
         ++events_;
@@ -91,6 +91,8 @@ void Monkey::interrupt(Mood mood) {
         game_.foreground();
         events_ += 2;
     }
+    // A slow frame, in which things fall due together.
+    if (oneIn(100)) game_.engine().step(0.1s);
     // Long enough for the hints and for the lines that call a child back.
     if (oneIn(10'000)) game_.wait(20s);
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/scene_catalog.h"
 #include "app/scene_switch.h"
+#include "playtest/inspect.h"
 #include "playtest/words.h"
 #include "toddler/way_back.h"
 
@@ -20,9 +22,11 @@ const std::set<std::string, std::less<>> kFragments{"MoreAppBTNCommon",  "Partic
                                                     "Phase2_PencileView"};
 
 /// Enough for the longest scene.
-constexpr long kLongestVisit = 40'000;
+constexpr long kLongestVisit = 160'000;
 /// A visit counts for at least this many events, or the screens that one tap leaves would take all the time.
 constexpr long kShortestVisit = 1500;
+/// On one node. More than that were started faster than they end.
+constexpr int kMostActions = 40;
 constexpr std::string_view kCompletionSound = "PhaseCompleteParticle.mp3";
 
 std::uint32_t seed() {
@@ -60,8 +64,8 @@ Playpen::Playpen(playtest::GameOptions options)
 
 void Playpen::play(std::string_view scene, long events) {
     // Long visits find the faults of the last stages, and short ones those of leaving early.
-    for (long length = kLongestVisit; events > 0 && !testing::Test::HasFailure();
-         length = kLongestVisit >> random_.below(8)) {
+    const long longest = std::clamp(events / 2, kShortestVisit, kLongestVisit);
+    for (long length = longest; events > 0 && !testing::Test::HasFailure(); length = longest >> random_.below(8)) {
         const long before = monkey_.events();
         visit(scene, std::min(length, events));
         events -= std::max(monkey_.events() - before, kShortestVisit);
@@ -74,11 +78,16 @@ void Playpen::visit(std::string_view scene, long events) {
     sceneId_ = director().runningScene()->id();
 
     constexpr int kSpells = 6;
-    for (int spell = 0; spell < kSpells; ++spell) {
-        playInScene(random_.below(2) ? kPatient : kBusy, events / kSpells);
+    // Leaving during the celebration races against whatever the scene has planned next.
+    const bool leavesOnCompletion = visits_ > 1 && random_.below(2) == 0;
+    const int before = completions();
+    const auto hasHadEnough = [&] { return leavesOnCompletion && completions() > before; };
+    for (int spell = 0; spell < kSpells && !hasHadEnough(); ++spell) {
         if (random_.below(3) == 0) expectCalm();
+        playInScene(random_.below(2) ? kPatient : kBusy, events / kSpells, hasHadEnough);
     }
-    if (random_.below(2)) playInScene(kWild, 200);
+    if (hasHadEnough()) playInScene(kBusy, random_.below(400));
+    if (hasHadEnough() || random_.below(2)) playInScene(kWild, 200);
     // Through the transition, if there is one, and on into the next scene.
     if (director().runningScene()->id() != sceneId_) {
         for (int frames = random_.below(180); frames > 0; --frames) monkey_.play(kWild);
@@ -88,9 +97,9 @@ void Playpen::visit(std::string_view scene, long events) {
     readJournal();
 }
 
-void Playpen::playInScene(Mood mood, long events) {
+void Playpen::playInScene(Mood mood, long events, const std::function<bool()>& isDone) {
     const long end = monkey_.events() + events;
-    while (monkey_.events() <= end && director().runningScene()->id() == sceneId_) {
+    while (monkey_.events() <= end && director().runningScene()->id() == sceneId_ && !(isDone && isDone())) {
         monkey_.play(mood);
         mostNodes_ = std::max(mostNodes_, Node::liveCount());
     }
@@ -102,10 +111,17 @@ void Playpen::expectCalm() {
     const Seconds limit = game_.time() + 10s;
     while (!audio().loopingEffects().empty() && game_.time() < limit) game_.frame();
     expectNoLoop("with no finger on the screen");
+
+    director().runningScene()->visitInDrawOrder([this](const Node& node) {
+        const Rect box = node.boundingBox();
+        if (!std::isfinite(box.width() + box.height())) fail(playtest::fileOf(node) + " has no place or size");
+        if (node.actionCount() > kMostActions) fail("actions pile up on " + playtest::fileOf(node));
+    });
 }
 
 void Playpen::expectWayBack() {
     if (!getBackToLevelScreen(game_)) return fail("there is no way back to the level screen");
+    if (!input().isEnabled()) fail("input is off");
     // This also wakes a loop that was only paused.
     game_.background();
     game_.foreground();
@@ -133,10 +149,14 @@ std::set<std::string> Playpen::noted(std::string_view kind) {
     return names;
 }
 
+int Playpen::completions() {
+    readJournal();
+    return journal_["effect"][std::string(kCompletionSound)];
+}
+
 std::string Playpen::summary() {
     return fmt::format("{} events in {} visits, {} completions, {} different sounds, at most {} nodes",
-                       monkey_.events(), visits_, journal_["effect"][std::string(kCompletionSound)],
-                       noted("effect").size(), mostNodes_);
+                       monkey_.events(), visits_, completions(), noted("effect").size(), mostNodes_);
 }
 
 }  // namespace toddler

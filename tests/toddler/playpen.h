@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -16,7 +17,7 @@ long numberFromEnvironment(const char* name, long fallback);
 /// The class name of every scene in the catalog.
 std::vector<std::string> everyScene();
 
-/// Sets the monkey on a game, scene by scene, and fails the test when a sound loops on or there is no way back.
+/// Sets the monkey on a game, scene by scene, and fails the test when it leaves the game in a bad state.
 class Playpen {
 public:
     /// Its seed is WEDDING_TODDLER_SEED, or 1.
@@ -36,13 +37,15 @@ public:
 
 private:
     void visit(std::string_view scene, long events);
-    /// Ends early when another scene has come to run.
-    void playInScene(Mood mood, long events);
+    /// Ends early when another scene has come to run, or when it is done.
+    void playInScene(Mood mood, long events, const std::function<bool()>& isDone = {});
+    /// Lifts the fingers. No sound may loop on then, and no node be lost or swamped.
     void expectCalm();
     void expectWayBack();
     void expectNoLoop(std::string_view when);
     void fail(std::string_view what);
     void readJournal();
+    int completions();
 
     playtest::Game game_;
     Random random_;

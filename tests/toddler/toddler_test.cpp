@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "support/holdings.h"
 #include "support/stage.h"
 #include "toddler/playpen.h"
 
@@ -9,12 +10,6 @@ namespace toddler {
 namespace {
 
 using Toddler = testing::TestWithParam<std::string>;
-
-std::pair<int, std::size_t> holdingsOnTheSplash(playtest::Game& game) {
-    game.startScene("SplashScreen");
-    game.frame();
-    return {Node::liveCount(), renderer().textureBytes()};
-}
 
 TEST_P(Toddler, BreaksNothing) {
     Playpen playpen({.assetDir = builtAssetDir()});
