@@ -83,7 +83,6 @@ void Playpen::visit(std::string_view scene, long events) {
     const int before = completions();
     const auto hasHadEnough = [&] { return leavesOnCompletion && completions() > before; };
     for (int spell = 0; spell < kSpells && !hasHadEnough(); ++spell) {
-        if (random_.below(3) == 0) expectCalm();
         playInScene(random_.below(2) ? kPatient : kBusy, events / kSpells, hasHadEnough);
     }
     if (hasHadEnough()) playInScene(kBusy, random_.below(400));
@@ -101,6 +100,7 @@ void Playpen::playInScene(Mood mood, long events, const std::function<bool()>& i
     const long end = monkey_.events() + events;
     while (monkey_.events() <= end && director().runningScene()->id() == sceneId_ && !(isDone && isDone())) {
         monkey_.play(mood);
+        if (random_.below(500) == 0) expectCalm();
         mostNodes_ = std::max(mostNodes_, Node::liveCount());
     }
     if (director().runningScene()->id() != sceneId_ && !director().isInTransition()) expectNoLoop("after its scene");
