@@ -24,7 +24,7 @@ def _icon(draw, box, ground):
     """A long accessory lies along the diagonal, where it can be larger."""
     (width, height), (x, y) = _measure(box)
     length, centred = max(width, height), draw().at(-x, -y)
-    if length < 2.35 * min(width, height):
+    if length < 2.5 * min(width, height):
         return tile(108, color=ground, content=centred.scaled(90 / length))
     return tile(108, color=ground, content=centred.at(0, 0, 104 / length, 42 if height > width else -42))
 

@@ -9,6 +9,7 @@ from art.lib import (CREAM, CRIMSON, LEAF, MARIGOLD, MAROON, PINK, SAFFRON, WHIT
 from art.lib.motifs import bead, petal, petal_shape
 
 LILAC = "#b583f2"
+MAGENTA = "#e65fd0"
 PEACH = "#ffa585"
 
 

@@ -2,8 +2,8 @@
 
 import random
 
-from art.lib import (CREAM, GOLD, INK, PINK, SKY, WHITE, across, box, circle, cylinder, edge, glow, group, lighter, line,
-                     linear, path, picture, rect, ring, swag, wire)
+from art.lib import (CREAM, GOLD, INK, PINK, SKY, WHITE, across, box, circle, cylinder, edge, glow, group, lighter,
+                     line, linear, path, picture, rect, ring, swag, wire)
 from art.lib.motifs import jewel, pearls, petal, sparkle
 from art.scenes.hair.styles.dyes import DYES
 
@@ -24,7 +24,8 @@ def bottle(pressed=False):
                   wire(circle(0, 0, 21), 3), jewel(5, WHITE))
     return group(box(0, -66, 9, 16).fill(cylinder(GOLD), outline=edge(GOLD), width=1.2), head.at(0, dip),
                  flask.fill(linear(*(lighter(dye, 0.15) for dye in reversed(_RAINBOW)))), flask.fill(glass),
-                 path("M-12 -26 Q-25 -16 -25 0").stroke(WHITE, 4, 0.8), flask.stroke(WHITE, 4), flask.stroke(edge(PINK), 1.6),
+                 path("M-12 -26 Q-25 -16 -25 0").stroke(WHITE, 4, 0.8),
+                 flask.stroke(WHITE, 4), flask.stroke(edge(PINK), 1.6),
                  box(0, -53, 32, 19, 4).fill(cylinder(GOLD), outline=edge(GOLD), width=1.6),
                  pearls(swag((-15, -42), (15, -42), 2), 3), label.at(0, 18), wire(line((-25, 87), (25, 87)), 8))
 

@@ -5,14 +5,15 @@ from art.kit.hints import pointing_hand
 from art.kit.icons import icon
 from art.kit.page_arrows import page_arrow
 from art.kit.panels import crest, frame, framed, panel
-from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, MARIGOLD, MAROON, PLUM, SAPPHIRE, TEAL, WHITE, arc, ball, box,
-                     circle, edge, group, line, mirror, picture, place, polygon, rect, ring, shaded, wire)
+from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, MARIGOLD, MAROON, PLUM, SAPPHIRE, TEAL, WHITE, arc, ball,
+                     box, circle, edge, group, line, mirror, picture, place, polygon, rect, ring, shaded, wire)
 from art.lib.motifs import brooch, dangle, gem, jasmine, leaf, line_mandala, rose, tassel
 from art.scenes.hair.decoration.bottle import bottle
 from art.scenes.hair.decoration.pin_heads import butterfly
 from art.scenes.hair.decoration.pins import PINS
 
 CATEGORY_BUTTON = 114
+STICKER_HINT = (224, 424)  # It covers the shelves behind it.
 ARROW = (100, 42)  # Any higher, and the lower one would overlap the last icon.
 
 
@@ -21,7 +22,7 @@ def side_panel():
     shape = box(0, 0, 132, 640, 50)
     embroidery = place(line_mandala(70, GOLD, 3), ((0, -320), (0, 320))).clipped(shape).faded(0.3)
     return group(tassel(50, CRIMSON).at(0, 316), framed(shape, MAROON, 10), embroidery, frame(shape, 10),
-                 crest(130, TEAL).at(0, -324)).at(-3, 0)
+                 crest(92, TEAL).at(0, -324)).at(-3, 0)
 
 
 def tab(direction):
@@ -66,9 +67,9 @@ def sticker_hint():
     rows = (group(ornament, mark("left", MARIGOLD).at(-46, 0), mark("right", MARIGOLD).at(46, 0), hand.at(0, 6)),
             group(ring(turning, 2), ornament.rotated(30), both_hands.at(0, 4)),
             group(ornament, mark("plus", EMERALD).at(50, -16), mark("minus", CRIMSON).at(-50, -16), both_hands))
-    return group(panel(176, 380, CREAM, border=11, corners=False),
-                 (row.at(0, y) for row, y in zip(rows, (-134, -10, 104))),
-                 (line((-56, y), (56, y)).dotted(GOLD, 4, 10) for y in (-68, 56)))
+    return group(panel(*STICKER_HINT, CREAM, border=12, corners=False),
+                 (row.at(0, y, 1.14) for row, y in zip(rows, (-150, -12, 118))),
+                 (line((-76, y), (76, y)).dotted(GOLD, 4, 10) for y in (-78, 70)))
 
 
 def close_button():
@@ -87,5 +88,5 @@ def assets():
     for number, category in enumerate(categories, 1):
         yield picture(f"HS_Button{number}.png", (CATEGORY_BUTTON, CATEGORY_BUTTON), category_button, *category)
     yield button("HS_Delete.png", "bin", 110)
-    yield picture("StickerHint.png", (176, 380), sticker_hint)
+    yield picture("StickerHint.png", STICKER_HINT, sticker_hint)
     yield picture("close.png", (30, 30), close_button)

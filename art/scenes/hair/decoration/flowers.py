@@ -1,12 +1,12 @@
 """The twenty flowery accessories."""
 
-from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SKY, TEAL,
-                     WHITE, WOOD, along, arc, circle, curve, darker, group, lighter, line, mirror, path, place, polar,
-                     ring, spread, swag, wire)
-from art.lib.motifs import (bead, blossom, bud, bud_string, garland, jasmine, jewel, leaf, lotus,
-                            petal, posy, rose, strand, tassel, vine)
-from art.scenes.hair.decoration.blooms import (LILAC, PEACH, babys_breath, dahlia, frangipani, hibiscus, mogra, orchid,
-                                               rope, sunflower, tulip, wand, wisteria)
+from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SKY, TEAL, WHITE, WOOD,
+                     along, arc, circle, curve, group, lighter, line, mirror, path, place, polar, ring, spread, swag,
+                     wire)
+from art.lib.motifs import (bead, blossom, bud, bud_string, garland, jasmine, jewel, leaf, lotus, petal, posy, rose,
+                            strand, tassel, vine)
+from art.scenes.hair.decoration.blooms import (LILAC, MAGENTA, PEACH, babys_breath, dahlia, frangipani, hibiscus, mogra,
+                                               orchid, rope, sunflower, tulip, wand, wisteria)
 from art.scenes.hair.decoration.pin_heads import bow
 
 
@@ -105,10 +105,10 @@ def daisy_chain():
 
 def orchid_spray():
     stem = curve((-30, -60), (14, -24), (28, 34), (4, 104))
+    blooms = ((0.8, 21, MAGENTA, 15), (0.58, 28, BLUSH, -12), (0.32, 34, MAGENTA, 14), (0.04, 38, BLUSH, -16))
     return group(leaf(62, EMERALD, 26).at(-26, -52, turn=-150), leaf(54, LEAF, 24).at(-26, -56, turn=80), wand(stem, 3),
                  bud(20, LILAC).at(6, 100, turn=-150), bud(17, LILAC).at(14, 88, turn=140),
-                 (orchid(size, color).at(stem.point(t), turn=turn) for t, size, color, turn in
-                  ((0.8, 21, "#e65fd0", 15), (0.58, 28, BLUSH, -12), (0.32, 34, "#e65fd0", 14), (0.04, 38, BLUSH, -16))))
+                 (orchid(size, color).at(stem.point(t), turn=turn) for t, size, color, turn in blooms))
 
 
 def jasmine_falls():

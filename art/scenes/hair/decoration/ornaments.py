@@ -1,7 +1,7 @@
 """The twenty traditional accessories."""
 
-from art.lib import (CRIMSON, EMERALD, GOLD, GOLD_DARK, GOLD_LIGHT, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SILVER, SKY,
-                     TEAL, WHITE, along, arc, circle, curve, gilded, group, line, mirror, path, place, polar, ring,
+from art.lib import (CRIMSON, EMERALD, GOLD, GOLD_DARK, GOLD_LIGHT, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SILVER,
+                     SKY, TEAL, WHITE, along, arc, circle, curve, gilded, group, line, mirror, path, place, polar, ring,
                      scalloped, spread, swag, wire)
 from art.lib.motifs import (bead, bell, brooch, chain, dangle, gem, jewel, jhumka, medallion, paisley, pearl, pearls,
                             petal_shape, spiral, tassel)
@@ -21,8 +21,9 @@ def _temple_disc():
 def juda_pin():
     """A brooch whose chains are hooked to either side of the bun."""
     ends = (0, 0), (104, -16)
-    half = group(along(dangle(26), swag((26, 36), (92, 22), 18), 4), chain(swag(*ends, 54)), pearls(swag(*ends, 32), 3.6),
-                 chain(swag(*ends, 12), 4), brooch(19, TEAL, CRIMSON, 6).at(ends[1]))
+    half = group(along(dangle(26), swag((26, 36), (92, 22), 18), 4), chain(swag(*ends, 54)),
+                 pearls(swag(*ends, 32), 3.6), chain(swag(*ends, 12), 4),
+                 brooch(19, TEAL, CRIMSON, 6).at(ends[1]))
     return group(mirror(half), jhumka(56).at(0, 26), brooch(40))
 
 
@@ -34,7 +35,8 @@ def tiara():
     base = swag((-104, 24), (104, 24), -18)
     spike = group(wire(petal_shape(66, 36, "ogee"), 3.4, SILVER), gem(13, SAPPHIRE, "drop").at(0, -27),
                   pearl(6).at(0, -70))
-    return group(along(spike, swag((-92, 21), (92, 21), -15), 7, follow=True, scale=lambda t: 1.15 - 1.3 * abs(t - 0.5)),
+    return group(along(spike, swag((-92, 21), (92, 21), -15), 7, follow=True,
+                       scale=lambda t: 1.15 - 1.3 * abs(t - 0.5)),
                  wire(base, 11, SILVER), along([gem(5.6, WHITE), gem(5.6, SKY)], base, 19))
 
 
@@ -48,7 +50,8 @@ def jhoomar():
 
 def plait_plates():
     """Gold plates that run down a long plait."""
-    plate = group(mirror(pearl(6).at(36, 4)), gilded(scalloped(petal_shape(64, 62, "ogee").rotated(180).at(0, -26), 14, 0.7)),
+    shield = scalloped(petal_shape(64, 62, "ogee").rotated(180).at(0, -26), 14, 0.7)
+    plate = group(mirror(pearl(6).at(36, 4)), gilded(shield),
                   ring(gem(7, CRIMSON, "drop"), 6, 15), jewel(9, EMERALD))
     return group(jhumka(52).at(0, 216), along(plate, line((0, 200), (0, 0)), 6, scale=lambda t: 0.6 + 0.5 * t))
 
@@ -78,7 +81,8 @@ def matha_patti():
 
 
 def peacocks():
-    body = path("M10 -34 C10 -52 34 -52 33 -34 C32 -22 22 -14 28 -4 C44 -6 58 8 52 24 C40 42 6 36 8 8 C9 -8 22 -24 18 -31Z")
+    body = path("M10 -34 C10 -52 34 -52 33 -34 C32 -22 22 -14 28 -4 C44 -6 58 8 52 24 "
+                "C40 42 6 36 8 8 C9 -8 22 -24 18 -31Z")
     plume = [enamel(petal_shape(66, 24, "round"), color, 2) + jewel(8, SAPPHIRE, "drop").at(0, -52)
              for color in (EMERALD, TEAL)]
     bird = group(ring(plume, 6, 0, 14, 124).at(42, 14), ring(dangle(15, TEAL).rotated(180), 3, 0, -24, 30).at(23, -46),
@@ -95,7 +99,8 @@ def bun_cage():
 
 
 def chandbali():
-    return group(along(dangle(28, PINK), arc(60, 112, 248), 9), pearls(arc(60, 48, 312), 4), enamel(crescent(56), PINK, 4),
+    return group(along(dangle(28, PINK), arc(60, 112, 248), 9), pearls(arc(60, 48, 312), 4),
+                 enamel(crescent(56), PINK, 4),
                  along(jewel(9, WHITE), arc(44, 100, 260), 7, scale=lambda t: 1.15 - abs(t - 0.5)),
                  chain(path("M-34 -44 L0 -66")), chain(path("M34 -44 L0 -66")), dangle(46, TEAL).at(0, -48),
                  brooch(21, TEAL, PINK, 6).at(0, -64))
@@ -118,7 +123,8 @@ def coin_arch():
 
 def tikka():
     pendant = group(along(pearl(4.6), petal_shape(86, 70, "ogee").at(0, 44), 25), jewel(37, PLUM, "drop").at(0, 6))
-    return group(mirror(pearls(line((8, -112), (8, -30)), 3.2)), along(jewel(8, PLUM, "diamond"), line((0, -112), (0, -44)), 5),
+    return group(mirror(pearls(line((8, -112), (8, -30)), 3.2)),
+                 along(jewel(8, PLUM, "diamond"), line((0, -112), (0, -44)), 5),
                  along(dangle(24, PLUM), swag((-26, 38), (26, 38), 9), 5), pendant, medallion(17, PLUM).at(0, -118))
 
 
@@ -141,7 +147,8 @@ def kunjalam():
 def royal_comb():
     teeth = (wire(line((x, 10), (x, 54 - abs(x) * 0.12)), 3.6) for x in spread(-56, 56, 11))
     half = group(wire(spiral(13, 1.5), 3.4).at(66, -8), paisley(50, TEAL, CRIMSON).at(42, -20, turn=34))
-    return group(teeth, mirror(half), ring(pearl(4.6), 9, 38, -80, 80).at(0, -26), jewel(32, CRIMSON, "marquise").at(0, -22),
+    return group(teeth, mirror(half), ring(pearl(4.6), 9, 38, -80, 80).at(0, -26),
+                 jewel(32, CRIMSON, "marquise").at(0, -22),
                  wire(line((-70, 10), (70, 10)), 12), along([gem(5), pearl(4.6)], line((-66, 10), (66, 10)), 13))
 
 
@@ -149,7 +156,8 @@ def jhumka_chandelier():
     bar = path("M-58 22 C-48 -6 -16 8 0 -18 C16 8 48 -6 58 22")
     drops = (jhumka(size, color).at(x, y)
              for x, y, size, color in ((-54, 24, 60, TEAL), (54, 24, 60, TEAL), (0, 44, 86, PINK)))
-    return group(chain(line((0, 4), (0, 50)), 4), drops, wire(bar, 7), along(pearl(3.4), bar, 17), brooch(29, PINK, TEAL).at(0, -18))
+    return group(chain(line((0, 4), (0, 50)), 4), drops, wire(bar, 7), along(pearl(3.4), bar, 17),
+                 brooch(29, PINK, TEAL).at(0, -18))
 
 
 def mirror_band():

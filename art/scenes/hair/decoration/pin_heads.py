@@ -30,7 +30,8 @@ def butterfly():
 
 
 def pearl_spray():
-    tips = ((-36, -8, 8), (36, -8, 8), (-22, -29, 9), (22, -29, 9), (0, -38, 8), (-20, 10, 9), (20, 10, 9), (0, -10, 13))
+    tips = ((-36, -8, 8), (36, -8, 8), (-22, -29, 9), (22, -29, 9), (0, -38, 8), (-20, 10, 9),
+            (20, 10, 9), (0, -10, 13))
     return group((wire(path("M0 34 Q0", y / 2 + 14, (x, y)), 2) for x, y, _ in tips),
                  (pearl(size).at(x, y) for x, y, size in tips), jewel(8, PINK).at(0, 26))
 
@@ -107,7 +108,8 @@ def parrot():
     tail = ring([enamel(petal_shape(38, 13), color, 1.8) for color in (SAPPHIRE, SAFFRON, TEAL)], 3, 0, 92, 140)
     return group(tail.at(10, 18), enamel(path("M-20 -33 C-36 -34 -38 -18 -31 -12 Q-27 -20 -18 -19Z"), CRIMSON, 1.6),
                  enamel(body, "#5ccb3f"), enamel(path("M-2 -10 C18 -14 26 6 24 24 C4 22 -8 8 -2 -10Z"), EMERALD, 2),
-                 swag((-17, -15), (11, -20), 3).dotted(CRIMSON, 5, 5), circle(-10, -29, 5.4).fill(WHITE), _eye(-10, -29),
+                 swag((-17, -15), (11, -20), 3).dotted(CRIMSON, 5, 5),
+                 circle(-10, -29, 5.4).fill(WHITE), _eye(-10, -29),
                  wire(line((-26, 32), (14, 32)), 4), pearl(5).at(-28, 32))
 
 
@@ -116,8 +118,13 @@ def mango():
 
 
 def parasol():
-    gores = (enamel(path("M0 -34 Q", (a, -32), (a, 2), "Q", ((a + b) / 2, 9), (b, 2), "Q", (b, -32), "0 -34Z"), color, 1.8)
-             for a, b, color in zip(spread(-42, 25.2, 5), spread(-25.2, 42, 5), (PINK, SAFFRON, TEAL, SAFFRON, PINK)))
+    def gore(left, right):
+        return path("M0 -34 Q", (left, -32), (left, 2), "Q", ((left + right) / 2, 9), (right, 2),
+                    "Q", (right, -32), "0 -34Z")
+
+    seams = spread(-42, 42, 6)
+    gores = (enamel(gore(left, right), color, 1.8)
+             for left, right, color in zip(seams, seams[1:], (PINK, SAFFRON, TEAL, SAFFRON, PINK)))
     return group(wire(line((0, 0), (0, 36)), 4), along(dangle(22), line((-41, 3), (41, 3)), 6), gores,
                  pearl(5).at(0, -38))
 
