@@ -77,6 +77,10 @@ class Rig:
         """Takes slots away."""
         self.slots = [slot for slot in self.slots if slot.name not in slots]
 
+    def conceal(self, *slots):
+        """Makes slots transparent at rest, for the game's code to show."""
+        self.rest |= {(slot, "color"): (*self.rest[slot, "color"][:3], 0) for slot in slots}
+
     def stand(self, pose):
         """Makes a pose part of the rest pose, which is the set-up pose and where animations start and end."""
         self.rest |= {key: value for key, value in pose.items() if key in self.rest}
@@ -139,7 +143,8 @@ class Rig:
         pose[bone, "rotate"] -= self.turn(self.parents[bone], pose)
 
     def _drawn(self, pose, names=None):
-        slots = (slot for slot in self.slots if pose[slot.name, "show"] and (names is None or slot.name in names))
+        slots = (slot for slot in self.slots
+                 if pose[slot.name, "show"] and pose[slot.name, "color"][3] > 0 and (names is None or slot.name in names))
         return group(self._drawn_slot(slot, pose) for slot in slots).scaled(self.scale)
 
     def _drawn_slot(self, slot, pose):

@@ -11,7 +11,7 @@ The JSON is y-up, in degrees anticlockwise and in seconds. A field in brackets m
 A timeline is a list of keys, the first at time 0: rotate {time, angle} and translate {time, x, y} add to the set-up
 pose, scale {time, x, y} multiplies it, attachment {time, name or null} and color {time, color} replace it. A key's
 (curve) [cx1, cy1, cx2, cy2] is the Bezier easing towards the next key, which is otherwise linear. An animation lasts
-until its latest key. The atlas has one page, with straight alpha, whose regions are neither rotated nor trimmed.
+until its latest key. The atlas's pages have straight alpha, and their regions are neither rotated nor trimmed.
 """
 
 import json
@@ -32,10 +32,15 @@ class SkeletonAsset(Asset):
     rig: object = None
 
 
-def skeleton(name, build, *arguments):
-    """Declares the skeleton of the rig that `build(*arguments)` returns."""
-    names, rig = (f"{name}.json", f"{name}.atlas", f"{name}_atlas.png"), partial(build, *arguments)
-    return SkeletonAsset(names, lambda: files(rig(), names[2]), rig)
+def skeleton(name, build, *arguments, wardrobe=False):
+    """Declares the skeleton of the rig that `build(*arguments)` returns.
+
+    With `wardrobe`, the pictures of slots that are transparent at rest go on a second page, NAME_wardrobe.png, which
+    the game loads only if it comes to show one.
+    """
+    pages = [f"{name}_atlas.png"] + [f"{name}_wardrobe.png"] * wardrobe
+    rig = partial(build, *arguments)
+    return SkeletonAsset((f"{name}.json", f"{name}.atlas", *pages), lambda: files(rig(), *pages), rig)
 
 
 def _rounded(**values):
@@ -147,12 +152,20 @@ def _slot(slot, setup, regions):
             ({"color": _hex(color)} if color != WHITE else {}))
 
 
-def files(rig, page_name):
-    """The JSON text, the atlas text and the page image of a rig."""
+def _pages(regions, setup, names):
+    """The name, regions and size of each page."""
+    distinct = {region.name: region for region in regions.values()}
+    worn = {region.name for (slot, _), region in regions.items() if len(names) == 1 or setup[slot, "color"][3] > 0}
+    for name, first in zip(names, (True, False)):
+        held = [region for label, region in distinct.items() if (label in worn) == first]
+        yield name, held, atlas.pack(held)
+
+
+def files(rig, *page_names):
+    """The JSON text, the atlas text and the page images of a rig."""
     setup, frames = rig.solved(), {name: rig.frames(name) for name in rig.animations}
     regions = _regions(rig, setup, [setup, *(pose for each in frames.values() for _, pose in each)])
-    packed = list({region.name: region for region in regions.values()}.values())
-    size = atlas.pack(packed)
+    pages = list(_pages(regions, setup, page_names))
     skin = {slot.written_name: {} for slot in rig.slots}
     for slot in rig.slots:
         skin[slot.written_name] |= {name: _attachment(rig, slot, regions[slot.name, name])
@@ -161,4 +174,5 @@ def files(rig, page_name):
             "slots": [_slot(slot, setup, regions) for slot in rig.slots],
             "skins": {"default": {name: pictures for name, pictures in skin.items() if pictures}},
             "animations": _animations(rig, setup, regions, frames)}
-    return json.dumps(data, separators=(",", ":")), atlas.atlas_text(page_name, packed, size), atlas.page(packed, size)
+    return (json.dumps(data, separators=(",", ":")), "".join(atlas.atlas_text(*page) for page in pages),
+            *(atlas.page(held, size) for _, held, size in pages))

@@ -17,7 +17,7 @@ Timeline<Value> swing(int bone, Value from, Value to) {
 
 /// A chain of 30 bones that each carry a picture, and turn, move and stretch all the time.
 std::shared_ptr<const SkeletonData> restlessChain() {
-    SkeletonData data{.page = "link.png", .pageSize = {16, 16}};
+    SkeletonData data{.pages = {{"link.png", {16, 16}}}};
     Animation wriggle{"Wriggle", 2s};
     for (int bone = 0; bone < 30; ++bone) {
         data.bones.push_back({.parent = bone - 1});

@@ -78,10 +78,16 @@ Atlas parseAtlas(std::string_view text) {
     const std::vector<Section> sections = readSections(text);
     if (sections.empty()) throw FormatError("it names no page");
 
-    const auto [width, height] = readPair(sections.front(), "size");
-    Atlas atlas{std::string(sections.front().name), {width, height}};
-    for (auto section = sections.begin() + 1; section != sections.end(); ++section)
-        atlas.regions.emplace(section->name, readRegion(*section, atlas.pageSize));
+    Atlas atlas;
+    for (const Section& section : sections) {
+        if (atlas.pages.empty() || section.fields.contains("format")) {
+            const auto [width, height] = readPair(section, "size");
+            atlas.pages.push_back({std::string(section.name), {width, height}});
+        } else {
+            const int page = static_cast<int>(atlas.pages.size()) - 1;
+            atlas.regions.emplace(section.name, Atlas::Region{page, readRegion(section, atlas.pages.back().size)});
+        }
+    }
     return atlas;
 }
 

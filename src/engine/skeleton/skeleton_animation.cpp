@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> loadPage(const SkeletonData& data) {
-    auto page = textures().load(data.page);
-    if (!page || page->pixelSize() == data.pageSize) return page;
-    journal().reportBadAsset(data.page, "its size is not the one that its atlas gives");
+std::shared_ptr<Texture> loadPage(const AtlasPage& page) {
+    auto texture = textures().load(page.file);
+    if (!texture || texture->pixelSize() == page.size) return texture;
+    journal().reportBadAsset(page.file, "its size is not the one that its atlas gives");
     return nullptr;
 }
 
@@ -33,16 +33,20 @@ T* findNamed(std::span<T> list, std::string_view name) {
 }  // namespace
 
 SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
-    : page_(data ? loadPage(*data) : nullptr),
-      data_(page_ ? std::move(data) : std::make_shared<const SkeletonData>()),
-      pose_(*data_) {
+    : data_(data && page(*data, 0) ? std::move(data) : std::make_shared<const SkeletonData>()), pose_(*data_) {
     scheduleUpdate();
+}
+
+const Texture* SkeletonAnimation::page(const SkeletonData& data, int index) {
+    const auto [place, isNew] = pages_.try_emplace(index);
+    if (isNew) place->second = loadPage(data.pages.at(index));
+    return place->second.get();
 }
 
 const Animation* SkeletonAnimation::require(std::string_view name) const {
     const Animation* animation = data_->findAnimation(name);
     // An empty node has been reported already, by the file that is at fault.
-    if (!animation && page_) journal().reportBadAsset(name, file() + " has no such animation");
+    if (!animation && !data_->pages.empty()) journal().reportBadAsset(name, file() + " has no such animation");
     return animation;
 }
 
@@ -101,7 +105,9 @@ void SkeletonAnimation::update(Seconds elapsed) {
 void SkeletonAnimation::draw(Renderer& renderer, const Transform& toTarget) {
     for (const Slot& slot : slots()) {
         if (!slot.shows()) continue;
-        renderer.drawTexture(*page_, slot.attachment()->region, toTarget * pose_.pageToSkeleton(slot),
+        const Texture* texture = page(*data_, slot.attachment()->page);
+        if (!texture) continue;
+        renderer.drawTexture(*texture, slot.attachment()->region, toTarget * pose_.pageToSkeleton(slot),
                              toColor(slot.color()).premultiplied().tinted(tint()));
     }
 }

@@ -19,7 +19,8 @@ class Texture;
 /// is that of the skeleton's origin, and its hit box that of its present pose.
 class SkeletonAnimation : public Node {
 public:
-    /// Without data, or when its page is missing or damaged, the node is empty and ignores all animations.
+    /// Without data, or when its first page is missing or damaged, the node is empty and ignores all animations. A
+    /// further page is loaded when something on it is first drawn, so what never shows costs nothing.
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& data() const { return *data_; }
@@ -64,9 +65,11 @@ protected:
     void draw(Renderer& renderer, const Transform& toTarget) override;
 
 private:
+    const Texture* page(const SkeletonData& data, int index);
     const Animation* require(std::string_view name) const;
 
-    std::shared_ptr<Texture> page_;
+    /// By index, those that have been asked for; null for one that is missing or damaged.
+    std::map<int, std::shared_ptr<Texture>> pages_;
     std::shared_ptr<const SkeletonData> data_;
     Pose pose_;
     std::map<int, Track> tracks_;

@@ -8,6 +8,7 @@
 
 #include "engine/geometry.h"
 #include "engine/seconds.h"
+#include "engine/skeleton/atlas.h"
 #include "engine/skeleton/timeline.h"
 
 namespace engine {
@@ -38,9 +39,10 @@ struct BoneData {
 /// A picture that a slot can show.
 struct Attachment {
     std::string name;
-    /// Its part of the atlas page.
+    /// Its part of its atlas page.
     Rect region;
     Transform pageToBone;
+    int page = 0;
 };
 
 /// A place in the drawing order that shows one of its attachments, or none, on a bone.
@@ -69,9 +71,8 @@ struct Animation {
 struct SkeletonData {
     std::string jsonFile;
     std::string atlasFile;
-    /// The file name and the size of the image that holds the attachments.
-    std::string page;
-    PixelSize pageSize;
+    /// The images that hold the attachments.
+    std::vector<AtlasPage> pages;
 
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;

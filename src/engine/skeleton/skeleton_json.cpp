@@ -143,11 +143,11 @@ private:
         const auto found = atlas_.regions.find(path);
         if (found == atlas_.regions.end()) throw FormatError("its atlas has no region \"{}\"", path);
 
-        const Rect& region = found->second;
+        const Rect& region = found->second.area;
         const Point size{toNumber(object.at("width")), toNumber(object.at("height"))};
         const Point stretch = size * scale_ / region.size().corner();
         const Transform centred = makeTransform(-region.center() * stretch, 0, stretch);
-        return {name, region, readPlacement(object).transform() * centred};
+        return {name, region, readPlacement(object).transform() * centred, found->second.page};
     }
 
     void addAnimation(const std::string& name, const Json& object) {
@@ -192,7 +192,7 @@ private:
 
     const Atlas& atlas_;
     float scale_;
-    SkeletonData data_{.page = atlas_.page, .pageSize = atlas_.pageSize};
+    SkeletonData data_{.pages = atlas_.pages};
 };
 
 }  // namespace

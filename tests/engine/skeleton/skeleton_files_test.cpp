@@ -26,8 +26,7 @@ protected:
     }
 
     void exercise(SkeletonData data) {
-        data.page = "puppet.png";
-        data.pageSize = page_->pixelSize();
+        std::ranges::fill(data.pages, AtlasPage{"puppet.png", page_->pixelSize()});
         auto* skeleton = scene().add<SkeletonAnimation>(std::make_shared<SkeletonData>(std::move(data)));
         int track = 0;
         for (const Animation& each : skeleton->data().animations) skeleton->setAnimation(track++, each.name, true);
@@ -132,6 +131,20 @@ TEST_F(SkeletonLoadingTest, ThePageGoesWithTheLastNodeThoughTheDataStays) {
     EXPECT_GT(engine_.renderer.textureBytes(), before);
     node.reset();
     EXPECT_EQ(engine_.renderer.textureBytes(), before);
+}
+
+TEST_F(SkeletonLoadingTest, AFurtherPageIsLoadedWhenSomethingOnItFirstShows) {
+    addImage("hats.png", Image({4, 4}, kRed));
+    addAsset("hatter.atlas", std::string(kAtlas) + "\nhats.png\nsize: 4,4\nformat: RGBA8888\nhat\nxy: 0,0\nsize: 4,4");
+    addAsset("hatter.json", R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "hat", "bone": "root", "attachment": "hat", "color": "ffffff00"}],
+        "skins": {"default": {"hat": {"hat": {"x": 50, "y": 50, "width": 40, "height": 40}}}}})");
+    auto* hatter = scene().add<SkeletonAnimation>(loadSkeletonData("hatter.json", "hatter.atlas"));
+    EXPECT_EQ(colorAt({50, 50}), kBlack);
+    const std::size_t before = engine_.renderer.textureBytes();
+    hatter->findSlot("hat")->setAlpha(1);
+    EXPECT_EQ(colorAt({50, 50}), kRed);
+    EXPECT_GT(engine_.renderer.textureBytes(), before);
 }
 
 TEST_F(SkeletonLoadingTest, ReadsWhatTheArtBuildWrites) {

@@ -4,7 +4,7 @@ She is drawn for the dress-up, which shows her unscaled at (512, -10) with her o
 too tall for the sangeet, which first plays "Guest_Size". No other animation may move the root.
 
 Her whole wardrobe is there as slots, which the dress-up shows and hides by name. The sangeet sees the set-up pose, so
-there all but her party things are transparent. It loads the page too: keep that small.
+there all but her party things are transparent. Those lie on a second page, which the sangeet never loads.
 """
 
 from dataclasses import replace
@@ -14,6 +14,7 @@ from art.cast.figure import SIDES, Figure
 from art.lib.animation import bone, hold, oscillate, pulse, steps
 from art.lib.skeleton import skeleton
 from art.scenes.salon.dress_up.outfits import OUTFITS, add_outfit, add_pair
+from art.scenes.salon.dress_up.skirts import waistband
 from art.scenes.salon.jewellery.body import BANGLES, BELTS, NECKLACES
 from art.scenes.salon.jewellery.face import EARRINGS, NOSE_RINGS
 from art.scenes.salon.jewellery.head import HAIR_ORNAMENTS
@@ -28,7 +29,7 @@ _PARTY_JEWELS = {"T01", "ER01", "B01"}
 def model():
     """The bride in the default dress, part by part."""
     bride = Figure(PERSON.without("tikka", "earrings", "necklace", "bangles", "bindi"), height=HEIGHT, at=(0, GROUND), slack=2)
-    bride.slot("00", "skirt", skirts.lehenga(PERSON, belted=False), after="skirt")
+    bride.slot("00", "skirt", skirts.lehenga(PERSON, belted=False) + waistband(), after="skirt")
     bride.slot("Choli_00", "chest", trunk.top(PERSON), after="top")
     bride.slot("C_00", "chest", trunk.drape(PERSON), after="drape")
     bride.remove("skirt", "top", "drape")
@@ -58,9 +59,7 @@ def _add_wardrobe(bride):
     for number in range(1, len(OUTFITS) + 1):
         add_outfit(bride, number)
         add_ornaments(bride, number)
-    for slot in bride.slots:
-        if slot.written_name not in worn:
-            bride.stand({(slot.name, "color"): (*bride.rest[slot.name, "color"][:3], 0)})
+    bride.conceal(*(slot.name for slot in bride.slots if slot.written_name not in worn))
 
 
 def _add_dress_up_animations(bride):
@@ -97,4 +96,4 @@ def final():
 
 
 def assets():
-    yield skeleton("final", final)
+    yield skeleton("final", final, wardrobe=True)

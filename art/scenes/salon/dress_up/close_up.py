@@ -10,7 +10,7 @@ from art.scenes.salon.jewellery.body import NECKLACES
 from art.scenes.salon.jewellery.face import EARRINGS, NOSE_RINGS
 from art.scenes.salon.jewellery.head import BINDIS, HAIR_ORNAMENTS
 
-PERSON = people.BRIDE.without().wearing("veil", "henna", "make_up", "bangles")
+PERSON = people.BRIDE.but(top="#0c6470").without().wearing("veil", "henna", "make_up", "bangles")
 _HEIGHT = 1720
 _FEET = (12, -1003)  # From the scene's (493, -25), so that her jewellery lies at its burst points.
 
@@ -45,19 +45,21 @@ def add_jewellery(bride, number):
 
 def _touching(bride, side, pose, glance):
     """She raises a hand to an ornament, settles it and beams."""
-    settle = during(0.7, 1.7, oscillate(f"hand_{side}", "rotate", 4, 2))
-    return hold(pose | glance, ramp=0.65), settle, during(1.5, 2.7, hold(poses.SMILE, ramp=0.2)), motions.alive()
+    settle = during(0.8, 1.9, oscillate(f"hand_{side}", "rotate", 4, 2))
+    return hold(pose | glance, ramp=0.8), settle, during(1.5, 2.7, hold(poses.SMILE, ramp=0.2)), motions.alive()
 
 
 def view():
     bride = sitter()
+    unadorned = {slot.name for slot in bride.slots}
     for number in range(1, len(BINDIS) + 1):
         add_jewellery(bride, number)
+    bride.conceal(*(slot.name for slot in bride.slots if slot.name not in unadorned))
     bride.animate("Idle", 2.5, motions.alive())
     bride.animate("Idle_EB", 2.5, motions.alive(), motions.blink(0.9))
     for name in ("Left", "Right", "Up", "Down"):
         bride.animate(name, 2.4, motions.look(name.lower()), motions.alive())
-    to_ear, to_brow = bride.arm("r", 28, 158, "mudra", 14), bride.arm("l", 118, 72, "flat", 30)
+    to_ear, to_brow = bride.arm("r", 44, 138, "flat", 22), bride.arm("l", 118, 72, "flat", 30)
     swing = (oscillate(f"earring_{side}", "rotate", 12, 4) for side in SIDES)
     bride.animate("Aply_Earing", 2.8, *_touching(bride, "r", to_ear, poses.looking("right")), *swing)
     bride.animate("Aply_Nacklesh", 2.8, *_touching(bride, "l", bride.reach("l", (52, -44), "flat", -140), poses.looking("down")))
@@ -66,4 +68,4 @@ def view():
 
 
 def assets():
-    yield skeleton("view-01", view)
+    yield skeleton("view-01", view, wardrobe=True)

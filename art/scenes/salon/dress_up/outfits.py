@@ -32,7 +32,7 @@ class Outfit:
 
 
 OUTFITS = (
-    Outfit(skirts.palace_arches, CRIMSON, EMERALD, tops.ROUND, tops.short_sleeve, "buti", tops.across_chest, EMERALD, "#ff7a5c"),
+    Outfit(skirts.palace_arches, CRIMSON, EMERALD, tops.ROUND, tops.short_sleeve, "buti", tops.across_chest, EMERALD, "#ff5a5a"),
     Outfit(skirts.peacock_train, PEACOCK_BLUE, TEAL, tops.SWEETHEART, tops.cap_sleeve, "paisley", tops.over_shoulder, "#22c7a8"),
     Outfit(skirts.lotus_petals, "#ff8fc0", MAGENTA, tops.SCALLOPED, tops.puff_sleeve, "flowers", veil="#ffd6e8", hem=tops.FULL),
     Outfit(skirts.temple_sari, MAGENTA, MAGENTA, tops.ROUND, tops.elbow_sleeve, "dots", tops.pallu, EMERALD, symmetric=False),

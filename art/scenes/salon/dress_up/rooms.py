@@ -5,14 +5,14 @@ from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, LEFT, MARIGOLD, 
                      SAPPHIRE, SCREEN, TEAL, WHITE, WIDTH, WOOD, along, background, box, cast_shadow, circle, cylinder, darker,
                      edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, polygon, radial,
                      rect, shaded, soft_shadow, spread, swag, wire)
-from art.lib.motifs import (bangle, bokeh, cusped_arch, diya, fabric, fairy_lights, garland, lantern,
-                            lattice, line_mandala, pearls, posy, rug, sparkle, tiled_floor, valance)
+from art.lib.motifs import (bangle, cusped_arch, diya, fabric, garland, lantern,
+                            lattice, line_mandala, pearls, posy, rug, sparkle, tassel, tiled_floor, valance)
 from art.scenes.salon.jewellery.body import NECKLACES
 from art.scenes.salon.jewellery.face import EARRINGS
 from art.screens.scenery import fallen_petals, planter
 
 _FLOOR = 590
-_ROSEWOOD = "#8a4430"
+_ROSEWOOD = "#b4623a"
 
 
 def _wall(color, kind):
@@ -43,8 +43,9 @@ def _wardrobe():
                                                                 (0, (PINK, EMERALD, "buti"))))
     drawer = group(shaded(box(54, -52, 96, 52, 6), lighter(_ROSEWOOD, 0.12)), box(54, -52, 82, 38, 4).stroke(GOLD, 1.5),
                    gilded(circle(54, -52, 6)))
-    return group(soft_shadow(0, 0, 150), mirror(gilded(ellipse(96, -8, 15, 11))), shaded(case, _ROSEWOOD),
-                 inside.fill(linear("#4a1c30", "#7a3444")),
+    return group(soft_shadow(0, 0, 150), mirror(gilded(ellipse(96, -8, 15, 11))), case.fill(cylinder(_ROSEWOOD, 0.12), outline=edge(_ROSEWOOD)),
+                 case.fill(lattice(20, GOLD, 0.3, "diamond", 1)),
+                 inside.fill(linear("#8a4048", "#c47c6c")),
                  group(wire(line((-100, -358), (100, -358)), 5), dresses).clipped(inside), wire(inside, 5), mirror(drawer),
                  shaded(box(0, -456, 256, 18, 6), _ROSEWOOD), line((-120, -456), (120, -456)).dotted(GOLD, 5, 11),
                  posy(130).at(0, -472))
@@ -84,20 +85,20 @@ def _dressing_table():
 
 def _alcove():
     """The lit arch that the bride stands before."""
-    arch = cusped_arch(430, 566, 5, 190).at(MIDDLE, _FLOOR)
+    arch = cusped_arch(440, 640, 5, 170).at(MIDDLE, _FLOOR)
     return group(arch.fill(radial("#fffaf0", "#ffe9d2", "#ffc9b8", centre=(0.5, 0.4), radius=0.7)),
                  line_mandala(205, "#f0a880", 3).faded(0.4).at(MIDDLE, 270), inner_shadow(arch, 22, "#c8605a", 0.4), frame(arch, 18))
 
 
 def dressing_room():
     dais = group(soft_shadow(0, 24, 330, 62), shaded(ellipse(0, 16, 292, 56), "#d9a070"), rug(584, 112, "#f08fa8", TEAL))
-    lamps = lantern(78, MARIGOLD, 40).at(290, 0)
+    lamps = lantern(70, MARIGOLD, 44).at(250, 0)
     return group(_wall("#4cc4bc", "quatrefoil"), rect(LEFT, 470, WIDTH, 120).fill("#2a9c9c"),
                  rect(LEFT, 470, WIDTH, 120).fill(lattice(40, GOLD_LIGHT, 0.3, "star")), wire(line((LEFT, 470), (RIGHT, 470)), 6),
                  _alcove(), tiled_floor(LEFT, RIGHT, _FLOOR, 768), wire(line((LEFT, _FLOOR), (RIGHT, _FLOOR)), 8),
-                 _wardrobe().at(148, 628), _dressing_table().at(872, 630), fallen_petals(rect(0, 650, 1024, 110), 22),
+                 _wardrobe().at(146, 624, 0.94), _dressing_table().at(872, 630), fallen_petals(rect(0, 650, 1024, 110), 22),
                  dais.at(MIDDLE, 700), mirror(group(lamps, planter(130, PLUM).at(62, 764), diya(46).at(170, 738)), MIDDLE),
-                 mirror(garland(swag((LEFT, -6), (110, -6), 30), 11) + garland(swag((110, -6), (400, -8), 34), 11), MIDDLE))
+                 mirror(garland(swag((LEFT, -6), (110, -6), 30), 11) + garland(swag((110, -6), (380, -8), 30), 11), MIDDLE))
 
 
 def _neck_stand(index, color):
@@ -119,19 +120,25 @@ def _showcase(upper, lower):
                  (gilded(box(0, y, 170, 10, 3)) for y in (-174, -6)), frame(arch, 12))
 
 
+def _side_table():
+    """A round table in a fringed cloth, which runs off the bottom of the screen. The origin is the middle of its top."""
+    top, rim = ellipse(0, 0, 132, 30), path("M -132 0 A 132 30 0 0 0 132 0")
+    cloth = path("M -132 0 L -142 140 H 142 L 132 0 Z")
+    return group(cloth.fill(cylinder("#c2285c")), cloth.fill(fabric("buti", GOLD, 32)), along(tassel(30, GOLD), rim.at(0, 6), 11),
+                 top.fill(linear("#f3dcc8", CREAM)), wire(top, 6))
+
+
 def jewel_room():
-    halo = circle(MIDDLE, 350, 268)
-    back = path("M 250 768 V 640 C 250 540 380 520 512 520").symmetric(MIDDLE)
-    counter = rect(LEFT, 668, WIDTH, 100)
-    return group(_wall("#7a4cc0", "ogee"), bokeh(rect(0, 40, 1024, 500), 26, (GOLD_LIGHT, PINK), 22),
-                 glow(MIDDLE, 350, 420, "#ffd0e8", 0.6), halo.fill(radial("#fffaf0", "#ffeccf", "#ffcdb0")),
-                 line_mandala(250, "#eaa070", 5).faded(0.45).at(MIDDLE, 350), frame(halo, 20),
-                 _showcase(_neck_stand(1, TEAL), _earring_stand(0)).at(122, 540),
-                 _showcase(_earring_stand(2), _neck_stand(4, MAROON)).at(888, 540),
-                 counter.fill(linear("#b0305c", MAROON)), counter.fill(fabric("buti", "#d8607c", 34)), wire(line((LEFT, 668), (RIGHT, 668)), 8),
-                 back.fill(radial("#22b8a8", "#0b7470", centre=(0.5, 0.3), radius=0.7)), back.fill(lattice(44, GOLD_LIGHT, 0.3, "diamond")),
-                 frame(back.scaled(1, 1.2, (0, 520)), 16), _casket(TEAL).at(128, 730, 1.45), _bangle_stand().at(886, 728, 1.45),
-                 mirror(fairy_lights(swag((0, 40), (330, 30), 50)), MIDDLE), valance(LEFT, RIGHT, -8, 7, 56, PINK))
+    arch = cusped_arch(600, 760, 5, 260).at(MIDDLE - 7, 768)
+    dado = rect(LEFT, 600, WIDTH, 168)
+    return group(_wall("#7a4cc0", "ogee"), dado.fill(linear("#4c2a90", "#341a6c")), dado.fill(lattice(40, GOLD_LIGHT, 0.22, "star")),
+                 wire(line((LEFT, 600), (RIGHT, 600)), 7), arch.fill(radial("#fffaf0", "#ffeccf", "#ffcdb0")),
+                 line_mandala(330, "#eaa070", 5).faded(0.45).at(MIDDLE - 7, 350).clipped(arch),
+                 inner_shadow(arch, 22, "#c8605a", 0.4), frame(arch, 18),
+                 _showcase(_neck_stand(1, TEAL), _earring_stand(0)).at(104, 536, 0.92),
+                 _showcase(_earring_stand(2), _neck_stand(4, MAROON)).at(904, 536, 0.92),
+                 mirror(_side_table().at(112, 700), MIDDLE - 7), _casket(TEAL).at(116, 708, 1.35), _bangle_stand().at(894, 706, 1.35),
+                 mirror(lantern(64, PINK, 66).at(206, 0), MIDDLE - 7), valance(LEFT, RIGHT, -26, 7, 52, PINK))
 
 
 def assets():

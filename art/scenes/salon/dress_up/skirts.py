@@ -27,7 +27,8 @@ def _band(bell, top, bottom, color, motif=None, count=0, trim=GOLD):
                  (cloth.braid(bell.round(v, -0.98, 0.98), 6, trim) for v in (top, bottom)))
 
 
-def _waistband(color=GOLD):
+def waistband(color=GOLD):
+    """The plain top of a skirt, for a belt to lie on."""
     return cloth.braid(path("M -43 2 Q 0 16 43 2"), 8, color)
 
 
@@ -49,7 +50,7 @@ def palace_arches():
     return group(bell.patch().fill(linear("#f0304f", "#d2123c")),
                  (bell.embroidered(buti(13 + 26 * v), v, 8) for v in spread(0.1, 0.46, 6)),
                  bell.embroidered(window, 0.86, 8).clipped(bell.patch()),
-                 _band(bell, 0.86, 0.99, EMERALD, parts.sun(21), 14), bell.shading(CRIMSON), _waistband())
+                 _band(bell, 0.86, 0.99, EMERALD, parts.sun(21), 14), bell.shading(CRIMSON), waistband())
 
 
 def peacock_train():
@@ -58,7 +59,7 @@ def peacock_train():
     rows = ((0.85, 8, 1.45), (0.66, 7, 1.2), (0.48, 6, 1.0), (0.31, 5, 0.8), (0.16, 4, 0.55))
     return group(bell.patch().fill(linear("#2440c0", PEACOCK_BLUE, "#12b5c0")), bell.patch().fill(fabric("dots", GOLD_LIGHT, 30)),
                  group(bell.embroidered(feather, *row) for row in rows).clipped(bell.patch()),
-                 _band(bell, 0.945, 0.99, PLUM, pearl(5), 30), bell.shading(SAPPHIRE), _waistband())
+                 _band(bell, 0.945, 0.99, PLUM, pearl(5), 30), bell.shading(SAPPHIRE), waistband())
 
 
 def lotus_petals():
@@ -75,7 +76,7 @@ def lotus_petals():
     tiers = ((0.79, 7, 215, 112, "#e82f86"), (0.58, 6, 205, 104, "#f2509a"), (0.37, 5, 180, 92, "#f970ac"),
              (0.15, 4, 150, 62, "#ff8fc0"))
     return group(bell.patch().fill(linear("#ffc4d6", "#c81f70")), _band(bell, 0.93, 0.99, EMERALD, pearl(5), 26),
-                 bell.shading(PINK), (bell.embroidered(petal(*look), v, count) for v, count, *look in tiers), _waistband())
+                 bell.shading(PINK), (bell.embroidered(petal(*look), v, count) for v, count, *look in tiers), waistband())
 
 
 def temple_sari():
@@ -92,7 +93,7 @@ def temple_sari():
 
     return group(woven(bell, 6), woven(pleats, 4), cloth.outlined(wrapped, EMERALD), wrapped.fill(fabric("buti", GOLD, 34)),
                  (cloth.crease(f"M -70 {y} Q 0 {y * 0.85} 36 16", EMERALD, 6) for y in (80, 135, 185)),
-                 cloth.braid(sweep, 22, GOLD, MAGENTA), _waistband())
+                 cloth.braid(sweep, 22, GOLD, MAGENTA), waistband())
 
 
 def mirror_work():
@@ -107,7 +108,7 @@ def mirror_work():
     return group(along([tassel(60, color).scaled(0.5) for color in (MAGENTA, SAFFRON, TEAL)], bell.round(0.985), 25),
                  mirror(group(panels)), (bell.embroidered(glass, v, 12, 0.3 + v) for v in spread(0.16, 0.68, 7)),
                  _band(bell, 0.76, 0.83, TEAL, peak.fill(SAFFRON), 20), _band(bell, 0.83, 0.93, MAROON, glass.scaled(1.15), 14),
-                 _band(bell, 0.93, 0.99, MARIGOLD, peak.fill(MAGENTA), 22), bell.shading(MAGENTA), _waistband())
+                 _band(bell, 0.93, 0.99, MARIGOLD, peak.fill(MAGENTA), 22), bell.shading(MAGENTA), waistband())
 
 
 def sharara():
@@ -120,7 +121,7 @@ def sharara():
     return group(mirror(trouser.transformed("translate(26 6) skewX(7.5)")), cast_shadow(tunic.patch(top=0.8), 0, 6, 3),
                  tunic.patch().fill(MINT), tunic.patch().fill(fabric("flowers", WHITE, 28)),
                  tunic.embroidered(posy(50, CORAL, PEACH), 0.68, 4), _band(tunic, 0.84, 0.98, CORAL, pearl(4), 18),
-                 tunic.shading(TEAL), _waistband())
+                 tunic.shading(TEAL), waistband())
 
 
 @dataclass(frozen=True)
@@ -139,7 +140,7 @@ def fishtail():
     frills = (_frill(bell, top, top + 0.17, mix(PLUM, "#e9b8ff", top * 1.6 - 0.6), 12, SILVER) for top in (0.81, 0.68, 0.54))
     return group(frills, sheath.fill(across("#57249c", "#a468ee", "#a468ee", "#57249c")),
                  sheath.fill(lattice(22, "#f0dcff", 0.85, "scale", 1.4)), sheath.stroke(edge(PLUM), 1.9),
-                 cloth.braid(bell.round(0.58), 9, SILVER), bell.embroidered(parts.snowflake(13), 0.58, 5), _waistband(SILVER))
+                 cloth.braid(bell.round(0.58), 9, SILVER), bell.embroidered(parts.snowflake(13), 0.58, 5), waistband(SILVER))
 
 
 def open_coat():
@@ -152,7 +153,7 @@ def open_coat():
                   along(paisley(44, GOLD, EMERALD), opening.at(30, -44), 7, scale=lambda t: t * 1.15), cloth.braid(opening, 15, GOLD, EMERALD))
     return group(bell.patch().fill(IVORY), bell.patch().fill(lattice(34, "#e0a830", 0.75, "ogee")),
                  _band(bell, 0.88, 0.99, "#f0c050", lotus(42, CREAM).at(0, 12), 12), mirror(front), bell.shading("#c88050"),
-                 _waistband())
+                 waistband())
 
 
 def sunrise_ruffles():
@@ -161,7 +162,7 @@ def sunrise_ruffles():
     tiers = ((0.78, "#f2445c", 14), (0.59, CORAL, 12), (0.4, MARIGOLD, 10), (0.2, "#ffb428", 8), (0, "#ffd84a", 6))
     return group((_frill(bell, top, top + (0.2 if top > 0.7 else 0.22), color, count, CREAM) for top, color, count in tiers),
                  (bell.embroidered(posy(56, CRIMSON, PINK), v, count, size)
-                  for v, count, size in ((0.23, 2, 0.9), (0.43, 3, 1), (0.62, 4, 1.1), (0.81, 5, 1.2))), _waistband())
+                  for v, count, size in ((0.23, 2, 0.9), (0.43, 3, 1), (0.62, 4, 1.1), (0.81, 5, 1.2))), waistband())
 
 
 def night_procession():
@@ -174,4 +175,4 @@ def night_procession():
     return group(bell.patch().fill(linear(MIDNIGHT, "#3a48c0", "#8a4ad0")), sky,
                  along(bead(6), scalloped(bell.round(0.66, -0.96, 0.96), 8, -0.6), gap=12),
                  bell.embroidered(walker, 0.895, 6), _band(bell, 0.9, 0.99, CRIMSON, parts.gold_star(15, TEAL), 16),
-                 bell.shading(MIDNIGHT), _waistband())
+                 bell.shading(MIDNIGHT), waistband())
