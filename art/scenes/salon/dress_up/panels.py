@@ -86,7 +86,7 @@ def earrings(index):
 
 
 def bindi(index):
-    return _item(_on_face(BINDIS[index](), (0, -26), 2.3))
+    return tile(*ITEM, close_up.PERSON.skin, _fitted(BINDIS[index](), 2.6))
 
 
 def _dressed_bride():
