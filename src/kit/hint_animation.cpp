@@ -7,7 +7,6 @@ namespace wedding {
 namespace {
 
 constexpr std::string_view kRingImage = "Indication2.png";
-constexpr std::string_view kHandImage = "Indication Hand.png";
 constexpr Point kAway{10000, 10000};
 constexpr Point kFarAway{1000000, 1000000};
 constexpr Point kFingerTip{0, 1};
@@ -40,22 +39,22 @@ void putOut(Node* node) {
 
 }  // namespace
 
+void dismissHint(Node* hint) {
+    hint->stopAllActions();
+    hint->setVisible(false);
+    park(hint);
+}
+
 void HintAnimation::init() {
     arrow_ = createSprite(this, "Common_ArrowIndication.png", kAway);
     arrow_->setScale(0.7f);
-    movingHand_ = addUnseen(kHandImage, kFarAway);
-    ring_ = addUnseen(kRingImage, kFarAway);
-    tapHand_ = add<Sprite>(kHandImage);
+    movingHand_ = createTransparentSprite(this, kHintHandImage, kFarAway);
+    ring_ = createTransparentSprite(this, kRingImage, kFarAway);
+    tapHand_ = add<Sprite>(kHintHandImage);
     tapHand_->setAnchor(kFingerTip);
     tapHand_->setVisible(false);
-    blinkRing_ = addUnseen(kRingImage, kParked);
-    partnerRing_ = addUnseen(kRingImage, kParked);
-}
-
-Sprite* HintAnimation::addUnseen(std::string_view file, Point position) {
-    Sprite* sprite = createSprite(this, file, position);
-    sprite->setOpacity(0);
-    return sprite;
+    blinkRing_ = createTransparentSprite(this, kRingImage, kParked);
+    partnerRing_ = createTransparentSprite(this, kRingImage, kParked);
 }
 
 void HintAnimation::showAt(Sprite* sprite, Point position) const {

@@ -4,6 +4,12 @@
 
 namespace wedding {
 
+/// The pointing hand of every hint. Its finger tip is at the top left.
+inline constexpr std::string_view kHintHandImage = "Indication Hand.png";
+
+/// Stops a scene's own hint, hides it and parks it.
+void dismissHint(Node* hint);
+
 /// A layer that shows the child what to do next. A new hint replaces the one that its sprite was showing.
 class HintAnimation : public Layer {
 public:
@@ -47,7 +53,6 @@ public:
     void ToolPut(Node* node);
 
 private:
-    Sprite* addUnseen(std::string_view file, Point position);
     void showAt(Sprite* sprite, Point position) const;
     void showRing(Point position, Seconds delay, float scaleBefore, float scale);
     void scale_start();

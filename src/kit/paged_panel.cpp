@@ -2,7 +2,6 @@
 
 #include "engine/storage/files.h"
 #include "kit/motions.h"
-#include "kit/paged_picker.h"
 #include "kit/sprites.h"
 
 namespace wedding {
@@ -15,8 +14,8 @@ constexpr Seconds kFoldTime = 0.2s;
 PagedPanel::PagedPanel(PanelLayout layout) : layout_(std::move(layout)) {
     createSprite(this, layout_.picture, layout_.picturePosition, layout_.z);
     if (!layout_.hasArrows) return;
-    nextArrow_ = createSprite(this, "Panel_Next.png", layout_.nextArrow, layout_.z);
-    previousArrow_ = createSprite(this, "Panel_Previous.png", layout_.previousArrow, layout_.z);
+    arrows_.next = createSprite(this, "Panel_Next.png", layout_.nextArrow, layout_.z);
+    arrows_.previous = createSprite(this, "Panel_Previous.png", layout_.previousArrow, layout_.z);
     lightArrows();
 }
 
@@ -55,9 +54,9 @@ std::optional<int> PagedPanel::entryAt(Point touch) const {
 
 bool PagedPanel::tapArrows(Point touch) {
     if (!layout_.hasArrows) return false;
-    const bool onwards = isLitAt(nextArrow_, toLocal(touch));
-    if (!onwards && !isLitAt(previousArrow_, toLocal(touch))) return false;
-    onwards ? turn(nextArrow_, 1) : turn(previousArrow_, -1);
+    const bool onwards = isLitAt(arrows_.next, toLocal(touch));
+    if (!onwards && !isLitAt(arrows_.previous, toLocal(touch))) return false;
+    onwards ? turn(arrows_.next, 1) : turn(arrows_.previous, -1);
     return true;
 }
 
@@ -82,8 +81,7 @@ void PagedPanel::lightArrows() {
     // A later page that is not full ends the list.
     bool isLast = false;
     for (int row = 0; row < kPerPage; ++row) isLast |= page_ > 0 && !entry(page_ * kPerPage + row);
-    nextArrow_->setOpacity(isLast ? PageArrows::kDimmed : 255);
-    previousArrow_->setOpacity(page_ == 0 ? PageArrows::kDimmed : 255);
+    arrows_.light(page_ > 0, !isLast);
 }
 
 void PagedPanel::reset() {

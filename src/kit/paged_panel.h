@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/paged_picker.h"
 #include "kit/sounds.h"
 
 namespace wedding {
@@ -60,8 +61,7 @@ private:
     void lightArrows();
 
     PanelLayout layout_;
-    Sprite* nextArrow_ = nullptr;
-    Sprite* previousArrow_ = nullptr;
+    PageArrows arrows_;
     std::vector<Sprite*> entries_;
     std::size_t slotsTaken_ = 0;
     int page_ = 0;

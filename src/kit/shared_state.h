@@ -35,6 +35,8 @@ struct SharedState {
     int p2_RingNo = 0;
     int p2_RingStonNo = 0;
     int p2_DimondNo = 1;
+    /// Whether the back key has started a change of scene. The ring scenes clear it.
+    bool isKeybackTR = false;
 
     /// The spray popup has stirred a mix that the salon has not taken yet.
     bool isSparyDone = false;

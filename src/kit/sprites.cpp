@@ -28,6 +28,12 @@ Sprite* createSprite(Node* parent, std::shared_ptr<Texture> texture, float x, fl
     return addAt(parent, makeNode<Sprite>(std::move(texture)), {x, y}, z);
 }
 
+Sprite* createTransparentSprite(Node* parent, std::string_view file, Point position, int z) {
+    Sprite* sprite = createSprite(parent, file, position, z);
+    sprite->setOpacity(0);
+    return sprite;
+}
+
 Sprite* createBackground(Node* parent, std::string_view file, std::string_view wideFile) {
     return createSprite(parent, isIphone5 && !wideFile.empty() ? wideFile : file, kScreenCenter);
 }

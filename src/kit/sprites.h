@@ -14,6 +14,8 @@ inline constexpr Color kChosenGrey{100, 100, 100};
 Sprite* createSprite(Node* parent, std::string_view file, Point position, int z = 0);
 Sprite* createSprite(Node* parent, std::string_view file, float x, float y, int z = 0);
 Sprite* createSprite(Node* parent, std::shared_ptr<Texture> texture, float x, float y, int z);
+/// Adds a picture at opacity 0.
+Sprite* createTransparentSprite(Node* parent, std::string_view file, Point position, int z = 0);
 
 /// Adds a picture at the screen's centre: the wide one, if there is one.
 Sprite* createBackground(Node* parent, std::string_view file, std::string_view wideFile = {});

@@ -59,7 +59,7 @@ void ZoSpriteFloodFillMahendi::playStrokeSound() {
     } else if (view_ == kNailView || (view_ == kHennaView && mode_ == kFresh)) {
         soundId_ = audio().playEffect("nail paint apply.mp3");
     } else if (view_ == kHennaView && mode_ == kDarkened) {
-        state().TagSFX = audio().playEffect("cotton ball.mp3");  // the scene stops it when the tool is put down
+        state().TagSFX = audio().playEffect("cotton ball.mp3");  // it plays out, also after the finger lifts
     }
 }
 

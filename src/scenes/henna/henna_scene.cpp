@@ -1,5 +1,6 @@
 #include "scenes/henna/henna_scene.h"
 
+#include "kit/hint_animation.h"
 #include "kit/scene_kit.h"
 
 namespace wedding {
@@ -76,9 +77,7 @@ void HennaScene::onTouchesMoved(const Touch& /*touch*/) {
     if (!isTouched(body_)) return;
 
     if (!lastTool_) setNavButtonsVisible(false);
-    hint_->stopAllActions();
-    hint_->setVisible(false);
-    park(hint_);
+    dismissHint(hint_);
 }
 
 void HennaScene::onTouchesEnded(const Touch& touch) {

@@ -1,10 +1,11 @@
 #include "scenes/henna/recipe_hint.h"
 
+#include "kit/hint_animation.h"
 #include "kit/scene_kit.h"
 
 namespace wedding {
 
-RecipeHint::RecipeHint(Node* table) : hand_(createSprite(table, "Indication Hand.png", kParked, 100)) {
+RecipeHint::RecipeHint(Node* table) : hand_(createSprite(table, kHintHandImage, kParked, 100)) {
     hand_->setAnchor({0.1f, 0.9f});
     dismiss();
 }
@@ -29,9 +30,7 @@ void RecipeHint::showStirring(Seconds delay) {
 }
 
 void RecipeHint::dismiss() {
-    hand_->stopAllActions();
-    hand_->setVisible(false);
-    park(hand_);
+    dismissHint(hand_);
 }
 
 void RecipeHint::loop(Seconds delay, Action gesture) {

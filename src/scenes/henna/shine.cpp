@@ -7,8 +7,7 @@ namespace wedding {
 namespace {
 
 void addSparkle(Node* ornament, Point point, const ShineTable& table) {
-    Sprite* sparkle = createSprite(ornament, "Ph9_Sticker_Shine.png", point);
-    sparkle->setOpacity(0);
+    Sprite* sparkle = createTransparentSprite(ornament, "Ph9_Sticker_Shine.png", point);
     sparkle->run(easeBounceOut(scaleTo(std::lerp(table.smallest, table.largest, rng().unit()), 0.3s)));
     sparkle->run(forever(sequence(spawn(rotateBy(360, 2s), fadeIn(1s)), spawn(rotateBy(360, 1s), fadeOut(1s)),
                                   wait(Seconds{3 + 2 * rng().unit()}))));

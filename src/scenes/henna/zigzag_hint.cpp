@@ -1,5 +1,6 @@
 #include "scenes/henna/zigzag_hint.h"
 
+#include "kit/hint_animation.h"
 #include "kit/sprites.h"
 
 namespace wedding {
@@ -10,7 +11,7 @@ Sprite* zigzagHint(Node* parent, std::span<const Zigzag> stretches, int z) {
         steps.push_back(place(start));
         steps.push_back(repeat(sequence(moveBy(out, stroke), moveBy(back, stroke)), times));
     }
-    Sprite* hand = createSprite(parent, "Indication Hand.png", stretches.front().start, z);
+    Sprite* hand = createSprite(parent, kHintHandImage, stretches.front().start, z);
     hand->run(forever(sequence(std::move(steps))));
     return hand;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/demo_class.h"
+#include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "kit/scene_kit.h"
 #include "scenes/designers/ring/phase2_ring_dimond.h"
@@ -23,21 +24,21 @@ Action stretch() {
 
 void Phase2::build() {
     demoClass::ZovraPromotion_HideMoreButton();
+    ResetKeyback();
     hidePromotions();
     demoClass::Hide_Banner();
     state().p2_RingNo = 1;
     state().p2_RingStonNo = 1;
 
     bursts_ = addChild(makeNode<ParticleSetup>(), 1000);
-    dim_ = createSprite(this, "Complete_PopupBg.png", kScreenCenter, 1000);
-    dim_->setOpacity(0);
+    dim_ = createTransparentSprite(this, "Complete_PopupBg.png", kScreenCenter, 1000);
     addNavButtons({900 + 0.9f * I5_Width, 705}, {800 + 0.9f * I5_Width, 720}, kTapButtonSound);
     view_.emplace(this, slider_);
     outerBox_ = createSprite(this, "p2_ring-box01.png", slider_.waitingPlace(kOuterBoxPlace, Wing::Left), 3);
     createRingPanel();
     shapes_.emplace(this, slider_);
     createToolView();
-    stones_.emplace(this, slider_);
+    createDimondPanel();
     hints_.emplace(this, *view_);
     ViewEntry();
 }
@@ -141,7 +142,7 @@ void Phase2::returnRing() {
 
 void Phase2::tapShapePanel() {
     for (Sprite* arrow : {shapes_->pageDown, shapes_->pageUp}) {
-        if (!isTouched(arrow) || arrow->opacity() != 255 || arrow->isBusy()) continue;
+        if (!isLitAt(arrow, touchPoint()) || arrow->isBusy()) continue;
         TapButtonSound();
         arrow->run(pulse(1.1f, 0.3s, 0.3s));
         shapes_->showPage(arrow == shapes_->pageUp);
@@ -217,6 +218,14 @@ void Phase2::ViewComplete() {
 
 void Phase2::ViewChange() {
     director().replaceScene(Phase2_RingDimond::createScene());
+}
+
+void Phase2::Touch_Enable() {
+    input().setEnabled(true);
+}
+
+void Phase2::Touch_Disable() {
+    input().setEnabled(false);
 }
 
 }  // namespace wedding

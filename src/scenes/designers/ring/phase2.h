@@ -15,6 +15,17 @@ class Phase2 : public RingScene {
 public:
     static std::shared_ptr<Scene> createScene() { return Scene::holding<Phase2>(); }
 
+    /// These switch all of the engine's input.
+    static void Touch_Enable();
+    static void Touch_Disable();
+    /// These hide and show the navigation buttons.
+    void HideOnShare() { setNavButtonsVisible(false); }
+    void ShowOnShare() { setNavButtonsVisible(true); }
+    /// The workshop's tap is not the kit's pick sound.
+    static void TapSound() { TapButtonSound(); }
+    /// The workshop has no opening line.
+    static void Start_Vocal() {}
+
 private:
     using Hint = WorkshopHints::Kind;
     enum class Step { Ring, Shapes, Tools };
@@ -29,6 +40,7 @@ private:
     // The course of the scene, the ring and the choices.
 
     void createRingPanel();
+    void createDimondPanel() { stones_.emplace(this, slider_); }
     void ViewEntry() { scheduleStep(Step::Ring, 1s); }
     void scheduleStep(Step step, Seconds delay);
     /// Brings in what a step needs.
@@ -63,7 +75,8 @@ private:
     void useTorch();
     void useDiamond();
     void useSpray();
-    void playRubSFX();
+    /// Plays at most once in half a second.
+    void playRubSFX(std::string_view file);
     void weldingParticle();
     void sprayParticle();
 

@@ -45,12 +45,7 @@ constexpr ListLayout kLists[] = {
 
 }  // namespace
 
-Phase2_DimondZoom::Phase2_DimondZoom() : ZoomPopup("Quillora", TouchStyle::AllAtOnce) {}
-
-void Phase2_DimondZoom::init() {
-    demoClass::ZovraPromotion_HideMoreButton();
-    ZoomPopup::init();
-}
+Phase2_DimondZoom::Phase2_DimondZoom() : RingPopup("Quillora", TouchStyle::AllAtOnce) {}
 
 void Phase2_DimondZoom::build() {
     // The colouring scene cuts its hole by this number, and an earlier visit may have left another.
@@ -64,7 +59,6 @@ void Phase2_DimondZoom::build() {
     if (state().p2_RingNo != 0) ring_ = createSprite(this, "p2_Dimond__ring.png", {528, 29});
     addDiamond();
     createPanel();
-    scheduleOnce("Start_Vocal", 1.5s, Start_Vocal);
     setScale(0);
 }
 
@@ -73,7 +67,7 @@ void Phase2_DimondZoom::addBrushPopup() {
     p2Pencile->onPainted = [this](std::shared_ptr<Texture> strokes) {
         showSnapshot(strokes_, std::move(strokes));
         setPanelNo();
-        burstAt({530, 390});
+        burstAfterPick(particles_, {530, 390});
     };
 }
 
@@ -91,11 +85,9 @@ void Phase2_DimondZoom::addDiamond() {
     diamond_->setColor({51, 51, 200});
     diamondTop_ = createSprite(this, diamondTopImage(1), kDiamondPosition, 2);
     createSprite(this, kDiamondCollarImage, {521, 217}, 5);
-    pattern_ = createSprite(this, "p2_Dimond__pattern-1.png", {526, 348}, 2);
-    pattern_->setOpacity(0);
-    strokes_ = createSprite(this, kBackgroundImage, kScreenCenter - Point{10, 80}, 1);
+    pattern_ = createTransparentSprite(this, "p2_Dimond__pattern-1.png", {526, 348}, 2);
+    strokes_ = createTransparentSprite(this, kBackgroundImage, kScreenCenter - Point{10, 80}, 1);
     strokes_->setScale(1.2f);
-    strokes_->setOpacity(0);
 
     cover_ = addCanvas(this, 4);
     cover_->setScaleX(kWidening);
@@ -153,10 +145,7 @@ void Phase2_DimondZoom::onAllTouchesBegan(std::span<const Touch> touches) {
     if (stickers_.grabAt(touchPoint())) {
         TapButtonSound();
         demoClass::setMultiTouchOn(true);
-    } else if (checkSpriteInterection(doneButton_, touchPoint())) {
-        HoldTouchOFF(100s);
-        scheduleOnce("ViewEnd", 0.5s, [this] { ViewEnd(); });
-    } else {
+    } else if (!tapDone(100s)) {
         tapPanel();
     }
 }
@@ -164,9 +153,8 @@ void Phase2_DimondZoom::onAllTouchesBegan(std::span<const Touch> touches) {
 void Phase2_DimondZoom::tapPanel() {
     if (const auto number = categories_.numberAt(touchPoint())) choose(static_cast<Category>(*number));
     if (isLitAt(brushButton_, touchPoint())) choose(Brush);
-    if (const auto number = list(shownCategory_).numberAt(touchPoint())) return pick(*number);
-    if (checkSpriteInterection(arrows_.previous, touchPoint())) PrevAction();
-    if (checkSpriteInterection(arrows_.next, touchPoint())) NextAction();
+    if (const auto number = shownList().numberAt(touchPoint())) return pick(*number);
+    tapArrows();
 }
 
 void Phase2_DimondZoom::choose(Category category) {
@@ -195,12 +183,6 @@ void Phase2_DimondZoom::introduce(Category category) {
     if (introductions_[line] == 0) introductions_[line] = audio().playEffect(kIntroductions[line]);
 }
 
-void Phase2_DimondZoom::turnPage(int pages) {
-    HoldTouchOFF(0.5s);
-    list(shownCategory_).turn(pages);
-    arrows_.follow(list(shownCategory_));
-}
-
 void Phase2_DimondZoom::pick(int number) {
     TapButtonSound();
     RandomAprs(praise_);
@@ -215,7 +197,7 @@ void Phase2_DimondZoom::pick(int number) {
         pattern_->setImage(fmt::format("p2_Dimond__pattern-{}.png", number));
         pattern_->setOpacity(255);
     }
-    burstAt(kDiamondPosition);
+    burstAfterPick(particles_, kDiamondPosition);
 }
 
 void Phase2_DimondZoom::setShape(int shape) {
@@ -224,10 +206,6 @@ void Phase2_DimondZoom::setShape(int shape) {
     diamondTop_->setImage(diamondTopImage(shape));
     cutter_->setImage(diamondBackImage(shape));
     setMasking();
-}
-
-void Phase2_DimondZoom::burstAt(Point position) {
-    particles_->ResetParticle(false, position, 0.1s, 0.7f, true);
 }
 
 void Phase2_DimondZoom::onAllTouchesMoved(std::span<const Touch> touches) {

@@ -6,8 +6,7 @@
 #include "engine/scene/render_texture.h"
 #include "kit/bursts.h"
 #include "kit/popup/sticker_list.h"
-#include "kit/popup/zoom_popup.h"
-#include "scenes/designers/ring/side_panels.h"
+#include "scenes/designers/ring/ring_popup.h"
 
 namespace wedding {
 
@@ -15,11 +14,10 @@ class Phase2_PencileView;
 
 /// The close-up in which the centre diamond gets its shape, colour, pattern, stickers and paint. It opens over the
 /// colouring scene, and keeps the child's work from one opening to the next.
-class Phase2_DimondZoom : public ZoomPopup {
+class Phase2_DimondZoom : public RingPopup {
 public:
     static std::shared_ptr<Scene> createScene() { return Scene::holding<Phase2_DimondZoom>(); }
     Phase2_DimondZoom();
-    void init();
 
     /// Opens it.
     void ViewStartEntry();
@@ -30,8 +28,6 @@ public:
     static void EntryExitSprite(Sprite* sprite, bool first, bool shown, Seconds delay, Seconds duration);
     /// Says a line in place of the last praise.
     void playSound(std::string_view file);
-    void Touch_Enable() { EnableTouch(); }
-    void Touch_Disable() { DisableTouch(); }
 
 private:
     /// Numbered like their buttons.
@@ -57,17 +53,14 @@ private:
     void introduce(Category category);
     void setPanelNo() { category_ = shownCategory_; }
     PagedItems& list(Category category) { return lists_[category - 1]; }
-    void PrevAction() { turnPage(-1); }
-    void NextAction() { turnPage(1); }
-    void turnPage(int pages);
+    PagedItems& shownList() override { return list(shownCategory_); }
 
     void pick(int number);
     void setShape(int shape);
-    void burstAt(Point position);
     void dragSticker(const Touch& touch);
     void turnSticker(const Touch& first, const Touch& second);
 
-    void ViewEnd();
+    void ViewEnd() override;
     /// The diamond and its pattern, for the brush popup.
     std::shared_ptr<Texture> TakePhoto();
     void TakePhotoForParent();
@@ -75,7 +68,6 @@ private:
     ParticleSetup* particles_ = nullptr;
     Phase2_PencileView* p2Pencile = nullptr;
     Sprite* background_ = nullptr;
-    Sprite* doneButton_ = nullptr;
     Sprite* box_ = nullptr;
     Sprite* ring_ = nullptr;
     Sprite* diamond_ = nullptr;
@@ -90,7 +82,6 @@ private:
 
     CategoryBar categories_;
     Sprite* brushButton_ = nullptr;
-    PageArrows arrows_;
     std::array<PagedItems, 4> lists_;
     Category category_ = Shapes;
     /// The category whose items are on the panel: never the brush.

@@ -1,12 +1,11 @@
 #include "scenes/designers/ring/phase2_pencile_view.h"
 
-#include "bridge/demo_class.h"
+#include "engine/render/renderer.h"
 #include "kit/custom_actions.h"
 #include "kit/popup/masking.h"
 #include "kit/popup/snapshot.h"
 #include "kit/scene_kit.h"
 #include "scenes/designers/ring/diamond_images.h"
-#include "scenes/designers/ring/side_panels.h"
 
 namespace wedding {
 namespace {
@@ -24,12 +23,7 @@ constexpr Color kBrushColors[] = {{255, 255, 255}, {240, 8, 115},   {240, 4, 0},
 
 }  // namespace
 
-Phase2_PencileView::Phase2_PencileView() : ZoomPopup("Quillora", TouchStyle::OneByOne, kOpenTag, kSqueeze) {}
-
-void Phase2_PencileView::init() {
-    demoClass::ZovraPromotion_HideMoreButton();
-    ZoomPopup::init();
-}
+Phase2_PencileView::Phase2_PencileView() : RingPopup("Quillora", TouchStyle::OneByOne, kOpenTag, kSqueeze) {}
 
 void Phase2_PencileView::build() {
     addChild(makeNode<ParticleSetup>(), 100000);
@@ -41,7 +35,6 @@ void Phase2_PencileView::build() {
     brush_ = addChild(makeNode<StampBrush>(), -10);
     brush_->setPosition({386.99f, 672.74f});
     createPanel();
-    scheduleOnce("Start_Vocal", 1.5s, Start_Vocal);
     setScale(0);
 }
 
@@ -69,19 +62,23 @@ void Phase2_PencileView::ViewStartEntry(std::shared_ptr<Texture> diamond) {
     maskCopy_->setImage(diamondBackImage(state().p2_DimondNo));
     zoomIn({0, 0});
     HoldTouchOFF(1s);
+    scheduleOnce("setMasking", 0.2s, setMasking);
     draws_ = false;
     scheduleOnce("setIsDraw", 0.5s, [this] { setIsDraw(); });
 }
 
+void Phase2_PencileView::setMasking() {
+    renderer().flush();
+}
+
 bool Phase2_PencileView::onTouchesBegan(const Touch& /*touch*/) {
     if (isTouchHeld()) return true;
-    if (checkSpriteInterection(doneButton_, touchPoint())) {
-        finish();
+    if (tapDone(10s)) {
+        draws_ = false;
         return true;
     }
     for (const int number : brushes_.allAt(touchPoint())) chooseBrush(number);
-    if (checkSpriteInterection(arrows_.previous, touchPoint())) PrevAction();
-    if (checkSpriteInterection(arrows_.next, touchPoint())) NextAction();
+    tapArrows();
     return true;
 }
 
@@ -99,18 +96,6 @@ void Phase2_PencileView::chooseBrush(int number) {
     }
     brushes_.item(number)->run(pulse(1.05f, 0.5s, 0.5s));
     number == kRainbowBrush ? brush_->dipInRainbow() : brush_->dipIn(kBrushColors[number - 1]);
-}
-
-void Phase2_PencileView::turnPage(int pages) {
-    HoldTouchOFF(0.5s);
-    brushes_.turn(pages);
-    arrows_.follow(brushes_);
-}
-
-void Phase2_PencileView::finish() {
-    draws_ = false;
-    HoldTouchOFF(10s);
-    scheduleOnce("ViewEnd", 0.5s, [this] { ViewEnd(); });
 }
 
 void Phase2_PencileView::ViewEnd() {

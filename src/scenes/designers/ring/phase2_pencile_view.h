@@ -2,18 +2,16 @@
 
 #include <functional>
 
-#include "kit/paged_picker.h"
 #include "kit/popup/stamp_brush.h"
-#include "kit/popup/zoom_popup.h"
+#include "scenes/designers/ring/ring_popup.h"
 
 namespace wedding {
 
 /// The brush popup, in which the child paints on the centre diamond. It opens over the diamond close-up.
-class Phase2_PencileView : public ZoomPopup {
+class Phase2_PencileView : public RingPopup {
 public:
     static std::shared_ptr<Scene> createScene() { return Scene::holding<Phase2_PencileView>(); }
     Phase2_PencileView();
-    void init();
 
     /// Opens it, showing that picture of the diamond; without one, the diamond stays as it is.
     void ViewStartEntry(std::shared_ptr<Texture> diamond = nullptr);
@@ -21,8 +19,6 @@ public:
     std::function<void(std::shared_ptr<Texture>)> onPainted;
 
     static void EntryExitSprite(Sprite* sprite, bool first, bool second, Seconds delay, Seconds duration);
-    void Touch_Enable() { EnableTouch(); }
-    void Touch_Disable() { DisableTouch(); }
 
 private:
     void build() override;
@@ -32,22 +28,19 @@ private:
     void addDiamond();
     void createPanel();
     void chooseBrush(int number);
-    void PrevAction() { turnPage(-1); }
-    void NextAction() { turnPage(1); }
-    void turnPage(int pages);
+    PagedItems& shownList() override { return brushes_; }
+    /// There is no mask to draw here; it only lets the renderer catch up.
+    static void setMasking();
     void setIsDraw() { draws_ = true; }
-    void finish();
-    void ViewEnd();
+    void ViewEnd() override;
     void TakePhoto();
 
-    Sprite* doneButton_ = nullptr;
     Sprite* diamond_ = nullptr;
     Sprite* diamondTop_ = nullptr;
     Sprite* maskCopy_ = nullptr;
     RenderTexture* strokes_ = nullptr;
     StampBrush* brush_ = nullptr;
     PagedItems brushes_;
-    PageArrows arrows_;
     bool draws_ = false;
 };
 

@@ -18,6 +18,7 @@ constexpr int kStoneDesigns = 10;
 
 void Phase2_RingDimond::init() {
     demoClass::ZovraPromotion_HideMoreButton();
+    ResetKeyback();
     demoClass::Hide_Banner();
     RingScene::init();
 }
@@ -36,7 +37,7 @@ void Phase2_RingDimond::build() {
     box_->setPosition(kBoxPosition);
     createPanel();
     ViewStartEntry(0s);
-    scheduleOnce("Start_Vocal", 1.5s, Start_Vocal);
+    scheduleStartVocal(this);
 }
 
 void Phase2_RingDimond::createPanel() {
@@ -153,6 +154,7 @@ void Phase2_RingDimond::ViewComplete() {
 void Phase2_RingDimond::tapDone() {
     Tap_Sound();
     celebrate();
+    scheduleOnce("LoadingScreenCall", 5s, LoadingScreenCall);
     scheduleViewChange(6s);
 }
 

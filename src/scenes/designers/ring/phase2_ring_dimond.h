@@ -53,6 +53,8 @@ private:
     void ViewComplete();
     void tapDone();
     void celebrate();
+    /// The scene stays after Done, so there is nothing to load.
+    static void LoadingScreenCall() {}
     void ViewChange() override;
 
     Phase2_DimondZoom* p2Dimond = nullptr;

@@ -108,7 +108,7 @@ void Phase2::useTowel() {
     for (Sprite* spot : spots) {
         if (isGone(spot) || !spot->boundingBox().intersects(view_->probe())) continue;
         hints_->setIndication(Hint::None);
-        playRubSFX();
+        playRubSFX("towel rub.mp3");
         view_->rub(spot);
     }
     if (!std::ranges::all_of(spots, isGone)) return;
@@ -119,10 +119,10 @@ void Phase2::useTowel() {
     toolTouchEnd();
 }
 
-void Phase2::playRubSFX() {
+void Phase2::playRubSFX(std::string_view file) {
     if (rubGate_.isHeld()) return;
     rubGate_.hold(0.5s);
-    replaceSound(rubSound_, "towel rub.mp3");
+    replaceSound(rubSound_, file);
 }
 
 void Phase2::useHammer() {

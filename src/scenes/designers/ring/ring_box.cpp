@@ -3,7 +3,7 @@
 #include "kit/popup/masking.h"
 #include "kit/popup/snapshot.h"
 #include "kit/scene_kit.h"
-#include "scenes/designers/ring/ring_scene.h"
+#include "scenes/designers/ring/side_panels.h"
 
 namespace wedding {
 namespace {
@@ -44,7 +44,10 @@ void RingBox::addRing() {
 }
 
 void RingBox::addDiamonds() {
-    diamond_ = addUnseen(kRingBenchImage, {232.46f, 443.59f}, 2);
+    const auto addUnseen = [this](std::string_view file, Point position) {
+        return createTransparentSprite(this, file, position, kRingZ);
+    };
+    diamond_ = createTransparentSprite(this, kRingBenchImage, {232.46f, 443.59f}, 2);
     diamond_->setScale(0.5f);
     diamondTop_ = addUnseen("p2_Ring_1middle-diamond-up-part.png", kDiamondPosition);
     middle_.stones = addUnseen("p2_Ring_dimond_Mid_Use_1.png", {236.45f, 317.8f});
@@ -53,12 +56,6 @@ void RingBox::addDiamonds() {
     collar_->setScale(0.5f);
     middle_.glints = addUnseen("p2_Ring_dimond_Mid_Use_11.png", {236.45f, 317.8f});
     small_.glints = addUnseen("p2_Ring_dimond_Small_Use_11.png", {237.45f, 229.94f});
-}
-
-Sprite* RingBox::addUnseen(std::string_view file, Point position, int z) {
-    Sprite* sprite = createSprite(this, file, position, z);
-    sprite->setOpacity(0);
-    return sprite;
 }
 
 void RingBox::tintRing(Color color) {
@@ -74,17 +71,13 @@ void RingBox::setStones(Row row, int number) {
 }
 
 void RingBox::burstAt(Row row) {
-    burstAt(stonesOf(row).stones->position());
-}
-
-void RingBox::burstAt(Point position) {
-    particles_->ResetParticle(false, position, 0.1s, 0.7f, true);
+    burstAfterPick(particles_, stonesOf(row).stones->position());
 }
 
 void RingBox::setCentreDiamond(std::shared_ptr<Texture> picture) {
     showSnapshot(diamond_, std::move(picture));
     setMasking();
-    burstAt({236.45f, 417});
+    burstAfterPick(particles_, {236.45f, 417});
 }
 
 void RingBox::setMasking() {

@@ -32,8 +32,6 @@ private:
 
     void addRing();
     void addDiamonds();
-    Sprite* addUnseen(std::string_view file, Point position, int z = 5);
-    void burstAt(Point position);
     Stones& stonesOf(Row row) { return row == Row::Middle ? middle_ : small_; }
 
     Sprite* box_ = nullptr;

@@ -1,6 +1,5 @@
 #include "scenes/designers/ring/ring_scene.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "kit/scene_kit.h"
 
@@ -58,12 +57,8 @@ RingScene::RingScene()
     scheduleUpdate();
 }
 
-void RingScene::Touch_Enable() {
-    input().setEnabled(true);
-}
-
-void RingScene::Touch_Disable() {
-    input().setEnabled(false);
+void RingScene::ResetKeyback() {
+    state().isKeybackTR = false;
 }
 
 void RingScene::addNavButtons(Point next, Point previous, std::string_view sound) {

@@ -39,10 +39,8 @@ class RingScene : public SceneFrame {
 public:
     RingScene();
 
-    static void Touch_Enable();
-    static void Touch_Disable();
-    void HideOnShare() { setNavButtonsVisible(false); }
-    void ShowOnShare() { setNavButtonsVisible(true); }
+    /// Forgets that the back key has started a change of scene.
+    static void ResetKeyback();
 
 protected:
     /// The level button, and the next and previous buttons, which have no image and play `sound`.

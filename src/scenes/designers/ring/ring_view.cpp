@@ -39,8 +39,7 @@ RingView::RingView(Node* scene, const PanelSlider& slider) {
 }
 
 void RingView::createMainRingView(const PanelSlider& slider) {
-    stone_ = createSprite(view_, "p2_Tool_4_Use_1.png", {529.97f, 275});
-    stone_->setOpacity(0);
+    stone_ = createTransparentSprite(view_, "p2_Tool_4_Use_1.png", {529.97f, 275});
     for (int index = 0; index < kDamageCount; ++index) {
         const std::string file = fmt::format("p2_injury_{}.png", index + 1);
         damages_[index] = createSprite(view_, file, slider.waitingPlace(kDamages[index], Wing::Right));

@@ -11,7 +11,19 @@ namespace {
 constexpr std::string_view kFrameImage = "p2_Ring_button.png";
 constexpr std::string_view kChosenFrameImage = "p2_Ring_button-select.png";
 
+void Start_Vocal() {
+    playSFX("");
+}
+
 }  // namespace
+
+void scheduleStartVocal(Node* layer) {
+    layer->scheduleOnce("Start_Vocal", 1.5s, Start_Vocal);
+}
+
+void burstAfterPick(ParticleSetup* bursts, Point position) {
+    bursts->ResetParticle(false, position, 0.1s, 0.7f, true);
+}
 
 std::vector<Point> column(float x, std::initializer_list<float> heights) {
     std::vector<Point> places;

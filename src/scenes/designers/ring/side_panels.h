@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/bursts.h"
 #include "kit/paged_picker.h"
 #include "scenes/designers/ring/ring_scene.h"
 
@@ -18,9 +19,10 @@ inline constexpr Color kRingColors[] = {{255, 102, 0},  {51, 51, 255}, {255, 0, 
                                         {255, 0, 102},  {0, 102, 51},  {209, 209, 209}};
 
 /// These layers have no opening line: it is an empty one, said a while after they are built.
-inline void Start_Vocal() {
-    playSFX("");
-}
+void scheduleStartVocal(Node* layer);
+
+/// The burst that answers a pick.
+void burstAfterPick(ParticleSetup* bursts, Point position);
 
 /// Places at one x, from the top down.
 std::vector<Point> column(float x, std::initializer_list<float> heights);

@@ -1,5 +1,6 @@
 #include "scenes/designers/ring/workshop_hints.h"
 
+#include "kit/hint_animation.h"
 #include "kit/motions.h"
 #include "kit/sprites.h"
 
@@ -26,7 +27,7 @@ WorkshopHints::WorkshopHints(Node* scene, const RingView& view) : view_(view) {
     for (int pair = 0; pair < kPairs; ++pair) {
         arrows_[pair] = createSprite(scene, "Common_hint_Arrow.png", kParked, kHintZ);
         arrows_[pair]->setAnchor({0.5f, 0});
-        hands_[pair] = createSprite(scene, "Indication Hand.png", kParked, kHintZ);
+        hands_[pair] = createSprite(scene, kHintHandImage, kParked, kHintZ);
         hands_[pair]->setAnchor({0, 1});
     }
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/settings.h"
+#include "kit/motions.h"
 
 namespace wedding {
 namespace {
@@ -12,6 +13,10 @@ std::string keyOf(int part) {
 }
 
 }  // namespace
+
+NavButton parkedPreviousButton() {
+    return {.image = "LS_back.png", .position = kParked, .z = 10, .press = kSoftPress};
+}
 
 int storedDesign(int part) {
     return settings().getInt(keyOf(part), firstDesign(part));

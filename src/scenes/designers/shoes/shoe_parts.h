@@ -23,6 +23,9 @@ inline constexpr std::string_view kShoeRoom = "ShoesDesign_Bg_1.png";
 /// The painted shoe, in the writable folder.
 inline constexpr std::string_view kPaintedShoe = "Shoes.png";
 
+/// The previous button of the first two steps, which no finger can reach.
+NavButton parkedPreviousButton();
+
 /// The design of a part that is not on the shoe. The others count from 1.
 inline constexpr int kNoDesign = 0;
 

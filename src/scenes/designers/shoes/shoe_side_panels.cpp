@@ -99,8 +99,7 @@ bool ShoeSidePanels::isOnPage(int item) const {
 }
 
 void ShoeSidePanels::lightArrows() {
-    arrows_.previous->setOpacity(isOnPage(0) ? PageArrows::kDimmed : 255);
-    arrows_.next->setOpacity(isOnPage(static_cast<int>(items_.size()) - 1) ? PageArrows::kDimmed : 255);
+    arrows_.light(!isOnPage(0), !isOnPage(static_cast<int>(items_.size()) - 1));
 }
 
 }  // namespace wedding

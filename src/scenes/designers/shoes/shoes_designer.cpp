@@ -37,7 +37,7 @@ void ShoesDesigner::Part::setCurrent(bool current) const {
 void ShoesDesigner::build() {
     createBackground(this, kShoeRoom);
     addLevelButton({.position = {162 - I5_Width, 705}, .z = 10, .press = kSoftPress});
-    addPreviousButton({.image = "LS_back.png", .position = kParked, .z = 10, .press = kSoftPress});
+    addPreviousButton(parkedPreviousButton());
     addNextButton({.image = "SettingNext.png",
                    .position = {kDesignSize.width - 60 + I5_Width, 705},
                    .z = 10,
@@ -116,11 +116,8 @@ void ShoesDesigner::step(int direction) {
     storeShoe();
 
     // A part has as many designs as there are pictures.
-    const auto opacityFor = [&](int other) {
-        return files().exists(partImage(currentPart_, other)) ? 255 : PageArrows::kDimmed;
-    };
-    part.arrows.next->setOpacity(opacityFor(design + 1));
-    part.arrows.previous->setOpacity(opacityFor(design - 1));
+    const auto exists = [this](int other) { return files().exists(partImage(currentPart_, other)); };
+    part.arrows.light(exists(design - 1), exists(design + 1));
 }
 
 void ShoesDesigner::showWedge(bool wedge) {

@@ -55,7 +55,7 @@ void ShoesDesigner2::addButtons() {
         director().replaceScene(ShoesDesigner3::createSceneWith(saveShoe()), fade(1s));
     };
     addLevelButton({.position = {60 - I5_Width, 705}, .z = 10, .press = kSoftPress});
-    addPreviousButton({.image = "LS_back.png", .position = kParked, .z = 10, .press = kSoftPress});
+    addPreviousButton(parkedPreviousButton());
     addNextButton({.image = "SettingNext.png",
                    .position = {kDesignSize.width - 160 + I5_Width, 705},
                    .z = 10,
