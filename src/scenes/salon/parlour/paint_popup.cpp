@@ -1,6 +1,7 @@
 #include "scenes/salon/parlour/paint_popup.h"
 
 #include "bridge/demo_class.h"
+#include "kit/hint_animation.h"
 #include "kit/popup/masking.h"
 #include "kit/scene_kit.h"
 #include "scenes/salon/parlour/phase8.h"
@@ -38,8 +39,7 @@ void PaintPopup::build() {
     brush_ = addChild(makeNode<StampBrush>(), variant_.brushZ);
     brush_->setTag(kBrushTag);
     park(brush_);
-    pattern_ = createSprite(this, "P3_patternUse1.png", variant_.pattern, kPaintZ);
-    pattern_->setOpacity(0);
+    pattern_ = createTransparentSprite(this, "P3_patternUse1.png", variant_.pattern, kPaintZ);
     cover_ = addCanvas(this, variant_.coverZ);
     mask_ = addCutter(this, variant_.mask.file, variant_.mask.position);
 
@@ -71,7 +71,7 @@ void PaintPopup::addTab(const PaintVariant::Tab& layout) {
 
 void PaintPopup::addHint() {
     const auto& path = variant_.hintPath;
-    hint_ = createSprite(this, "Indication Hand.png", kParked, 7);
+    hint_ = createSprite(this, kHintHandImage, kParked, 7);
     hint_->setScale(0.7f);
     hint_->setAnchor({0, 1});
     hint_->run(forever(sequence(fadeIn(0s), place(path[0]), moveTo(path[1], 0.8s), moveTo(path[2], 0.8s),

@@ -1,6 +1,7 @@
 // What the finger does in a close-up: it paints, or it moves a sticker.
 #include <glm/common.hpp>
 
+#include "kit/hint_animation.h"
 #include "kit/scene_kit.h"
 #include "scenes/salon/parlour/paint_popup.h"
 
@@ -39,8 +40,7 @@ void PaintPopup::stroke() {
         return;
     }
     if (std::exchange(restartsStroke_, false)) brushPoint_ = touchPoint();
-    hint_->stopAllActions();
-    park(hint_);
+    dismissHint(hint_);
     if (!brush_->stroke(canvas_, brushPoint_, touchPoint())) return;
     rub();
     brushPoint_ = touchPoint();

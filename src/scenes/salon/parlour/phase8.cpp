@@ -43,11 +43,9 @@ void Phase8::init() {
 
 void Phase8::build() {
     particles_ = addChild(makeNode<ParticleSetup>(), 1000);
-    completionSign_ = createSprite(this, "Common_Complete.png", {550, 190}, 1000);
-    completionSign_->setOpacity(0);
+    completionSign_ = createTransparentSprite(this, "Common_Complete.png", {550, 190}, 1000);
     pulseForever(completionSign_, 1.02f, 0.3s, 0.3s);
-    dimmer_ = createSprite(this, "Complete_PopupBg.png", kScreenCenter, 1000);
-    hideDimmer();
+    dimmer_ = createTransparentSprite(this, "Complete_PopupBg.png", kScreenCenter, 1000);
 
     addRoom();
     addButtons();
@@ -120,14 +118,23 @@ bool Phase8::tapCompletionSign() {
 }
 
 bool Phase8::tapShadePanel() {
-    for (int number = 1; number <= ShadePanel::kShades; ++number) {
-        if (!checkSpriteInterection(shades_.shade(number), touchPoint(), true)) continue;
+    if (const std::optional<int> number = tappedShade()) {
         burstAt(kCheeks, 0s, 0.5f);
-        if (!shades_.isChosen(number)) chooseShade(number);
-        return true;
+        if (shades_.isChosen(*number)) return true;
+        chooseShade(*number);
+    } else if (checkSpriteInterection(shades_.check(), touchPoint(), true)) {
+        finishBlusher();
     }
-    if (checkSpriteInterection(shades_.check(), touchPoint(), true)) finishBlusher();
+    return tapPageArrows();
+}
 
+std::optional<int> Phase8::tappedShade() {
+    for (int number = 1; number <= ShadePanel::kShades; ++number)
+        if (checkSpriteInterection(shades_.shade(number), touchPoint(), true)) return number;
+    return std::nullopt;
+}
+
+bool Phase8::tapPageArrows() {
     const bool back = checkSpriteInterection(shades_.arrows().previous, touchPoint(), false);
     if (!back && !checkSpriteInterection(shades_.arrows().next, touchPoint(), false)) return false;
     MainPanelTapSound();

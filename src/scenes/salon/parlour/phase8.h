@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "kit/bursts.h"
 #include "kit/panel_slider.h"
@@ -74,6 +75,9 @@ private:
     bool tapCompletionSign();
     bool tapTools();
     bool tapShadePanel();
+    bool tapPageArrows();
+    /// The number of the first shade that passes the tap test.
+    std::optional<int> tappedShade();
     void chooseShade(int number);
     void finishBlusher();
     std::vector<Node*> toolPanelNodes() const;

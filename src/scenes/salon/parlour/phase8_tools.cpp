@@ -77,9 +77,8 @@ void Phase8::createToolView() {
 
 void Phase8::addSprayLiquids() {
     const Tool& bottle = tools_[Spray];
-    panelLiquid_ =
-        createSprite(bottle.onPanel, "P5_PanelLiquide.png", bottle.onPanel->size().center() - Point{0, 3}, 1);
-    panelLiquid_->setOpacity(0);
+    panelLiquid_ = createTransparentSprite(bottle.onPanel, "P5_PanelLiquide.png",
+                                           bottle.onPanel->size().center() - Point{0, 3}, 1);
     createSprite(panelLiquid_, "P5_PanelLiquideBottle.png", panelLiquid_->size().center(), 1);
 
     carriedLiquid_ = createSprite(bottle.carried, "P5_PanelLiquideMove.png", {bottle.carried->size().width / 2, 0}, -1);

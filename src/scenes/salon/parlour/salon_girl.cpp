@@ -34,9 +34,8 @@ constexpr int kDry = 14;
 
 /// A sprite that waits, transparent, for a picture from a close-up.
 Sprite* addHolder(Node* room, Placement placement, Point scale) {
-    Sprite* holder = createSprite(room, kSalonImage, placement.position, placement.z);
+    Sprite* holder = createTransparentSprite(room, kSalonImage, placement.position, placement.z);
     holder->setScale(scale);
-    holder->setOpacity(0);
     return holder;
 }
 
@@ -71,8 +70,7 @@ void SalonGirl::addLayers(Node* room) {
 }
 
 void SalonGirl::addMakeup(Node* room) {
-    blush_ = createSprite(room, "P5_Blush_Use_1.png", {555, 435}, 5);
-    blush_->setOpacity(0);
+    blush_ = createTransparentSprite(room, "P5_Blush_Use_1.png", {555, 435}, 5);
     lipImage_ = addHolder(room, {{535, 407}, 3}, {kCloseUpScale, kCloseUpScale});
     eyeShadowImages_ = {addHolder(room, {{510, 522}, 2}, {-kEyeShadowScale, kEyeShadowScale}),
                         addHolder(room, {{595, 522}, 2}, {kEyeShadowScale, kEyeShadowScale})};

@@ -18,8 +18,8 @@ constexpr Seconds kTurnTime = 0.5s;
 void ShadePanel::createBlushPanel(Node* salon) {
     add(salon, kSalonPanelImage, kSalonPanelPosition.x, kSalonPanelPosition.y);
     arrows_.previous = add(salon, "Common_Up.png", kColumnX, 710);
-    arrows_.previous->setOpacity(PageArrows::kDimmed);
     arrows_.next = add(salon, "Common_Down.png", kColumnX, 160);
+    arrows_.light(false, true);
     for (int index = 0; index < kShades; ++index) {
         const float y = kTopShade - kShadeSpacing * static_cast<float>(index % kPerPage);
         shades_[index] = add(salon, fmt::format("P5_Blush_panel_{}.png", index + 1), kColumnX, y);
@@ -50,8 +50,7 @@ void ShadePanel::choose(int number) {
 }
 
 void ShadePanel::turnTo(int page) {
-    arrows_.previous->setOpacity(page == 0 ? PageArrows::kDimmed : 255);
-    arrows_.next->setOpacity(page == 0 ? 255 : PageArrows::kDimmed);
+    arrows_.light(page != 0, page == 0);
     for (int index = 0; index < kShades; ++index) {
         Sprite* each = shades_[index];
         if (index / kPerPage == page) {

@@ -49,9 +49,8 @@ void Spray_Popup::build() {
 }
 
 void Spray_Popup::addLadleHint() {
-    ladleHint_ = createSprite(this, "Indication Hand.png", {375, 300}, 50);
+    ladleHint_ = createTransparentSprite(this, kHintHandImage, {375, 300}, 50);
     ladleHint_->setRotation(-40);
-    ladleHint_->setOpacity(0);
     ladleHint_->run(forever(sequence(place({375, 250}), show(), jumpTo({525, 275}, 100, 1, 1s), hide(), wait(0.3s))));
 }
 
@@ -66,9 +65,8 @@ void Spray_Popup::addVessels() {
 }
 
 void Spray_Popup::addLadle() {
-    ladle_ = createSprite(this, "P4ladle.png", {-624, 387}, 5);
+    ladle_ = createTransparentSprite(this, "P4ladle.png", {-624, 387}, 5);
     ladle_->setAnchor({0.75f, 0.8f});
-    ladle_->setOpacity(0);
     ladleLiquid_ = createSprite(ladle_, "P4_Spoonliquide.png", {30, 25});
     ladleLiquid_->setScale(0);
 }
