@@ -14,7 +14,7 @@ play=(
 develop=(
     libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
     xvfb xdotool x11-apps
-    git ccache mold clang-format
+    git ccache mold clang-format clang-tidy-16
 )
 
 case "${1:-}" in

@@ -82,6 +82,7 @@ void ResumeView() {
     engine::director().resume();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): all callbacks take values, which are handed between threads
 void ScaleMyView(std::string text) {
     const long long scale = leadingNumber(text);
     javaState().IsScaleWithAnimation = true;

@@ -59,6 +59,7 @@ void Director::arrive() {
     journal_.note("scene", running_->name());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it takes the scene over, and lets go of it
 void Director::dismiss(std::shared_ptr<Scene> scene) {
     const bool onlyCovered = std::ranges::find(stack_, scene) != stack_.end();
     if (scene && !onlyCovered) scene->cleanUp();
