@@ -18,7 +18,6 @@ std::string Speech::voiceFile() const {
     return name + ".mp3";
 }
 
-// NOLINTNEXTLINE(readability-function-size): one table
 std::span<const Exchange> conversationScript() {
     using enum Speaker;
     static const Exchange script[] = {
