@@ -29,21 +29,14 @@ void BathBride::init() {
     createSprite(this, "Bath_Character_1.png", {475, 620}, 2);
     createSprite(this, "Bath_Character_6.png", {475, 620}, 2);
     createSprite(this, "Bath_Character_7.png", {480, 608}, 3);
-    hairFoam_ = addFoam("Bath_HairBubble_1.png", {480, 525});
-    bodyFoam_ = addFoam("BodyBubble.png", {436, 335});
+    hairFoam_ = createTransparentSprite(this, "Bath_HairBubble_1.png", {480, 525}, 3);
+    bodyFoam_ = createTransparentSprite(this, "BodyBubble.png", {436, 335}, 3);
     for (const Point point : kDropPoints) addDrop(point);
 }
 
-Sprite* BathBride::addFoam(std::string_view file, Point position) {
-    Sprite* foam = createSprite(this, file, position, 3);
-    foam->setOpacity(0);
-    return foam;
-}
-
 void BathBride::addDrop(Point point) {
-    Sprite* drop = drops_.emplace_back(createSprite(this, "Waterdrop.png", point, 3));
+    Sprite* drop = drops_.emplace_back(createTransparentSprite(this, "Waterdrop.png", point, 3));
     drop->setVisible(false);
-    drop->setOpacity(0);
     const Seconds falling = trickleTime(), fading = trickleTime(), resting = trickleTime();
     drop->run(
         forever(sequence(spawn(moveBy({0, -30}, falling), fadeOut(fading)), wait(resting), place(point), fadeIn(0s))));

@@ -28,7 +28,6 @@ public:
     bool isWet() const;
 
 private:
-    Sprite* addFoam(std::string_view file, Point position);
     void addDrop(Point point);
 
     Sprite* body_ = nullptr;

@@ -1,5 +1,6 @@
 #include "scenes/salon/bath/bath_view.h"
 
+#include "kit/hint_animation.h"
 #include "kit/scene_kit.h"
 #include "scenes/salon/bath/bath_script.h"
 
@@ -146,8 +147,7 @@ void BathView::ShowHint(Point from, Point to) {
 }
 
 void BathView::HideHint() {
-    hint_->stopAllActions();
-    hint_->setVisible(false);
+    dismissHint(hint_);
 }
 
 void BathView::hintNextStep() {

@@ -17,7 +17,7 @@ CategoryScene::CategoryScene(CategorySceneTraits traits)
     : SceneFrame({.reportPrefix = traits.reportPrefix}), traits_(std::move(traits)), progress_(traits_.categoryCount) {}
 
 void CategoryScene::build() {
-    createSprite(this, traits_.background, kScreenCenter);
+    createBackground(this, traits_.background);
     addNavButtons();
     createCharacter();
     createLeftPanel();

@@ -72,7 +72,7 @@ int& WeddingDressup::choiceOf(int category) const {
 }
 
 void WeddingDressup::createCharacter() {
-    setBride(createSkeletonAnimation(this, "final.json", "final.atlas", 1, {512, -10}, 0), "Idle");
+    setBride(addSkeleton(this, "final", {512, -10}), "Idle");
     wearStartLook();
 }
 

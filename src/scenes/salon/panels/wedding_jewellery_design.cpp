@@ -51,7 +51,7 @@ void WeddingJewelleryDesign::build() {
 }
 
 void WeddingJewelleryDesign::createCharacter() {
-    setBride(createSkeletonAnimation(add<Layer>(), "view-01.json", "view-01.atlas", 1, {493, -25}, 10), "Idle_EB");
+    setBride(addSkeleton(add<Layer>(), "view-01", {493, -25}, 10), "Idle_EB");
     for (int category = 0; category < kCategoryCount; ++category) wear(category, 0);
 }
 
