@@ -4,14 +4,14 @@ from functools import cache
 
 from art.cast import hands, limbs, poses
 from art.kit.panels import tile
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, TEAL, atlas, circle, edge, gilded, group, line, mirror, path, picture,
-                     shaded)
+from art.lib import BLUSH, CREAM, CRIMSON, GOLD, TEAL, atlas, circle, gilded, group, mirror, path, picture, shaded
 from art.lib.motifs import bangle
 from art.scenes.salon.dress_up import bride, close_up
 from art.scenes.salon.dress_up.outfits import add_outfit
 from art.scenes.salon.jewellery.body import BANGLES, BELTS, NECKLACES
 from art.scenes.salon.jewellery.face import EARRINGS, NOSE_RINGS
 from art.scenes.salon.jewellery.head import BINDIS, HAIR_ORNAMENTS
+from art.scenes.salon.none_tile import none_tile
 
 ITEM, CATEGORY = (126, 140), (112, 138)
 CHOICES = 10
@@ -40,12 +40,6 @@ def _item(drawing):
 
 def _category(drawing):
     return tile(*CATEGORY, BLUSH, drawing)
-
-
-def nothing():
-    """The entry that takes an ornament off."""
-    sign = circle(0, 0, 29) + line((-20, 20), (20, -20))
-    return tile(*ITEM, CREAM, sign.stroke(edge(CRIMSON), 11) + sign.stroke(CRIMSON, 8))
 
 
 def dress(index):
@@ -117,7 +111,7 @@ _BINDI = (lambda: _on_face(BINDIS[0](), (0, -12), 0.66), bindi)
 def _ornament_files(thumbnails, items, first, *categories):
     for number, (emblem, item) in enumerate(categories, first):
         yield picture(f"{thumbnails}_{number}.png", CATEGORY, lambda emblem=emblem: _category(emblem()))
-        yield picture(f"{items}_{number}_0.png", ITEM, nothing)
+        yield picture(f"{items}_{number}_0.png", ITEM, none_tile, ITEM)
         for index in range(CHOICES):
             yield picture(f"{items}_{number}_{index + 1}.png", ITEM, item, index)
 

@@ -2,13 +2,13 @@
 
 from art.cast import eyes, face
 from art.kit.panels import tile
-from art.lib import (BLUSH, CREAM, CRIMSON, PINK, SKY, WHITE, background, circle, group, lighter, line, mirror, picture,
-                     placed)
+from art.lib import BLUSH, CREAM, CRIMSON, PINK, SKY, background, group, lighter, mirror, picture, placed
 from art.scenes.salon.makeup import bride, cosmetics, room
 from art.scenes.salon.makeup.bride import BRIDE
 from art.scenes.salon.makeup.colour_looks import BLUSHERS, LIPSTICKS
 from art.scenes.salon.makeup.eye_looks import LASHES, LENSES, LINERS, SHADOW_COLORS, SHADOWS, eye
 from art.scenes.salon.makeup.hair_looks import STYLES
+from art.scenes.salon.none_tile import none_tile
 
 ITEM, THUMBNAIL = (126, 140), (112, 136)
 _SKIN = lighter(BRIDE.skin, 0.12)
@@ -59,11 +59,6 @@ def _portrait(style):
                  LIPSTICKS[0](), in_front)
 
 
-def _none():
-    sign = circle(0, 0, 34) + line((-24, 24), (24, -24))
-    return CREAM, sign.stroke(WHITE, 16) + sign.stroke(CRIMSON, 10)
-
-
 def _blusher_tile(look):
     emblem = look.charm and look.charm.scaled(1.7).at(-4, 3)
     return CREAM, cosmetics.compact(look.color, emblem).at(-3, -12) + cosmetics.powder_brush(look.color).at(6, 36, 0.8, 68)
@@ -107,8 +102,8 @@ def _items():
                   (_lipstick_tile, LIPSTICKS[1:]))
     for category, (draw, looks) in enumerate(categories, 1):
         for number, look in enumerate(looks):
-            drawing = (draw, look) if look else (_none,)
-            yield picture(f"Makeup_Panel_{category}_{number}.png", ITEM, _tile, ITEM, *drawing)
+            drawing = (_tile, ITEM, draw, look) if look else (none_tile, ITEM)
+            yield picture(f"Makeup_Panel_{category}_{number}.png", ITEM, *drawing)
 
 
 _CATEGORIES = (
