@@ -32,9 +32,10 @@ protected:
         EXPECT_EQ(worn(group), Names(std::ranges::count(bride().slots(), name, &Slot::name), name));
     }
     void expectOnlyDress(int dress) {
-        for (const std::string_view part : {"0", "C_0", "C_S_L_0", "C_S_R_0", "Choli_0"}) expectOnly(part, dress);
-        for (const std::string_view part : {"0", "C_S_L_0", "C_S_R_0", "Choli_0"})
+        for (const std::string_view part : {"0", "C_0", "C_S_L_0", "C_S_R_0", "Choli_0"}) {
+            expectOnly(part, dress);
             EXPECT_THAT(worn(part), Not(IsEmpty())) << part << dress;
+        }
         EXPECT_EQ(worn("C_R_S_010").size() + worn("C_L_S_010").size(), dress == 10 ? 2u : 0u);
     }
 };

@@ -38,9 +38,9 @@ OUTFITS = (
     Outfit(skirts.temple_sari, MAGENTA, MAGENTA, tops.ROUND, tops.elbow_sleeve, "dots", tops.pallu, EMERALD, symmetric=False),
     Outfit(skirts.mirror_work, SAFFRON, TEAL, tops.SQUARE, tops.short_sleeve, "bandhani", tops.front_fan, MAGENTA, "#f0409a"),
     Outfit(skirts.sharara, MINT, CORAL, tops.VEE, tops.frilled_sleeve, "flowers", tops.stole, PEACH, hem=tops.FULL),
-    Outfit(skirts.fishtail, "#8a4ad8", PLUM, tops.BOAT, tops.cap_sleeve, "stars", trim=SILVER),
+    Outfit(skirts.fishtail, "#8a4ad8", PLUM, tops.BOAT, tops.cap_sleeve, "stars", tops.over_shoulder, "#d9b8ff", trim=SILVER),
     Outfit(skirts.open_coat, "#a81644", EMERALD, tops.HIGH, tops.long_sleeve, "paisley", veil="#ffe9b8", hem=tops.FULL),
-    Outfit(skirts.sunrise_ruffles, "#ffc428", CORAL, tops.SWEETHEART, tops.frilled_sleeve, "dots", trim=CREAM),
+    Outfit(skirts.sunrise_ruffles, "#ffc428", CORAL, tops.SWEETHEART, tops.frilled_sleeve, "dots", tops.across_chest, CORAL, trim=CREAM),
     Outfit(skirts.night_procession, MIDNIGHT, CRIMSON, tops.VEE, tops.long_sleeve, "stars", tops.across_chest, "#9a5ae0", "#8f7af5"),
 )
 
