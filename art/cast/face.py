@@ -5,7 +5,7 @@ from art.lib import (CRIMSON, GOLD, WHITE, circle, darker, ellipse, glow, group,
                      mix, path, radial, rect, tapered, wire)
 from art.cast import skin
 
-CHEEK, EAR_LOBE, NOSTRIL, BINDI = (56, 54), (97, 46), (11, 56), (0, -24)
+CHEEK, EAR_LOBE, BINDI = (56, 54), (97, 46), (0, -24)
 
 _SKULL = "M 0 -118 C 58 -118 93 -80 94 -20 "
 _JAWS = {"woman": "C 95 8 94 30 86 52 C 76 79 48 103 22 115 Q 11 120 0 120",

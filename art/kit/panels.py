@@ -2,9 +2,9 @@
 
 from art.kit.buttons import bead, glint
 from art.kit.lettering import lettering
-from art.lib import (CREAM, CRIMSON, GOLD, GOLD_DARK, GOLD_EDGE, GOLD_LEAF, GOLD_LIGHT, INK, MAROON, SAND, TEAL, WHITE,
-                     along, ball, box, cast_shadow, circle, darker, edge, ellipse, gilded, glow, group, inner_shadow,
-                     lighter, line, linear, mirror, mix, path, pattern, polygon, radial, ring, spread, tapered, wire)
+from art.lib import (CREAM, CRIMSON, GOLD, GOLD_DARK, GOLD_EDGE, GOLD_LIGHT, INK, MAROON, SAND, TEAL, WHITE, along,
+                     ball, box, cast_shadow, circle, darker, edge, ellipse, gilded, glow, group, inner_shadow, lighter,
+                     line, linear, mirror, mix, path, pattern, polygon, radial, ring, spread, tapered, wire)
 from art.lib.color import rgb
 
 _PETAL = path("M0 0 C7 -6 6 -14 0 -21 C-6 -14 -7 -6 0 0Z")

@@ -47,11 +47,6 @@ def ease_out(progress):
     return 1 - (1 - progress) ** 2
 
 
-def overshoot(progress):
-    """Goes a little too far and settles back."""
-    return smooth(progress) + 0.25 * math.sin(math.pi * progress**2) ** 2
-
-
 def _blend(start, end, amount):
     if isinstance(start, tuple):
         return tuple(_blend(a, b, amount) for a, b in zip(start, end))

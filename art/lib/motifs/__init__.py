@@ -3,9 +3,10 @@
 from art.lib.motifs.animals import elephant, peacock
 from art.lib.motifs.architecture import (MARBLE, balustrade, cloud, curtain, dome, finial, niche, palace, pillar, rug,
                                          tiled_floor, valance)
+from art.lib.motifs.charms import bow, butterfly, crown, enamel
 from art.lib.motifs.festive import (bell, bokeh, bolster, bud_string, bunting, dhol, diya, fairy_lights, firework,
-                                    flame, garland, kalash, laddoo, lantern, platter, pot, strand, sweets, tassel,
-                                    toran)
+                                    flame, garland, kalash, laddoo, lantern, mirror_bulb, platter, pot, strand, sweets,
+                                    tassel, toran)
 from art.lib.motifs.flowers import (banana_leaf, blossom, bud, bush, jasmine, leaf, lily_pad, loose_petal, lotus,
                                     marigold, petal, posy, rose, vine)
 from art.lib.motifs.jewels import (bangle, bead, brooch, chain, dangle, finger_ring, gem, jewel, jhumka, pearl, pearls,

@@ -29,12 +29,13 @@ _SAMPLES = (
     (m.tassel, (130,), _HANGS), (m.flame, (70,), 30), (m.diya, (145,), _STANDS), (m.lantern, (135,), _HANGS),
     (m.fairy_lights, (_STRING,), _CENTRED), (m.bunting, (_STRING,), _CENTRED), (m.firework, (72,), _CENTRED),
     (m.bokeh, (_SWATCH,), _CENTRED), (m.pot, (125,), _STANDS), (m.kalash, (145,), _STANDS),
-            (m.platter, (160,), _CENTRED),
+    (m.platter, (160,), _CENTRED),
     (m.laddoo, (45,), _CENTRED), (m.sweets, (160,), 35), (m.bolster, (155,), 30), (m.dhol, (150,), -10),
     (m.pillar, (145, 30), _STANDS), (m.finial, (120,), _STANDS), (m.dome, (125,), _STANDS), (m.palace, (170,), 45),
     (m.niche, (115, 140), _STANDS), (m.valance, (-75, 75, 0, 1), -40),
-            (m.tiled_floor, (-80, 80, -40, 60, m.MARBLE, None, 40), 0),
+    (m.tiled_floor, (-80, 80, -40, 60, m.MARBLE, None, 40), 0),
     (m.balustrade, (-80, 80, 35), _CENTRED), (m.rug, (165, 80), _CENTRED), (m.cloud, (160,), 20),
+    (m.butterfly, (), _CENTRED), (m.bow, (), _CENTRED), (m.crown, (), _CENTRED), (m.mirror_bulb, (), _CENTRED),
     (m.elephant, (125,), _STANDS), (m.peacock, (85,), _CENTRED), (m.peacock, (95, True), _STANDS),
 )
 

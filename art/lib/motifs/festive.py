@@ -5,8 +5,7 @@ from functools import cache
 
 from art.lib.arrange import along, mirror, ring
 from art.lib.color import (CLAY, CREAM, CRIMSON, GOLD, GOLD_EDGE, GOLD_LIGHT, LEAF, MARIGOLD, PINK, SAFFRON, TEAL,
-                           WHITE,
-                           WOOD, darker, edge, lighter)
+                           WHITE, WOOD, darker, edge, lighter)
 from art.lib.geometry import spread
 from art.lib.motifs.flowers import bud, jasmine, leaf, marigold, rose
 from art.lib.motifs.jewels import bead, gem, pearl, sparkle
@@ -97,6 +96,12 @@ def lantern(height, color=MARIGOLD, drop=0):
                  wire(line((-17, 80), (17, 80)), 3), gem(4.5, color, "drop").at(0, 99))
     cord = line((0, 0), (0, drop))
     return group(drop and cord.stroke(GOLD_EDGE, 1.5) + cord.dotted(GOLD, 4, 6), lamp.at(0, drop, height / 100))
+
+
+def mirror_bulb():
+    """A lit bulb in a gold socket, for the rim of a dressing mirror."""
+    return group(glow(0, 0, 34, GOLD_LIGHT, 0.85), gilded(circle(0, 0, 13)),
+                 circle(0, 0, 10).fill(radial(WHITE, WHITE, "#ffe9a0")))
 
 
 def fairy_lights(shape, gap=28, colors=(GOLD_LIGHT,), radius=3.5):

@@ -5,8 +5,8 @@ from art.lib import (CREAM, CRIMSON, EMERALD, GOLD, GOLD_LIGHT, HEIGHT, INK, LEA
                      edge, ellipse, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, picture,
                      place, polygon, radial, rect, shaded, soft_shadow, spread, swag, wire)
 from art.lib.motifs import (bangle, blossom, border, bud_string, bush, curtain, cusped_arch, garland, gold_frame,
-                            jasmine, lantern, lattice, line_mandala, paisley, peacock_feather, pearls, platter,
-                            pointed_arch, pot, rose, sparkle, valance)
+                            jasmine, lantern, lattice, line_mandala, mirror_bulb, paisley, peacock_feather, pearls,
+                            platter, pointed_arch, pot, rose, sparkle, valance)
 
 # Wider than the window, because one board moves it sideways.
 WIDTH = 1304
@@ -23,11 +23,6 @@ def _wall():
                  border(line((LEFT, TABLE - 12), (RIGHT, TABLE - 12)), 22, "#a574de"))
 
 
-def _bulb():
-    return group(glow(0, 0, 30, GOLD_LIGHT, 0.7), gilded(circle(0, 0, 11), 1),
-                 circle(0, 0, 9).fill(radial(WHITE, (0.6, "#fffbe0"), (1, "#ffe48a"))))
-
-
 def _mirror():
     """It stands on the origin."""
     glass, surround = cusped_arch(560, 548, 5, 230), cusped_arch(616, 582, 5, 250)
@@ -38,7 +33,7 @@ def _mirror():
     return group(cast_shadow(surround, 0, 6, 22), shaded(surround, FRAME, depth=0.12), wire(surround, 5),
                  glass.fill(radial("#fbffff", (0.55, "#d8f6f4"), (1, "#96dbe6"), centre=(0.5, 0.45), radius=0.7)),
                  group(line_mandala(270, WHITE, 3).at(0, -290).faded(0.7), gleams).clipped(glass),
-                 inner_shadow(glass, 14, TEAL, 0.3), wire(glass, 5), mirror(place(_bulb(), bulbs)),
+                 inner_shadow(glass, 14, TEAL, 0.3), wire(glass, 5), mirror(place(mirror_bulb().scaled(0.87), bulbs)),
                  place(sparkle(13), ((-232, -250), (226, -330), (246, -150))))
 
 

@@ -1,31 +1,14 @@
 """The stickers: a set from the garden and a set of jewels, which share a jewelled flower. Each fits 90 x 90."""
 
-from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, INK, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL,
-                     WHITE, along, circle, ellipse, gilded, group, mirror, path, ring, shaded, star, wire)
-from art.lib.motifs import (bell, blossom, brooch, elephant, gem, heart_shape, jasmine, jewel, jhumka, leaf, lotus,
-                            mandala, marigold, medallion, paisley, peacock, peacock_feather, pearl, pearls, posy, rose)
+from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE,
+                     along, gilded, group, path, ring, shaded, star)
+from art.lib.motifs import (bell, blossom, bow, brooch, butterfly, crown, elephant, gem, heart_shape, jasmine, jewel,
+                            jhumka, leaf, lotus, mandala, marigold, medallion, paisley, peacock, peacock_feather, pearl,
+                            pearls, posy, rose)
 
 
 def _with_leaves(flower):
     return ring(leaf(30), 3, 13, start=60) + flower
-
-
-def _butterfly():
-    upper, lower = path("M2 -2 C8 -34 40 -42 40 -20 C40 -4 22 2 2 2Z"), path("M2 2 C30 0 36 20 26 29 C14 36 4 20 2 2Z")
-    half = group(shaded(lower, PINK, 0), wire(lower, 2), shaded(upper, SKY, 0, gloss=0.6), wire(upper, 2),
-                 gem(6, PLUM).at(25, -19), pearl(4).at(19, 17), path("M1 -14 Q4 -28 11 -32").stroke(INK, 1.6))
-    return group(mirror(half), gilded(ellipse(0, 3, 4, 17)), gilded(circle(0, -14, 5)))
-
-
-def _bow():
-    loop, tail = path("M0 -6 C14 -30 40 -34 40 -10 C40 14 16 8 0 0Z"), path("M2 -2 L28 28 L16 27 L12 37 L-3 2Z")
-    return mirror(group(shaded(shape, PINK, 0, gloss=0.6) + wire(shape, 2) for shape in (tail, loop))) + pearl(9)
-
-
-def _crown():
-    band = path("M0 26 H30 L38 -14 L17 2 L0 -26").symmetric()
-    return group(gilded(band), pearl(6).at(0, -28), mirror(pearl(5).at(37, -17) + gem(5, TEAL).at(20, 14)),
-                 gem(10, CRIMSON, "drop").at(0, 7))
 
 
 def _moon():
@@ -45,12 +28,12 @@ def _heart():
 STICKERS = (
     lambda: _with_leaves(rose(29, CRIMSON)),
     lambda: lotus(84).at(0, 26),
-    _butterfly,
+    lambda: butterfly().at(0, 2, 0.84),
     lambda: _with_leaves(marigold(28)),
     lambda: _with_leaves(jasmine(33)),
     lambda: peacock_feather(98).at(-28, 36, turn=38),
     lambda: blossom(36, SKY),
-    _bow,
+    lambda: bow().at(0, -7, 0.84),
     lambda: posy(82, CRIMSON, BLUSH),
     lambda: blossom(37, SAFFRON, 12, MARIGOLD, "pointed"),
     lambda: peacock(43, True).at(0, 22),
@@ -60,7 +43,7 @@ STICKERS = (
     lambda: brooch(39, CRIMSON, TEAL),
     lambda: jewel(33, CRIMSON, "heart"),
     lambda: paisley(76, PLUM, TEAL),
-    _crown,
+    lambda: crown().at(0, 2, 0.84),
     lambda: jewel(32, TEAL, "drop"),
     _star,
     lambda: jhumka(78, EMERALD).at(0, -39),

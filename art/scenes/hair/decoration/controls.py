@@ -7,9 +7,8 @@ from art.kit.page_arrows import page_arrow
 from art.kit.panels import crest, frame, framed, panel
 from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, MARIGOLD, MAROON, PLUM, SAPPHIRE, TEAL, WHITE, arc, ball,
                      box, circle, edge, group, line, mirror, picture, place, polygon, rect, ring, shaded, wire)
-from art.lib.motifs import brooch, dangle, gem, jasmine, leaf, line_mandala, rose, tassel
+from art.lib.motifs import brooch, butterfly, dangle, gem, jasmine, leaf, line_mandala, rose, tassel
 from art.scenes.hair.decoration.bottle import bottle
-from art.scenes.hair.decoration.pin_heads import butterfly
 from art.scenes.hair.decoration.pins import PINS
 
 CATEGORY_BUTTON = 114

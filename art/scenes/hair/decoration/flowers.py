@@ -3,11 +3,10 @@
 from art.lib import (BLUSH, CREAM, CRIMSON, EMERALD, GOLD, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SKY, TEAL, WHITE, WOOD,
                      along, arc, circle, curve, group, lighter, line, mirror, path, place, polar, ring, spread, swag,
                      wire)
-from art.lib.motifs import (bead, blossom, bud, bud_string, garland, jasmine, jewel, leaf, lotus, petal, posy, rose,
-                            strand, tassel, vine)
+from art.lib.motifs import (bead, blossom, bow, bud, bud_string, garland, jasmine, jewel, leaf, lotus, petal, posy,
+                            rose, strand, tassel, vine)
 from art.scenes.hair.decoration.blooms import (LILAC, MAGENTA, PEACH, babys_breath, dahlia, frangipani, hibiscus, mogra,
                                                orchid, rope, sunflower, tulip, wand, wisteria)
-from art.scenes.hair.decoration.pin_heads import bow
 
 
 def _swelling(t):

@@ -3,9 +3,9 @@
 from art.lib import (CRIMSON, EMERALD, GOLD, GOLD_DARK, GOLD_LIGHT, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SILVER,
                      SKY, TEAL, WHITE, along, arc, circle, curve, gilded, group, line, mirror, path, place, polar, ring,
                      scalloped, spread, swag, wire)
-from art.lib.motifs import (bead, bell, brooch, chain, dangle, gem, jewel, jhumka, medallion, paisley, pearl, pearls,
-                            petal_shape, spiral, tassel)
-from art.scenes.hair.decoration.pin_heads import crescent, enamel
+from art.lib.motifs import (bead, bell, brooch, chain, dangle, enamel, gem, jewel, jhumka, medallion, paisley, pearl,
+                            pearls, petal_shape, spiral, tassel)
+from art.scenes.hair.decoration.pin_heads import crescent
 
 
 def _gold_leaf(length):

@@ -1,15 +1,10 @@
 """The heads of the twenty pins, in enamel and stones. Each fills about 90 x 90 about the origin."""
 
-from art.lib import (BLUSH, CRIMSON, EMERALD, GOLD, GOLD_EDGE, INK, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE,
-                     SILVER, SKY, TEAL, WHITE, along, arc, circle, darker, ellipse, gilded, group, highlight, lighter,
-                     line, lit, mirror, path, place, polygon, ring, spread, star, swag, wire)
-from art.lib.motifs import (bead, bell, blossom, dangle, gem, heart_shape, jewel, paisley, peacock_feather, pearl,
-                            pearls, petal_shape)
-
-
-def enamel(shape, color, rim=2.6, metal=GOLD):
-    """A cell of glossy colour in a metal rim."""
-    return group(shape.fill(lit(color, 0.35)), highlight(shape, 0.55), wire(shape, rim, metal))
+from art.lib import (BLUSH, CRIMSON, EMERALD, GOLD_EDGE, INK, LEAF, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SILVER,
+                     SKY, TEAL, WHITE, along, arc, circle, darker, group, lighter, line, mirror, path, place, polygon,
+                     ring, spread, star, swag, wire)
+from art.lib.motifs import (bead, bell, blossom, dangle, enamel, gem, heart_shape, jewel, paisley, peacock_feather,
+                            pearl, pearls, petal_shape)
 
 
 def crescent(radius):
@@ -21,28 +16,11 @@ def _eye(x, y):
     return circle(x, y, 3).fill(INK) + circle(x - 1, y - 1, 1.1).fill(WHITE)
 
 
-def butterfly():
-    upper = path("M2 0 C8 -30 34 -42 45 -33 C52 -18 36 4 2 2Z")
-    lower = path("M2 2 C24 0 42 10 35 26 C26 42 6 28 2 2Z")
-    wing = group(enamel(lower, PINK), enamel(upper, SKY), gem(9, SAPPHIRE, "drop").at(29, -19, turn=-125),
-                 pearl(4.6).at(21, 17), wire(path("M1 -14 Q4 -30 12 -35"), 1.6), pearl(2.8).at(12, -35))
-    return group(mirror(wing), gilded(ellipse(0, 6, 4.6, 19)), bead(5.6).at(0, -14))
-
-
 def pearl_spray():
     tips = ((-36, -8, 8), (36, -8, 8), (-22, -29, 9), (22, -29, 9), (0, -38, 8), (-20, 10, 9),
             (20, 10, 9), (0, -10, 13))
     return group((wire(path("M0 34 Q0", y / 2 + 14, (x, y)), 2) for x, y, _ in tips),
                  (pearl(size).at(x, y) for x, y, size in tips), jewel(8, PINK).at(0, 26))
-
-
-def bow(color=PINK):
-    loop = path("M0 0 C14 -24 42 -34 45 -14 C48 2 46 20 34 20 C22 20 10 10 0 0Z")
-    tail = path("M0 0 C14 8 24 24 31 38 L19 35 L14 45 C10 28 4 16 -3 6Z")
-    half = group(enamel(tail, darker(color, 0.15), 1.8), enamel(loop, color, 1.8),
-                 path("M6 -1 Q18 -9 28 -8 Q18 2 6 1Z").fill(darker(color, 0.4)),
-                 place(circle(0, 0, 2.2).fill(WHITE), ((34, -18), (39, -3), (33, 11), (22, -15), (22, 8))))
-    return mirror(half) + jewel(10, color)
 
 
 def stars():
@@ -86,13 +64,6 @@ def ladybird():
 def fan():
     blade = [enamel(petal_shape(56, 19, "round"), color, 1.8) + pearl(3.2).at(0, -46) for color in (TEAL, WHITE)]
     return group(ring(blade, 7, 0, -54, 54), wire(arc(26, -60, 60), 3), jewel(10)).at(0, 26)
-
-
-def crown():
-    shape = path("M0 -28 L14 0 L24 -20 L30 4 L42 -12 L33 26 H0").symmetric()
-    return group(gilded(shape), place(pearl(5), ((0, -32), (-24, -24), (24, -24), (-42, -16), (42, -16))),
-                 wire(swag((-32, 27), (32, 27), 3), 8), along(pearl(3), swag((-28, 27), (28, 27), 3), 8),
-                 gem(11, PLUM, "diamond").at(0, 7), mirror(gem(6, TEAL).at(21, 12)))
 
 
 def lotus_bloom():

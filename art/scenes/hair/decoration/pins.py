@@ -5,7 +5,7 @@ from typing import Callable
 
 from art.lib import (GOLD, INK, SILVER, WHITE, glow, group, line, linear, mirror, path, rect, shaded, spread, tapered,
                      wire)
-from art.lib.motifs import bead, sparkle
+from art.lib.motifs import bead, bow, butterfly, crown, sparkle
 from art.scenes.hair.decoration import pin_heads as heads
 
 # Left, top, right and bottom. Both pictures of a pin share it, so that its head stays where it was let go.
@@ -46,9 +46,9 @@ class Pin:
 
 
 PINS = (
-    Pin(heads.butterfly, _fork), Pin(heads.pearl_spray, _fork), Pin(heads.bow, _grip), Pin(heads.stars, _stick),
+    Pin(butterfly, _fork), Pin(heads.pearl_spray, _fork), Pin(bow, _grip), Pin(heads.stars, _stick),
     Pin(heads.heart, _fork), Pin(heads.dragonfly, _grip, SILVER), Pin(heads.feathers, _stick),
-    Pin(heads.moon, _fork, SILVER), Pin(heads.ladybird, _grip), Pin(heads.fan, _comb), Pin(heads.crown, _comb),
+    Pin(heads.moon, _fork, SILVER), Pin(heads.ladybird, _grip), Pin(heads.fan, _comb), Pin(crown, _comb),
     Pin(heads.parrot, _stick), Pin(heads.lotus_bloom, _comb), Pin(heads.mango, _fork), Pin(heads.parasol, _stick),
     Pin(heads.crystal, _grip, SILVER), Pin(heads.seashell, _comb), Pin(heads.kite, _stick), Pin(heads.swan, _fork),
     Pin(heads.chimes, _stick),

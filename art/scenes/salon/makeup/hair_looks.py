@@ -3,9 +3,9 @@
 from itertools import cycle
 
 from art.cast import face, jewels, skin, skirts
-from art.lib import (CRIMSON, PINK, PLUM, SAFFRON, SKY, TEAL, along, cast_shadow, curve, glow, group, lerp,
-                     mirror, path, ring, shaded, spread, tapered, wire)
-from art.lib.motifs import (blossom, brooch, jasmine, jewel, leaf, marigold, peacock_feather, pearl, pearls, posy)
+from art.lib import (CRIMSON, PINK, PLUM, SAFFRON, SKY, TEAL, along, cast_shadow, curve, glow, group, lerp, mirror,
+                     path, ring, spread, tapered, wire)
+from art.lib.motifs import blossom, bow, brooch, jasmine, jewel, leaf, marigold, peacock_feather, pearl, pearls, posy
 from art.scenes.hair.styles import buns, plaits, strands
 from art.scenes.hair.styles.dyes import DEEP, dyed
 from art.scenes.salon.makeup.bride import BRIDE, SCALE
@@ -95,13 +95,6 @@ def _wisps():
     return mirror(_tress(6, (86, -26), (88, 20), (80, 56), (85, 84), (79, 104)))
 
 
-def _bow(color):
-    loop = path("M 0 0 C 10 -24 36 -24 34 -2 C 34 18 12 16 0 0 Z")
-    half = group(shaded(path("M 0 0 Q 16 14 24 36 L 14 32 L 9 40 Q 6 18 0 0 Z"), color, 1.2),
-                 shaded(loop, color, 1.2, gloss=0.5))
-    return mirror(half) + pearl(6)
-
-
 def _plain():
     return _loose(114), _parted()
 
@@ -145,7 +138,7 @@ def _top_knot():
 def _twin_plaits():
     plait = group(_gathered(100, 76), _tail(34, (92, 212), (96, 240), (92, 274)),
                   _plait(44, (101, 36), (100, 100), (90, 160), (92, 216), profile=plaits.ROOTED),
-                  _bow(CRIMSON).at(92, 214, 0.8))
+                  bow(CRIMSON).at(92, 214, 0.6))
     return group(), group(mirror(plait), _fringed(), mirror(blossom(14, SAFFRON, heart=CRIMSON).at(98, -40)))
 
 
@@ -166,7 +159,7 @@ def _ringlets():
 
 def _ponytail():
     tail = _tail(74, (66, -112), (116, -122), (148, -50), (140, 50), (150, 140), (128, 226), locks=6)
-    return tail, _side_swept().flipped() + _bow(TEAL).at(78, -112, 1.2, 38)
+    return tail, _side_swept().flipped() + bow(TEAL).at(78, -112, 0.9, 38)
 
 
 def _twin_buns():

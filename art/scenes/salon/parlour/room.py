@@ -1,12 +1,12 @@
 """The salon: a lilac room with a lit mirror, a window, shelves of bottles, a velvet chair and a long counter."""
 
 from art.kit.panels import frame, stud
-from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, GOLD_LIGHT, LEFT, MARIGOLD, MIDDLE, PINK, PLUM, RIGHT, SCREEN, SKY,
-                     TEAL, UNSQUEEZED, WHITE, WIDTH, along, background, box, cast_shadow, circle, cylinder, darker,
-                     edge, gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, placed, polygon,
-                     radial, rect, shaded, soft_shadow, swag, wire)
-from art.lib.motifs import (bangle, bead, blossom, border, bush, cloud, curtain, cusped_arch, lattice, leaf, niche,
-                            palace, pearl, pearls, posy, pot, rose, sparkle, valance)
+from art.lib import (BLUSH, CREAM, CRIMSON, GOLD, LEFT, MARIGOLD, MIDDLE, PINK, PLUM, RIGHT, SCREEN, SKY, TEAL,
+                     UNSQUEEZED, WHITE, WIDTH, along, background, box, cast_shadow, circle, cylinder, darker, edge,
+                     gilded, glow, group, inner_shadow, lighter, line, linear, mirror, path, placed, polygon, radial,
+                     rect, shaded, soft_shadow, swag, wire)
+from art.lib.motifs import (bangle, bead, blossom, border, bush, cloud, curtain, cusped_arch, lattice, leaf,
+                            mirror_bulb, niche, palace, pearl, pearls, posy, pot, rose, sparkle, valance)
 from art.scenes.salon.parlour import tools
 
 _WALL, _VELVET, _MIRROR_X = "#c9a2ec", "#e0407e", 556
@@ -23,11 +23,6 @@ def _wall():
                  panels, border(line((LEFT, 478), (RIGHT, 478)), 20, PINK))
 
 
-def _bulb():
-    return group(glow(0, 0, 34, GOLD_LIGHT, 0.85), gilded(circle(0, 0, 13)),
-                 circle(0, 0, 10).fill(radial(WHITE, WHITE, "#ffe9a0")))
-
-
 def _mirror():
     """The great mirror behind the chair, ringed with bulbs."""
     glass = path("M 0 14 C 170 14 268 110 268 270 V 640 H 0").symmetric()
@@ -36,7 +31,8 @@ def _mirror():
                    for x, width in ((-40, 60), (44, 18), (470, 44), (534, 14)))
     return group(cast_shadow(glass, 4, 8, 14), glass.fill(linear("#a8e6ee", "#e4fbfb", "#bfe0f5")),
                  gleams.clipped(glass),
-                 inner_shadow(glass, 26, TEAL, 0.35), frame(glass, 30), along(_bulb(), rim, count=19)).at(_MIRROR_X, 0)
+                 inner_shadow(glass, 26, TEAL, 0.35), frame(glass, 30),
+                 along(mirror_bulb(), rim, count=19)).at(_MIRROR_X, 0)
 
 
 def bottle(height, color, kind):
