@@ -34,7 +34,7 @@ enum class InputOff { Listeners, Everything, Nothing };
 
 /// One of a scene's navigation buttons, as data. A field that is left out has its most common value.
 struct NavButton {
-    /// Without an image, only a touch exactly on the position hits the button.
+    /// Without an image the button has no size, so no touch reaches it.
     std::string_view image;
     Point position{0, 0};
     int z = 0;

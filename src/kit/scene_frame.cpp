@@ -16,13 +16,6 @@ namespace {
 constexpr std::string_view kKeysOnTimer = "EnabledKeyBack";
 constexpr std::string_view kTouchOnTimer = "EnableTouch";
 
-/// Allows for the rounding on a point's way through the squeeze, and is far less than a pixel.
-constexpr float kExactHit = 0.01f;
-
-bool hits(Point point, const Sprite& button) {
-    return button.size() == Size{} ? distance(point, button.position()) < kExactHit : button.contains(point);
-}
-
 }  // namespace
 
 void hidePromotions() {
@@ -149,7 +142,7 @@ void SceneFrame::setNavButtonsVisible(bool visible) {
 
 bool SceneFrame::tap(const PlacedButton& placed) {
     const auto& [button, sprite] = placed;
-    if (!sprite || !hits(touchPoint_, *sprite) || (button.onlyWhenIdle && sprite->isBusy())) return false;
+    if (!isTouched(sprite) || (button.onlyWhenIdle && sprite->isBusy())) return false;
 
     if (button.stopsActions) stopAllActions();
     if (button.stopsEffects) audio().stopAllEffects();

@@ -13,7 +13,7 @@ constexpr Point kPreviousSpot{900, 700};
 
 class Sample : public SceneFrame {
 public:
-    explicit Sample(NavButton level) : level_(std::move(level)) {}
+    explicit Sample(NavButton level, std::string_view onwardImage) : level_(std::move(level)), onward_(onwardImage) {}
 
     int touchesHeard = 0;
 
@@ -21,8 +21,8 @@ private:
     void build() override {
         level_.position = kLevelSpot;
         addLevelButton(level_);
-        addNextButton({.position = kNextSpot});
-        addPreviousButton({.position = kPreviousSpot});
+        addNextButton({.image = onward_, .position = kNextSpot});
+        addPreviousButton({.image = onward_, .position = kPreviousSpot});
     }
 
     bool onTouchesBegan(const Touch& touch) override {
@@ -31,15 +31,17 @@ private:
     }
 
     NavButton level_;
+    std::string_view onward_;
 };
 
 class Frame : public Playthrough {
 protected:
     Frame() { launch(); }
 
-    Sample& open(NavButton level = {}) {
+    /// With next and previous buttons of that image, or without one.
+    Sample& open(NavButton level = {}, std::string_view onwardImage = {}) {
         auto scene = makeNode<Scene>();
-        Sample* sample = scene->add<Sample>(std::move(level));
+        Sample* sample = scene->add<Sample>(std::move(level), onwardImage);
         director().replaceScene(scene);
         frame();
         return *sample;
@@ -77,15 +79,19 @@ TEST_F(Frame, AButtonStopsOnlyWhatItsDataSays) {
     }
 }
 
-TEST_F(Frame, AButtonWithoutAnImageIsHitOnlyOnItsVerySpot) {
-    open();
-    tap(inLayer(kNextSpot) + Point{0.4f, 0});
+TEST_F(Frame, AButtonWithoutAnImageTakesNoTouchEvenOnItsVerySpot) {
+    Sample& sample = open();
+    tap(inLayer(kNextSpot));
+    tap(inLayer(kPreviousSpot));
+    EXPECT_EQ(sample.touchesHeard, 2);
     EXPECT_EQ(state().RunningLevel, 1);
+
+    open({}, "SettingNext.png");
     tap(inLayer(kNextSpot));
     EXPECT_EQ(state().RunningLevel, 2);
     waitForScene("IntroductionPopup");
 
-    open();
+    open({}, "SettingNext.png");
     tap(inLayer(kPreviousSpot));
     EXPECT_EQ(state().RunningLevel, 1);
 }

@@ -10,7 +10,7 @@
 namespace toddler {
 namespace {
 
-/// As the host reports it. The controls that have no size lie between such points.
+/// As the host reports it.
 Point pixelCentre(Point point) {
     return glm::floor(point) + 0.5f;
 }

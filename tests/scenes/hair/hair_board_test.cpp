@@ -239,14 +239,5 @@ TEST_F(Boards, TheLevelButtonAndTheBackKeyLeaveUnlessTheBoardIsBusy) {
     }
 }
 
-TEST_F(Boards, TheUnseenControlAnswersOnlyOnItsVeryPoint) {
-    open(5);
-    tap(inLayer({161, 715}));
-    EXPECT_THAT(takeSounds(), IsEmpty());
-    tap(inLayer({160, 715}));
-    waitForScene("HairSelection", 0.6s);
-    EXPECT_EQ(state().RunningLevel, 1);
-}
-
 }  // namespace
 }  // namespace wedding

@@ -102,12 +102,5 @@ TEST_F(MakeupTest, HerEyesFollowTheFinger) {
     EXPECT_EQ(lenses.position(), rest);
 }
 
-TEST_F(MakeupTest, TheNextControlLeadsToTheNextIntroduction) {
-    tap(inLayer({980, 719}));
-    EXPECT_TRUE(node("SettingLevel.png").isBusy());
-    waitForScene("IntroductionPopup");
-    EXPECT_EQ(state().RunningLevel, 2);
-}
-
 }  // namespace
 }  // namespace wedding

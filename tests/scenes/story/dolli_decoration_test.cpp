@@ -70,14 +70,5 @@ TEST_F(Doli, TheBrideBlinksAgainAndAgain) {
         waitUntil([&] { return bride.playingAnimations() == Names{name}; });
 }
 
-TEST_F(Doli, TheNextButtonOpensTheSequelPopupWhichTakesAllTouches) {
-    tap(inLayer({1084, 723}));
-    wait(2s);
-    EXPECT_TRUE(hasClass("Part2PopupBox"));
-    EXPECT_EQ(state().RunningLevel, 12);
-    choose(3);
-    EXPECT_FALSE(shows("Dolli_Used_3_*"));
-}
-
 }  // namespace
 }  // namespace wedding
