@@ -87,8 +87,7 @@ void HairSelection::onTouchesEnded(const Touch& /*touch*/) {
 void HairSelection::pressWhatIsTouched() {
     if (isTouched(forward_)) return turnPage(forward_, 1);
     if (isTouched(backward_)) return turnPage(backward_, -1);
-    // By their boxes, so that these two stay out of reach for as long as they have no picture.
-    if ((isTouched(nextButton()) || isTouched(previousButton())) && tapNavButtons()) return;
+    if (tapNavButtons()) return;
     for (int slot = 0; slot < kSlots; ++slot)
         if (styleIn(slot) <= kHairStyles && isTouched(slots_[slot])) return choose(slot);
     if (isTouched(toLevels_)) leave();
