@@ -40,12 +40,10 @@ void Brush::takeMask(float scale) {
     const Size whole = picture_.size().toSize();
     size_ = {whole.width * scale, whole.height * scale};
     const PixelSize part = maskPart(size_);
+    // A row or column that the picture covers only in part belongs to the stamp as much as the others: a stroke
+    // repeats its stamps side by side, so one left out would draw a bare line through the whole stroke.
     for (int y = 0; y < part.height; ++y) {
-        for (int x = 0; x < part.width; ++x) {
-            const Point corner{x + 1, y + 1};
-            const bool covered = corner.x <= size_.width && corner.y <= size_.height;
-            mask_[y][x] = covered ? smoothAlphaAt(picture_, (corner - 0.5f) / scale) : 0;
-        }
+        for (int x = 0; x < part.width; ++x) mask_[y][x] = smoothAlphaAt(picture_, (Point{x, y} + 0.5f) / scale);
     }
     extent_ = reach_ == Reach::WholePicture ? maskPart(whole) : part;
     findRuns();

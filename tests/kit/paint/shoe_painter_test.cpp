@@ -78,5 +78,41 @@ TEST_F(ShoePainter, SoundsAtMostEvery550Milliseconds) {
     EXPECT_THAT(noted("effect"), ElementsAre("nail paint apply.mp3", "nial paint remover.mp3"));
 }
 
+/// The game's brush: its 96 pixels cover 67.2 at the first scale and 57.6 at the second, so that both boxes end in a
+/// part of a pixel.
+class ShoeBrush : public Easel {
+protected:
+    ShoeBrush() {
+        addImage("Pencil_Brush.png", Image({96, 96}, kWhite));
+        addImage("paper.png", Image({300, 300}, kWhite));
+        painter_ = scene().add<ZoSpriteFloodFill>();
+        painter_->createTexture(Sprite("paper.png"), "paper.png");
+        painter_->setBrushSize(0.6f);
+        painter_->Change_Texture("paper.png", kRed, false);
+    }
+
+    ZoSpriteFloodFill* painter_;
+};
+
+TEST_F(ShoeBrush, AStrokeLeavesNoLineBare) {
+    const struct {
+        Point from, to;
+        /// A line across the stroke near its start, where no later stamp covers what the first ones miss.
+        Point start, step;
+    } cases[] = {
+        {{20, 40}, {100, 40}, {30, 0}, {0, 1}},
+        {{220, 100}, {220, 180}, {0, 110}, {1, 0}},
+    };
+    for (const auto& [from, to, start, step] : cases) {
+        stroke(from, to);
+        std::vector<int> painted;
+        for (int along = 0; along < 300; ++along)
+            if (painter_->paintAt(start + step * static_cast<float>(along)) == kRed) painted.push_back(along);
+        ASSERT_FALSE(painted.empty());
+        EXPECT_EQ(painted.back() - painted.front() + 1, std::ssize(painted)) << "a bare line across " << from.x;
+        EXPECT_EQ(std::ssize(painted), 68) << "the first brush's 67.2 pixels, across " << from.x;
+    }
+}
+
 }  // namespace
 }  // namespace wedding
