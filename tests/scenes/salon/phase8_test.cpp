@@ -104,6 +104,28 @@ TEST_F(Salon, AToolInHandGoesBackWhateverTheLocks) {
     }
 }
 
+TEST_F(Salon, AToolThatComesBackDuringTheOpeningLineLeavesTheToolsLocked) {
+    // The line locks the tools from 1.5 s to 6.86 s; a tool picked before it goes back when the finger lifts.
+    constexpr std::string_view kProbeLine = "Select a nice shade of blusher.mp3";
+    for (const std::string_view carried : {kLipstick, kEyeShadow, kDryer}) {
+        scene("Phase8");
+        const Seconds entered = time();
+        const auto tapBlusherAt = [&](Seconds since) {
+            wait(entered + since - time());
+            takeSounds();
+            tap(kBlusher);
+            return takeSounds();
+        };
+        down(at(carried));
+        wait(2s);
+        up();
+        EXPECT_THAT(tapBlusherAt(3s), Not(Contains(kProbeLine))) << carried;
+        EXPECT_THAT(tapBlusherAt(6.7s), Not(Contains(kProbeLine))) << carried;
+        EXPECT_TRUE(shows(kBlusher)) << carried;
+        EXPECT_THAT(tapBlusherAt(7s), Contains(kProbeLine)) << carried;
+    }
+}
+
 TEST_F(Salon, TheHairDriesIn121MovesOverIt) {
     enter();
     down(at(kDryer));
