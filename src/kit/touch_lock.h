@@ -16,17 +16,12 @@ public:
 
     /// Locks for a while. The latest call decides when the lock ends, even if its time is the shorter.
     void HoldTouchOff(Seconds time) {
-        scene_->unschedule(kWorkTimer);
-        scene_->unschedule(kAfterWorkTimer);
+        scene_->unschedule(kToolTimer);
         hold(kTimer, time);
     }
-    /// Locks while a tool does its work, for at most that long. A lock that was running goes on as it was.
-    void holdForWork(Seconds limit) { hold(kWorkTimer, limit); }
-    /// Ends the work and locks for a while longer. Unlike `HoldTouchOff` this never shortens a lock that is running.
-    void endWork(Seconds after) {
-        scene_->unschedule(kWorkTimer);
-        hold(kAfterWorkTimer, after);
-    }
+    /// Locks for a step of a tool. The latest such call decides when the tool's lock ends, but a longer lock of
+    /// `HoldTouchOff` stays as it is.
+    void holdForTool(Seconds time) { hold(kToolTimer, time); }
     /// Unlocks.
     void setIsTouch() {
         for (const std::string_view timer : kTimers) scene_->unschedule(timer);
@@ -46,9 +41,8 @@ public:
 
 private:
     static constexpr std::string_view kTimer = "TouchOFF";
-    static constexpr std::string_view kWorkTimer = "TouchOFF.work";
-    static constexpr std::string_view kAfterWorkTimer = "TouchOFF.afterWork";
-    static constexpr std::string_view kTimers[] = {kTimer, kWorkTimer, kAfterWorkTimer};
+    static constexpr std::string_view kToolTimer = "TouchOFF.tool";
+    static constexpr std::string_view kTimers[] = {kTimer, kToolTimer};
 
     bool isTimed() const {
         return std::ranges::any_of(kTimers, [this](std::string_view timer) { return scene_->isScheduled(timer); });
