@@ -52,6 +52,18 @@ std::optional<int> PagedPanel::entryAt(Point touch) const {
     return std::nullopt;
 }
 
+std::vector<int> PagedPanel::entriesAt(Point touch) const {
+    std::vector<int> hits;
+    for (int index = 0; index < std::ssize(entries_); ++index)
+        if (entry(index) && entry(index)->contains(toLocal(touch))) hits.push_back(index);
+    return hits;
+}
+
+void PagedPanel::press(int index) {
+    const bool isOnPage = index / kPerPage == page_;
+    if (isOnPage && entry(index)) TapEffect(entry(index));
+}
+
 bool PagedPanel::tapArrows(Point touch) {
     if (!layout_.hasArrows) return false;
     const bool onwards = isLitAt(arrows_.next, toLocal(touch));

@@ -44,6 +44,10 @@ public:
     Sprite* entry(int index) const;
     /// The entry of the present page that the touch hits.
     std::optional<int> entryAt(Point touch) const;
+    /// Every entry that the touch hits, in order: while a page turns, one that folds away is still there.
+    std::vector<int> entriesAt(Point touch) const;
+    /// The press bounce on a tapped entry. One that is folding away goes on folding.
+    void press(int index);
 
     /// Turns the page if the touch hits an arrow that is lit. True if it did.
     bool tapArrows(Point touch);

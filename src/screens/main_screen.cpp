@@ -86,7 +86,8 @@ void MainScreen::addTitle() {
         Sprite* piece = titlePieces_[i] =
             createSprite(this, fmt::format("mainscrntitle0{}.png", i + 1), kTitlePieces[i]);
         piece->setScale(0);
-        piece->run(easeBounceOut(sequence(wait(2s + i * 0.3s), scaleTo(1.0f, 0.3s))));
+        // Only the pop bounces: a bounce over the wait as well would flash the piece in long before its turn.
+        piece->run(sequence(wait(2s + i * 0.3s), easeBounceOut(scaleTo(1.0f, 0.3s))));
     }
 }
 
@@ -127,7 +128,7 @@ void MainScreen::sayTitleAgain() {
     playSFX(kTitleVoice);
     for (Seconds delay = 0.2s; Sprite * piece : titlePieces_) {
         piece->setOpacity(kTitleBusy);
-        piece->run(easeBounceOut(sequence(wait(delay), fadeOut(0.2s), fadeIn(0.3s))));
+        piece->run(sequence(wait(delay), easeBounceOut(sequence(fadeOut(0.2s), fadeIn(0.3s)))));
         delay += 0.3s;
     }
 }

@@ -61,6 +61,43 @@ TEST_F(Screens, TheTitleAndTheBrideAnswerATapOnlyWhenTheyAreReady) {
     EXPECT_THAT(takeSounds(), ElementsAre("Corvanta Part - 1.mp3", "Look_smile.mp3"));
 }
 
+TEST_F(Screens, EachTitlePieceWaitsForItsTurnBeforeItBounces) {
+    // Piece k pops in from 2.0 + 0.3 k s; a tap on the title blinks it from 0.2 + 0.3 k s. Until then it is still.
+    const auto watch = [&](Seconds length, const auto& check) {
+        const Seconds start = time();
+        while (time() - start < length) {
+            for (int k = 0; k < 3; ++k) {
+                const Node& piece = node(fmt::format("mainscrntitle0{}.png", k + 1));
+                check(piece, (time() - start).count() - 0.3 * k, k);
+            }
+            frame();
+        }
+    };
+    const double frameTime = 1.0 / 60;
+
+    scene("MainScreen");
+    watch(3.5s, [&](const Node& piece, double since, int k) {
+        if (since < 2.0 - frameTime) {
+            EXPECT_THAT(piece.scale(), IsAt(0, 0)) << "piece " << k + 1 << " at " << since;
+        }
+        if (since > 2.3 + frameTime) {
+            EXPECT_THAT(piece.scale(), IsAt(1, 1)) << "piece " << k + 1 << " at " << since;
+        }
+    });
+    shot("title");
+
+    wait(1s);
+    tap(Point{750, 570});
+    watch(1.6s, [&](const Node& piece, double since, int k) {
+        if (since < 0.2 - 2 * frameTime) {
+            EXPECT_EQ(piece.opacity(), 254) << "piece " << k + 1 << " at " << since;
+        }
+        if (since > 0.7 + frameTime) {
+            EXPECT_EQ(piece.opacity(), 255) << "piece " << k + 1 << " at " << since;
+        }
+    });
+}
+
 TEST_F(Screens, PlayShowsAnAdOnlyIfTheJavaPartAskedForOne) {
     scene("MainScreen");
     back();

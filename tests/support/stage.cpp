@@ -33,7 +33,8 @@ void Stage::addAsset(std::string_view name, std::string_view bytes) const {
 }
 
 void Stage::borrowAsset(std::string_view name) const {
-    std::filesystem::copy_file(builtAssetDir() / name, assets_.path() / name);
+    std::filesystem::copy_file(builtAssetDir() / name, assets_.path() / name,
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 std::vector<std::string> Stage::noted(std::string_view kind) const {

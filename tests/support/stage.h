@@ -30,7 +30,7 @@ protected:
 
     void addAsset(std::string_view name, std::string_view bytes) const;
     void addImage(std::string_view name, const Image& image) const { addAsset(name, image.encodePng()); }
-    /// Copies one of the game's real assets into the test's folder.
+    /// Copies one of the game's real assets into the test's folder, over a stand-in of the same name.
     void borrowAsset(std::string_view name) const;
 
     Color colorAt(Point point) { return colorOnScreen(engine_, point); }

@@ -23,10 +23,13 @@ std::uint8_t smoothAlphaAt(const Image& picture, Point point) {
     return static_cast<std::uint8_t>(std::lround(std::lerp(below, above, share.y)));
 }
 
-/// The part of the mask that something of this size touches.
-PixelSize maskPart(Size size) {
-    const auto side = [](float length) {
-        return static_cast<int>(std::clamp<float>(std::ceil(length), 0, Brush::kMaxSide));
+enum class Cover { Reached, Whole };
+
+/// The pixels of the mask that something of this size reaches into, or that it covers whole.
+PixelSize maskPart(Size size, Cover cover) {
+    const auto side = [cover](float length) {
+        const float pixels = cover == Cover::Whole ? std::floor(length) : std::ceil(length);
+        return static_cast<int>(std::clamp<float>(pixels, 0, Brush::kMaxSide));
     };
     return {side(size.width), side(size.height)};
 }
@@ -39,15 +42,14 @@ Brush::Brush(std::string_view file, int alphaThreshold, Reach reach)
 void Brush::takeMask(float scale) {
     const Size whole = picture_.size().toSize();
     size_ = {whole.width * scale, whole.height * scale};
-    const PixelSize part = maskPart(size_);
-    for (int y = 0; y < part.height; ++y) {
-        for (int x = 0; x < part.width; ++x) {
-            const Point corner{x + 1, y + 1};
-            const bool covered = corner.x <= size_.width && corner.y <= size_.height;
-            mask_[y][x] = covered ? smoothAlphaAt(picture_, (corner - 0.5f) / scale) : 0;
-        }
+    // Only the pixels that the scaled picture covers whole are drawn anew. The row and the column that it covers in
+    // part keep what an earlier, larger picture left there: cleared, or with the thin rim of a round picture, they
+    // would leave a bare line through a stroke, between this picture and the larger one's outline around it.
+    const PixelSize drawn = maskPart(size_, Cover::Whole);
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) mask_[y][x] = smoothAlphaAt(picture_, (Point{x, y} + 0.5f) / scale);
     }
-    extent_ = reach_ == Reach::WholePicture ? maskPart(whole) : part;
+    extent_ = maskPart(reach_ == Reach::WholePicture ? whole : size_, Cover::Reached);
     findRuns();
 }
 

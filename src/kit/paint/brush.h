@@ -33,7 +33,8 @@ public:
     /// Only pixels with an alpha above the threshold paint.
     Brush(std::string_view file, int alphaThreshold, Reach reach);
 
-    /// Draws the scaled picture into the mask's lower-left corner; the rest of the mask stays.
+    /// Draws the scaled picture into the mask's lower-left corner, over the pixels that it covers whole; the rest of
+    /// the mask stays.
     void takeMask(float scale);
     /// The picture's size at the mask's scale.
     Size size() const { return size_; }

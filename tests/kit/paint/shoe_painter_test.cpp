@@ -78,5 +78,53 @@ TEST_F(ShoePainter, SoundsAtMostEvery550Milliseconds) {
     EXPECT_THAT(noted("effect"), ElementsAre("nail paint apply.mp3", "nial paint remover.mp3"));
 }
 
+/// The game's round brush: its 96 pixels cover 67.2 at the first scale and 57.6 at the second, so that both boxes end
+/// in a part of a pixel.
+class ShoeBrush : public Easel {
+protected:
+    ShoeBrush() {
+        borrowAsset("Pencil_Brush.png");
+        addImage("paper.png", Image({300, 300}, kWhite));
+        painter_ = scene().add<ZoSpriteFloodFill>();
+        painter_->createTexture(Sprite("paper.png"), "paper.png");
+        painter_->setBrushSize(0.6f);
+        painter_->Change_Texture("paper.png", kRed, false);
+    }
+
+    /// The painted pixels along a line, counted from its start.
+    std::vector<int> paintedAlong(Point start, Point step) const {
+        std::vector<int> painted;
+        for (int along = 0; along < 300; ++along)
+            if (painter_->paintAt(start + step * static_cast<float>(along)) == kRed) painted.push_back(along);
+        return painted;
+    }
+
+    ZoSpriteFloodFill* painter_;
+};
+
+TEST_F(ShoeBrush, AStrokeLeavesNoLineBare) {
+    // Each line across a stroke, from its start to its end, is painted without a gap.
+    const struct {
+        Point from, to;
+        /// Across the stroke.
+        Point step;
+    } cases[] = {
+        {{20, 40}, {140, 40}, {0, 1}},
+        {{220, 100}, {220, 220}, {1, 0}},
+    };
+    for (const auto& [from, to, step] : cases) {
+        stroke(from, to);
+        const Point along = (to - from) / distance(from, to);
+        for (float moved = 5; moved < distance(from, to); ++moved) {
+            const Point start = from + along * moved - step * (from.x * step.x + from.y * step.y);
+            const std::vector<int> painted = paintedAlong(start, step);
+            ASSERT_GT(painted.size(), 50u);
+            ASSERT_EQ(painted.back() - painted.front() + 1, std::ssize(painted))
+                << "a bare line across the stroke from " << from.x << ", " << from.y << " at " << start.x << ", "
+                << start.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wedding

@@ -80,11 +80,22 @@ TEST_F(MakeupTest, ChoicesLastUntilASecondTapRemovesThem) {
     EXPECT_EQ(state().Counter_R[kLiner], -1);
 }
 
-TEST_F(MakeupTest, TapsDuringAPageTurnDoNotMixPages) {
+TEST_F(MakeupTest, AnEntryThatFoldsAwayStillAnswersATap) {
     const Point secondSlot = at(item(1));
     turnPage(item(0), true);
     tap(secondSlot);
-    EXPECT_FALSE(shows("Makeup_Used_1_1.png"));
+    EXPECT_TRUE(shows("Makeup_Used_1_1.png"));
+    EXPECT_EQ(state().Counter_R[kBlusher], 1);
+    wait(0.5s);
+    EXPECT_FALSE(shows("Makeup_Panel_1_1.png")) << "it has folded away all the same";
+    EXPECT_TRUE(shows("Makeup_Panel_1_4.png"));
+
+    const Point lenses = at(thumbnail(kLenses));
+    turnPage(thumbnail(kLenses), true);
+    tap(lenses);
+    wait(0.6s);
+    EXPECT_TRUE(shows("Makeup_Panel_2_0.png"));
+    EXPECT_EQ(timesHeard("Pick some beautiful eye-lenses.mp3"), 1);
 
     open(kBlusher);
     for (int number = 0; number <= 10; ++number) EXPECT_EQ(shows(fileOf(item(number))), number < 3) << number;

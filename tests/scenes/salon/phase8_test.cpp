@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "kit/motions.h"
 #include "scenes/salon/salon_visit.h"
@@ -101,6 +102,40 @@ TEST_F(Salon, AToolInHandGoesBackWhateverTheLocks) {
         EXPECT_TRUE(shows(kDryer) && shows(kLipstick));
         EXPECT_FALSE(shows("P8_hairDryer_Use.png"));
         EXPECT_EQ(arrowsShown(), 0);
+    }
+}
+
+TEST_F(Salon, AToolThatComesBackDuringTheOpeningLineLeavesTheToolsLocked) {
+    // The line locks the tools from 1.5 s to 6.86 s. A tool picked before it is let go at 2 s: in the air it goes
+    // back at once, on its target it opens its popup, which is closed as soon as it lets itself be, and goes back.
+    constexpr std::string_view kProbeLine = "Select a nice shade of blusher.mp3";
+    const struct {
+        std::string_view tool;
+        std::optional<Point> target;
+    } cases[] = {
+        {kLipstick, {}}, {kEyeShadow, {}}, {kDryer, {}}, {kLipstick, Point{500, 380}}, {kEyeShadow, Point{580, 500}},
+    };
+    for (const auto& [tool, target] : cases) {
+        scene("Phase8");
+        const Seconds entered = time();
+        const auto tapBlusherAt = [&](Seconds since) {
+            wait(entered + since - time());
+            takeSounds();
+            tap(kBlusher);
+            return takeSounds();
+        };
+        down(at(tool));
+        wait(2s);
+        if (target) move(inLayer(*target));
+        up();
+        if (target) {
+            wait(2.8s);
+            closePopup();
+        }
+        EXPECT_THAT(tapBlusherAt(6s), Not(Contains(kProbeLine))) << tool;
+        EXPECT_THAT(tapBlusherAt(6.7s), Not(Contains(kProbeLine))) << tool;
+        EXPECT_TRUE(shows(kBlusher)) << tool;
+        EXPECT_THAT(tapBlusherAt(7s), Contains(kProbeLine)) << tool;
     }
 }
 

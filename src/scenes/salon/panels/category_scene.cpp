@@ -73,8 +73,10 @@ std::vector<std::string> CategoryScene::itemFiles(int category, int count) const
 bool CategoryScene::onTouchesBegan(const Touch& touch) {
     if (tapNavButtons() || categories_->tapArrows(touch.location) || itemPanel_->tapArrows(touch.location))
         return false;
-    if (const auto category = categories_->entryAt(touch.location)) return tapCategory(*category);
-    if (const auto item = itemPanel_->entryAt(touch.location)) return tapItem(*item);
+    if (const std::vector<int> hit = categories_->entriesAt(touch.location); !hit.empty()) return tapCategory(hit[0]);
+    // During a page turn an item that folds away and one that unfolds may both lie under the finger.
+    for (const int item : itemPanel_->entriesAt(touch.location))
+        if (!tapItem(item)) return false;
     return true;
 }
 
@@ -96,7 +98,7 @@ void CategoryScene::showItemsOf(int category) {
 }
 
 void CategoryScene::useItem(int item) {
-    TapEffect(itemPanel_->entry(item));
+    itemPanel_->press(item);
     TapButtonSound();
     progress_[currentCategory()].used = true;
 }

@@ -104,7 +104,7 @@ bool WeddingDressup::tapCategory(int category) {
     if (category == currentCategory()) return true;
     introduce(category, kAttire[category].line);
     TapButtonSound();
-    TapEffect(categories().entry(category));
+    categories().press(category);
     categories().select(category);
 
     itemPanel().stopAllActions();

@@ -61,7 +61,7 @@ void WeddingJewelleryDesign::RandomAnimation() {
 
 bool WeddingJewelleryDesign::tapCategory(int category) {
     TapButtonSound();
-    TapEffect(categories().entry(category));
+    categories().press(category);
     showItemsOf(category);
     introduce(category, kJewellery[category].line);
     return false;

@@ -161,7 +161,7 @@ void Phase8::finishBlusher() {
 }
 
 void Phase8::openPopup(Popup type) {
-    lock_.HoldTouchOff(1.5s);
+    lock_.holdForTool(1.5s);
     switch (type) {
         case Popup::Spray: return addPopup<Spray_Popup>(kOpenPopupTag)->SprayViewZoomOutAtPoint({-108.46f, -656.79f});
         case Popup::Lipstick: return addPopup<LipStick_Popup>(kNewPopupTag)->ViewStartEntry({409, 437});

@@ -191,7 +191,7 @@ void Phase8::landOn(Side side) {
 void Phase8::land(Point place, Action work) {
     setIndication(Target::None);
     inHand_ = false;
-    lock_.HoldTouchOff(5s);
+    lock_.holdForTool(5s);
     carried()->run(sequence(jumpTo(place, 25, 1, 0.3s), std::move(work)));
 }
 
@@ -204,7 +204,8 @@ Action Phase8::goingHome() {
 }
 
 void Phase8::toolTouchEnd() {
-    lock_.HoldTouchOff(0.7s);
+    // The opening line, for one, may have locked the tools while this one was in hand.
+    lock_.holdForTool(0.7s);
     inHand_ = false;
     if (current_ == Dryer) audio().stopEffect(dryerSound_);
     Sprite* onPanel = tools_[current_].onPanel;
