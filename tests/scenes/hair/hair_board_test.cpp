@@ -208,6 +208,15 @@ TEST_F(Boards, AToolThatIsLetGoReturnsToThePlate) {
     }
 }
 
+TEST_F(Boards, AHandRestingOnTheGlassStopsNoStrokeAndNoTool) {
+    open(3);
+    down({24.5f, 24.5f}, 1);
+    trace();
+    EXPECT_EQ(picture(), "Hair_Design3_2.png");
+    placeTool();
+    EXPECT_EQ(picture(), "Hair_Design3_3.png");
+}
+
 TEST_F(Boards, AMovingFingerHoldsOffTheIdleVoiceExceptOnBoardSeven) {
     for (const int style : {6, 7}) {
         open(style);
