@@ -89,6 +89,8 @@ void Playpen::visit(std::string_view scene, long events) {
     const int before = completions();
     const auto hasHadEnough = [&] { return leavesOnCompletion && completions() > before; };
     for (int spell = 0; spell < kSpells && !hasHadEnough(); ++spell) {
+        // A toddler holds the tablet with a hand on the glass now and then.
+        if (random_.below(3) == 0) rest();
         playInScene(random_.below(2) ? kPatient : kBusy, events / kSpells, hasHadEnough);
     }
     if (hasHadEnough()) playInScene(kBusy, random_.below(400));
@@ -114,6 +116,7 @@ void Playpen::playInScene(Mood mood, long events, const std::function<bool()>& i
 
 void Playpen::expectCalm() {
     monkey_.liftFingers();
+    stopResting();
     const Seconds limit = game_.time() + 10s;
     while (!audio().loopingEffects().empty() && game_.time() < limit) game_.frame();
     expectNoLoop("with no finger on the screen");
@@ -126,7 +129,11 @@ void Playpen::expectCalm() {
 }
 
 void Playpen::expectWayBack() {
-    if (!getBackToLevelScreen(game_)) return fail("there is no way back to the level screen");
+    // The buttons answer beside a resting hand too.
+    if (random_.below(2) == 0) rest();
+    const bool isBack = getBackToLevelScreen(game_);
+    stopResting();
+    if (!isBack) return fail("there is no way back to the level screen");
     if (!input().isEnabled()) fail("input is off");
     // This also wakes a loop that was only paused.
     game_.background();
@@ -182,6 +189,16 @@ int Playpen::answersTo(std::string_view scene, const wedding::SharedState& from,
     if (rest) game_.up(*rest, kRestingFinger);
     return static_cast<int>(std::ranges::count_if(
         events, [](const playtest::Event& event) { return event.kind == "effect" || event.kind == "scene"; }));
+}
+
+void Playpen::rest() {
+    if (resting_) return;
+    resting_ = emptySpot();
+    if (resting_) input().touchDown(kRestingFinger, *resting_);
+}
+
+void Playpen::stopResting() {
+    if (resting_) input().touchUp(kRestingFinger, *std::exchange(resting_, std::nullopt));
 }
 
 void Playpen::readJournal() {

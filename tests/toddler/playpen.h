@@ -50,6 +50,9 @@ private:
     void expectNoLoop(std::string_view when);
     void fail(std::string_view what);
     void readJournal();
+    /// Lays a finger on an empty spot of the running scene, where it stays until `stopResting`.
+    void rest();
+    void stopResting();
     /// How many sounds and scene changes a tap starts in a fresh visit that begins from that state, with or without a
     /// finger resting elsewhere.
     int answersTo(std::string_view scene, const wedding::SharedState& from, Point tap, std::optional<Point> rest);
@@ -62,6 +65,7 @@ private:
     int sceneId_ = 0;
     int visits_ = 0;
     int mostNodes_ = 0;
+    std::optional<Point> resting_;
     bool hasWayBack_ = true;
 };
 

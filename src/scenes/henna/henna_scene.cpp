@@ -62,8 +62,10 @@ void HennaScene::createLeftPanel() {
 }
 
 bool HennaScene::onTouchesBegan(const Touch& touch) {
-    if (tapNavButtons() || tapPanel(touch.location)) return false;
-    if (toolInHand_) return true;
+    if (tapNavButtons()) return false;
+    // While one finger works with a tool, the others paint with it too, and choose nothing.
+    if (inHand_) return true;
+    if (tapPanel(touch.location)) return false;
     if (isTouched(cotton_.button)) {
         pickCotton(touch);
     } else if (isTouched(dryer_.button)) {
@@ -73,7 +75,7 @@ bool HennaScene::onTouchesBegan(const Touch& touch) {
 }
 
 void HennaScene::onTouchesMoved(const Touch& touch) {
-    if (toolInHand_ && toolFinger_.isHolding(touch)) carryTool();
+    if (inHand_ && toolFinger_.isHolding(touch)) carryTool();
     if (isTouched(reference_)) designStarted_ = true;
     if (!isTouched(body_)) return;
 
@@ -84,7 +86,7 @@ void HennaScene::onTouchesMoved(const Touch& touch) {
 void HennaScene::onTouchesEnded(const Touch& touch) {
     setNavButtonsVisible(true);
     // Its own finger may have lifted while the scene was not listening.
-    if (toolInHand_ && (toolFinger_.release(touch) || !toolFinger_.isHeld())) putToolDown();
+    if (inHand_ && (toolFinger_.release(touch) || !toolFinger_.isHeld())) putToolDown();
     completeIfDone();
 }
 
@@ -150,8 +152,7 @@ void HennaScene::pick(Tool& tool, const Touch& touch, int layer, std::string_vie
     painter_->Change_Texture(designFile(layer), layer);
     painter_->canDraw = true;
     tool.picture->setVisible(false);
-    lastTool_ = &tool;
-    toolInHand_ = true;
+    lastTool_ = inHand_ = &tool;
     toolFinger_.take(touch);
 }
 
@@ -162,7 +163,7 @@ void HennaScene::holdUp(std::string_view picture, Point anchor) {
 }
 
 void HennaScene::carryTool() {
-    if (lastTool_ == &cotton_) {
+    if (inHand_ == &cotton_) {
         carried_->setPosition(touchPoint() + kCottonLift);
     } else if (touchPoint().x > kDryerLeftmost) {
         carried_->setPosition(touchPoint());
@@ -171,11 +172,10 @@ void HennaScene::carryTool() {
 
 void HennaScene::putToolDown() {
     painter_->canDraw = false;
-    toolInHand_ = false;
     park(carried_);
     carried_->removeAllChildren();
-    lastTool_->picture->setVisible(true);
-    if (lastTool_ == &dryer_) audio().stopEffect(state().TagSFX);
+    inHand_->picture->setVisible(true);
+    if (std::exchange(inHand_, nullptr) == &dryer_) audio().stopEffect(state().TagSFX);
 }
 
 void HennaScene::completeIfDone() {

@@ -78,7 +78,7 @@ private:
     /// Shows whichever tool is in hand.
     Sprite* carried_ = nullptr;
     Tool* lastTool_ = nullptr;
-    bool toolInHand_ = false;
+    Tool* inHand_ = nullptr;
     HoldingFinger toolFinger_;
 
     int design_ = 0;

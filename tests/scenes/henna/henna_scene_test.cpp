@@ -144,13 +144,15 @@ TEST_P(HennaOnEitherLimb, AHandRestingOnTheGlassStopsNoOtherFinger) {
     EXPECT_TRUE(levelButtonPulses());
 }
 
-TEST_F(HennaTest, ACarriedToolFollowsOnlyItsOwnFinger) {
-    start(6, "Hand");
+TEST_F(HennaTest, ACarriedToolFollowsOnlyItsOwnFingerWhateverTheOthersTouch) {
+    start(7, "Leg");
     down(at("HandMehandi_cottonPanel.png"));
     const Point carried = node("HandMehandi_cottonuse.png").position();
     down(inLayer({300, 100}), 1);
     move(inLayer({320, 120}), 1);
     up(1);
+    down(at(thumbnail(2)), 2);
+    up(2);
     EXPECT_EQ(node("HandMehandi_cottonuse.png").position(), carried);
     EXPECT_FALSE(shows("HandMehandi_cottonPanel.png")) << "it is still in hand";
     up();
