@@ -157,7 +157,7 @@ int Playpen::tapBesideARestingHand(std::string_view scene) {
     start(game_, scene);
     game_.wait(kSettled);
     const std::optional<Point> spot = emptySpot();
-    std::vector<Offer> taps = offers();
+    const std::vector<Offer> taps = offers();
     if (!spot) return 0;
     // A few, spread over the drawing order.
     const std::size_t stride = 1 + taps.size() / kMostOffers;
