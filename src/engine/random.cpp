@@ -10,6 +10,8 @@ struct Random::Generator {
 
 Random::Random(std::uint32_t seed) : generator_(std::make_unique<Generator>(std::mt19937(seed))) {}
 
+Random::Random(Random&&) noexcept = default;
+Random& Random::operator=(Random&&) noexcept = default;
 Random::~Random() = default;
 
 std::uint32_t Random::next() {

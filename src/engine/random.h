@@ -11,6 +11,9 @@ namespace engine {
 class Random {
 public:
     explicit Random(std::uint32_t seed);
+    Random(Random&&) noexcept;
+    /// Starts again from another seed, as a test does to play one moment twice.
+    Random& operator=(Random&&) noexcept;
     ~Random();
 
     /// A uniform 32-bit value.

@@ -6,6 +6,7 @@
 #include "bridge/google_analytics.h"
 #include "engine/class_name.h"
 #include "engine/input/input.h"
+#include "kit/holding_finger.h"
 #include "kit/motions.h"
 #include "kit/shared_state.h"
 #include "kit/sprites.h"
@@ -57,7 +58,8 @@ void SceneFrame::listenOneByOne() {
 void SceneFrame::listenAllAtOnce() {
     const auto recording = [this](auto handler) {
         return [this, handler](std::span<const Touch> touches) {
-            record(touches.front());
+            // A beginning and an end list only their own finger, a move every finger that is down.
+            record(movedFinger(touches));
             (this->*handler)(touches);
         };
     };

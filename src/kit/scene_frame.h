@@ -57,7 +57,7 @@ protected:
     /// By default the dragged node, if there is one, follows the finger.
     virtual void onTouchesMoved(const Touch& touch);
     virtual void onTouchesEnded(const Touch& /*touch*/) {}
-    /// For `TouchStyle::AllAtOnce`; the touch point is the first finger's.
+    /// For `TouchStyle::AllAtOnce`. The touch point is that of the finger that lands, moves or lifts.
     virtual void onAllTouchesBegan(std::span<const Touch> /*touches*/) { tapNavButtons(); }
     virtual void onAllTouchesMoved(std::span<const Touch> /*touches*/) {}
     virtual void onAllTouchesEnded(std::span<const Touch> /*touches*/) {}

@@ -9,8 +9,10 @@
 
 #include "app/scene_catalog.h"
 #include "app/scene_switch.h"
+#include "kit/shared_state.h"
 #include "playtest/inspect.h"
 #include "playtest/words.h"
+#include "toddler/resting_hand.h"
 #include "toddler/way_back.h"
 
 namespace toddler {
@@ -28,6 +30,10 @@ constexpr long kShortestVisit = 1500;
 /// On one node. More than that were started faster than they end.
 constexpr int kMostActions = 40;
 constexpr std::string_view kCompletionSound = "PhaseCompleteParticle.mp3";
+/// Past the opening locks of every scene, the salon's 5.36 s the longest.
+constexpr Seconds kSettled = 6s;
+/// Taps tried in a scene, which each take two fresh visits.
+constexpr std::size_t kMostOffers = 12;
 
 std::uint32_t seed() {
     return static_cast<std::uint32_t>(numberFromEnvironment("WEDDING_TODDLER_SEED", 1));
@@ -83,6 +89,8 @@ void Playpen::visit(std::string_view scene, long events) {
     const int before = completions();
     const auto hasHadEnough = [&] { return leavesOnCompletion && completions() > before; };
     for (int spell = 0; spell < kSpells && !hasHadEnough(); ++spell) {
+        // A toddler holds the tablet with a hand on the glass now and then.
+        if (random_.below(3) == 0) rest();
         playInScene(random_.below(2) ? kPatient : kBusy, events / kSpells, hasHadEnough);
     }
     if (hasHadEnough()) playInScene(kBusy, random_.below(400));
@@ -108,6 +116,7 @@ void Playpen::playInScene(Mood mood, long events, const std::function<bool()>& i
 
 void Playpen::expectCalm() {
     monkey_.liftFingers();
+    stopResting();
     const Seconds limit = game_.time() + 10s;
     while (!audio().loopingEffects().empty() && game_.time() < limit) game_.frame();
     expectNoLoop("with no finger on the screen");
@@ -120,7 +129,11 @@ void Playpen::expectCalm() {
 }
 
 void Playpen::expectWayBack() {
-    if (!getBackToLevelScreen(game_)) return fail("there is no way back to the level screen");
+    // The buttons answer beside a resting hand too.
+    if (random_.below(2) == 0) rest();
+    const bool isBack = getBackToLevelScreen(game_);
+    stopResting();
+    if (!isBack) return fail("there is no way back to the level screen");
     if (!input().isEnabled()) fail("input is off");
     // This also wakes a loop that was only paused.
     game_.background();
@@ -136,6 +149,56 @@ void Playpen::fail(std::string_view what) {
     ADD_FAILURE() << what << ", in " << game_.sceneName() << " after " << monkey_.events() << " events";
     if (const char* folder = std::getenv("WEDDING_SHOTS"))
         game_.saveScreenshot(fmt::format("{}/toddler-{}-{}.png", folder, game_.sceneName(), seed()));
+}
+
+int Playpen::tapBesideARestingHand(std::string_view scene) {
+    SCOPED_TRACE(fmt::format("a hand resting in {}", scene));
+    const wedding::SharedState before = wedding::state();
+    start(game_, scene);
+    game_.wait(kSettled);
+    const std::optional<Point> spot = emptySpot();
+    const std::vector<Offer> taps = offers();
+    if (!spot) return 0;
+    // A few, spread over the drawing order.
+    const std::size_t stride = 1 + taps.size() / kMostOffers;
+    int answered = 0;
+    for (std::size_t index = 0; index < taps.size() && !testing::Test::HasFailure(); index += stride) {
+        const auto& [point, file] = taps[index];
+        if (answersTo(scene, before, point, std::nullopt) == 0) continue;
+        ++answered;
+        if (answersTo(scene, before, point, spot) == 0)
+            fail(fmt::format("a tap on {} at ({}, {}) is answered, but not while a finger rests at ({}, {})", file,
+                             point.x, point.y, spot->x, spot->y));
+    }
+    return answered;
+}
+
+int Playpen::answersTo(std::string_view scene, const wedding::SharedState& from, Point tap, std::optional<Point> rest) {
+    // Each visit the same, but for the resting finger.
+    game_.engine().random = Random(seed());
+    wedding::state() = from;
+    start(game_, scene);
+    game_.wait(kSettled);
+    rest ? game_.down(*rest, kRestingFinger) : game_.frame();
+    readJournal();
+    game_.down(tap);
+    game_.up(tap);
+    game_.wait(0.5s);
+    const std::vector<playtest::Event> events = game_.takeEvents();
+    for (const playtest::Event& event : events) ++journal_[event.kind][event.name];
+    if (rest) game_.up(*rest, kRestingFinger);
+    return static_cast<int>(std::ranges::count_if(
+        events, [](const playtest::Event& event) { return event.kind == "effect" || event.kind == "scene"; }));
+}
+
+void Playpen::rest() {
+    if (resting_) return;
+    resting_ = emptySpot();
+    if (resting_) input().touchDown(kRestingFinger, *resting_);
+}
+
+void Playpen::stopResting() {
+    if (resting_) input().touchUp(kRestingFinger, *std::exchange(resting_, std::nullopt));
 }
 
 void Playpen::readJournal() {

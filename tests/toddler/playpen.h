@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kit/shared_state.h"
 #include "toddler/monkey.h"
 
 namespace toddler {
@@ -25,6 +27,9 @@ public:
 
     /// Visits the scene again and again, for about that many events.
     void play(std::string_view scene, long events);
+    /// Taps what the scene offers, each time in a fresh visit: once alone, and once while another finger rests on an
+    /// empty spot. Fails where only the first tap is answered. Returns how many taps were answered.
+    int tapBesideARestingHand(std::string_view scene);
 
     playtest::Game& game() { return game_; }
     /// What the journal has noted of one kind: "effect", "missing", "scene"...
@@ -45,6 +50,12 @@ private:
     void expectNoLoop(std::string_view when);
     void fail(std::string_view what);
     void readJournal();
+    /// Lays a finger on an empty spot of the running scene, where it stays until `stopResting`.
+    void rest();
+    void stopResting();
+    /// How many sounds and scene changes a tap starts in a fresh visit that begins from that state, with or without a
+    /// finger resting elsewhere.
+    int answersTo(std::string_view scene, const wedding::SharedState& from, Point tap, std::optional<Point> rest);
     int completions();
 
     playtest::Game game_;
@@ -54,6 +65,7 @@ private:
     int sceneId_ = 0;
     int visits_ = 0;
     int mostNodes_ = 0;
+    std::optional<Point> resting_;
     bool hasWayBack_ = true;
 };
 

@@ -22,6 +22,13 @@ TEST_P(Toddler, BreaksNothing) {
     fmt::print("{}: {}\n", GetParam(), playpen.summary());
 }
 
+TEST_P(Toddler, AnswersBesideARestingHand) {
+    Playpen playpen({.assetDir = builtAssetDir()});
+    const int answered = playpen.tapBesideARestingHand(GetParam());
+    EXPECT_THAT(playpen.noted("missing"), testing::IsEmpty());
+    fmt::print("{}: {} taps answered beside a resting hand\n", GetParam(), answered);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Toddler, testing::ValuesIn(everyScene()), [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -46,6 +46,7 @@ void BrushPainter::createTexture(const Node& shape, std::string_view file) {
                                                PixelFormat::RGBA8888, width, height, canvasSize_.toSize());
     canvasSprite_->setTexture(canvas_);
     paintedArea_ = {};
+    hasPaint_ = false;
     showPaint();
     makePlanes(canvasSize_);
 }
@@ -75,6 +76,7 @@ void BrushPainter::clearCanvas() {
     if (!canvas_) return;
     for (int row = 0; row < canvasSize_.height; ++row) std::ranges::fill(canvas_->editRow(row), kTransparent);
     paintedArea_ = {};
+    hasPaint_ = false;
     showPaint();
 }
 
@@ -114,7 +116,9 @@ void BrushPainter::stamp(Point corner) {
         const int first = std::max(pixel(corner.x, run.firstX), 0);
         const int last = std::min(pixel(corner.x, run.lastX), canvasSize_.width - 1);
         if (row < 0 || row >= canvasSize_.height || first > last) continue;
-        paintRun(canvas_->editRow(row).subspan(first, last - first + 1), first, row);
+        const std::span<Color> pixels = canvas_->editRow(row).subspan(first, last - first + 1);
+        paintRun(pixels, first, row);
+        hasPaint_ = hasPaint_ || std::ranges::any_of(pixels, [](Color pixel) { return pixel.a != 0; });
     }
 }
 

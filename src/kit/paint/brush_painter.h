@@ -25,6 +25,9 @@ public:
     void Get_BrushData() { brush_.takeMask(brushScale_); }
     /// What has been painted at a point of the painter's space, premultiplied.
     Color paintAt(Point point) const;
+    /// Whether any pixel shows paint. A stroke over the transparent part of a picture, or too short to stamp, leaves
+    /// none.
+    bool hasPaint() const { return hasPaint_; }
 
     void TouchOn() { touchListener()->enabled = true; }
     void TouchOff() { touchListener()->enabled = false; }
@@ -91,6 +94,7 @@ private:
     Sprite* canvasSprite_;
     /// Holds every stamp so far. Only this much of the canvas is drawn.
     Rect paintedArea_;
+    bool hasPaint_ = false;
 
     Rect target_;
     TimedFlag soundGate_{this};

@@ -33,11 +33,6 @@ void ZoSpriteFloodFillMahendi::setBrushSize(float size) {
     mode_ = kFresh;
 }
 
-void ZoSpriteFloodFillMahendi::onTouchesEnded(const Touch& touch) {
-    finger_.end(touch);
-    BrushPainter::onTouchesEnded(touch);
-}
-
 void ZoSpriteFloodFillMahendi::makePlanes(PixelSize size) {
     layers_ = {Plane(size, kWhite)};
     mode_ = kFresh;

@@ -3,11 +3,10 @@
 #include <array>
 
 #include "kit/paint/brush_painter.h"
-#include "kit/paint/first_finger.h"
 
 namespace wedding {
 
-/// Reveals a prepared picture under the first finger: henna, haldi or nail colour. Henna has two more pictures, which
+/// Reveals a prepared picture under every finger: henna, haldi or nail colour. Henna has two more pictures, which
 /// the cotton ball and the dryer lay over what is painted already.
 class ZoSpriteFloodFillMahendi : public BrushPainter {
 public:
@@ -29,8 +28,8 @@ public:
     int mode() const { return mode_; }
 
 private:
-    bool onTouchesBegan(const Touch& touch) override { return finger_.begin(touch); }
-    void onTouchesEnded(const Touch& touch) override;
+    /// Takes every finger, so that a hand resting on the glass stops none of the others.
+    bool onTouchesBegan(const Touch& /*touch*/) override { return true; }
     void makePlanes(PixelSize size) override;
     void paintRun(std::span<Color> pixels, int column, int row) override;
     void playStrokeSound() override;
@@ -39,7 +38,6 @@ private:
     std::array<Plane, 3> layers_;
     int mode_ = kFresh;
     int view_ = 0;
-    FirstFinger finger_;
 };
 
 /// Adds a painter that reveals the picture `file` where a sprite of it at `centre` would show it.

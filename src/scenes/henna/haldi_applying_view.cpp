@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "kit/paint/henna_painter.h"
 #include "kit/scene_kit.h"
 #include "scenes/henna/zigzag_hint.h"
 
@@ -61,11 +60,13 @@ void HaldiApplyingView::createCharacter() {
     createSprite(this, "Haldi_Character_2.png", {510, 681});
     createSprite(this, "Haldi_Character_3.png", {528, 437});
     for (const auto& [file, position] : kAreas) {
-        areas_.push_back({createSprite(this, file, position, kPaintZ)});
+        areas_.push_back({.picture = createSprite(this, file, position, kPaintZ)});
         areas_.back().picture->setVisible(false);
     }
-    for (const auto& [file, position] : kAreas)
-        addPainter(this, file, position, kPaintZ, ZoSpriteFloodFillMahendi::kHaldiView, 0.5f);
+    for (std::size_t area = 0; area < areas_.size(); ++area) {
+        const auto& [file, position] = kAreas[area];
+        areas_[area].painter = addPainter(this, file, position, kPaintZ, ZoSpriteFloodFillMahendi::kHaldiView, 0.5f);
+    }
 
     createSprite(this, "Haldi_Character_4.png", {510, 696});
     openEyes_ = createSprite(this, "Haldi_Character_5.png", {512, 682});
@@ -78,7 +79,8 @@ void HaldiApplyingView::createCharacter() {
 void HaldiApplyingView::onTouchesMoved(const Touch&) {
     for (Area& area : areas_) {
         if (!isTouched(area.picture)) continue;
-        area.rubbed = true;
+        // The painters have had this move first, as they lie above the layer.
+        area.rubbed = area.rubbed || area.painter->hasPaint();
         hint_->setVisible(false);
     }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/paint/henna_painter.h"
 #include "kit/scene_frame.h"
 
 namespace wedding {
@@ -16,6 +17,8 @@ private:
     struct Area {
         /// Hidden: a painter reveals its copy, and only its box is used.
         Sprite* picture;
+        ZoSpriteFloodFillMahendi* painter;
+        /// A finger has passed over it, and left haldi that shows.
         bool rubbed = false;
     };
 

@@ -62,17 +62,20 @@ void HennaScene::createLeftPanel() {
 }
 
 bool HennaScene::onTouchesBegan(const Touch& touch) {
-    if (!finger_.begin(touch) || tapNavButtons() || tapPanel(touch.location)) return false;
+    if (tapNavButtons()) return false;
+    // While one finger works with a tool, the others paint with it too, and choose nothing.
+    if (inHand_) return true;
+    if (tapPanel(touch.location)) return false;
     if (isTouched(cotton_.button)) {
-        pickCotton();
+        pickCotton(touch);
     } else if (isTouched(dryer_.button)) {
-        pickDryer();
+        pickDryer(touch);
     }
     return true;
 }
 
-void HennaScene::onTouchesMoved(const Touch& /*touch*/) {
-    if (toolInHand_) carryTool();
+void HennaScene::onTouchesMoved(const Touch& touch) {
+    if (inHand_ && toolFinger_.isHolding(touch)) carryTool();
     if (isTouched(reference_)) designStarted_ = true;
     if (!isTouched(body_)) return;
 
@@ -81,9 +84,9 @@ void HennaScene::onTouchesMoved(const Touch& /*touch*/) {
 }
 
 void HennaScene::onTouchesEnded(const Touch& touch) {
-    finger_.end(touch);
     setNavButtonsVisible(true);
-    if (toolInHand_) putToolDown();
+    // Its own finger may have lifted while the scene was not listening.
+    if (inHand_ && (toolFinger_.release(touch) || !toolFinger_.isHeld())) putToolDown();
     completeIfDone();
 }
 
@@ -129,19 +132,19 @@ std::string HennaScene::designFile(int layer) const {
     return fmt::format("{}_Mehandi_{}_{}.png", limb_.prefix, layer + 1, design_ + 1);
 }
 
-void HennaScene::pickCotton() {
-    pick(cotton_, Painter::kDarkened, "apply the liqued to make mahendi dark.mp3");
+void HennaScene::pickCotton(const Touch& touch) {
+    pick(cotton_, touch, Painter::kDarkened, "apply the liqued to make mahendi dark.mp3");
     holdUp("HandMehandi_cottonuse.png", {0.5f, 0.5f});
 }
 
-void HennaScene::pickDryer() {
-    pick(dryer_, Painter::kDried, "dry the mahendi.mp3");
+void HennaScene::pickDryer(const Touch& touch) {
+    pick(dryer_, touch, Painter::kDried, "dry the mahendi.mp3");
     state().TagSFX = audio().playEffect("hair dryer.mp3", true);
     holdUp("HandMehandi_Dryerused.png", {0.15f, 0.85f});
     AddParticle(carried_, "Dryer.plist", kDryerNozzle, false, false, -1);
 }
 
-void HennaScene::pick(Tool& tool, int layer, std::string_view firstLine) {
+void HennaScene::pick(Tool& tool, const Touch& touch, int layer, std::string_view firstLine) {
     if (firstTime(tool.used)) PlayVocal(this, 1s, std::string(firstLine));
     TapButtonSound();
     setNavButtonsVisible(false);
@@ -149,8 +152,8 @@ void HennaScene::pick(Tool& tool, int layer, std::string_view firstLine) {
     painter_->Change_Texture(designFile(layer), layer);
     painter_->canDraw = true;
     tool.picture->setVisible(false);
-    lastTool_ = &tool;
-    toolInHand_ = true;
+    lastTool_ = inHand_ = &tool;
+    toolFinger_.take(touch);
 }
 
 void HennaScene::holdUp(std::string_view picture, Point anchor) {
@@ -160,7 +163,7 @@ void HennaScene::holdUp(std::string_view picture, Point anchor) {
 }
 
 void HennaScene::carryTool() {
-    if (lastTool_ == &cotton_) {
+    if (inHand_ == &cotton_) {
         carried_->setPosition(touchPoint() + kCottonLift);
     } else if (touchPoint().x > kDryerLeftmost) {
         carried_->setPosition(touchPoint());
@@ -169,11 +172,10 @@ void HennaScene::carryTool() {
 
 void HennaScene::putToolDown() {
     painter_->canDraw = false;
-    toolInHand_ = false;
     park(carried_);
     carried_->removeAllChildren();
-    lastTool_->picture->setVisible(true);
-    if (lastTool_ == &dryer_) audio().stopEffect(state().TagSFX);
+    inHand_->picture->setVisible(true);
+    if (std::exchange(inHand_, nullptr) == &dryer_) audio().stopEffect(state().TagSFX);
 }
 
 void HennaScene::completeIfDone() {

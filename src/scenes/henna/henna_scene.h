@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/holding_finger.h"
 #include "kit/paged_panel.h"
 #include "kit/paint/henna_painter.h"
 #include "kit/scene_frame.h"
@@ -56,9 +57,9 @@ private:
     /// The selected design's picture for one of the painter's layers.
     std::string designFile(int layer) const;
 
-    void pickCotton();
-    void pickDryer();
-    void pick(Tool& tool, int layer, std::string_view firstLine);
+    void pickCotton(const Touch& touch);
+    void pickDryer(const Touch& touch);
+    void pick(Tool& tool, const Touch& touch, int layer, std::string_view firstLine);
     void holdUp(std::string_view picture, Point anchor);
     void carryTool();
     void putToolDown();
@@ -77,9 +78,9 @@ private:
     /// Shows whichever tool is in hand.
     Sprite* carried_ = nullptr;
     Tool* lastTool_ = nullptr;
-    bool toolInHand_ = false;
+    Tool* inHand_ = nullptr;
+    HoldingFinger toolFinger_;
 
-    FirstFinger finger_;
     int design_ = 0;
     bool designStarted_ = false;
     bool done_ = false;

@@ -73,9 +73,10 @@ std::vector<std::string> OrnamentScene::thumbnailsOf(int category) const {
     return names;
 }
 
+// A beginning and an end list only their own finger, so that any finger may tap while another rests on the glass.
 void OrnamentScene::onAllTouchesBegan(std::span<const Touch> touches) {
     const Touch& touch = touches.front();
-    if (!finger_.begin(touch) || tapNavButtons() || ornaments_->tapArrows(touch.location)) return;
+    if (tapNavButtons() || ornaments_->tapArrows(touch.location)) return;
     if (const auto category = categories_->otherAt(touch.location)) return selectCategory(*category);
 
     if (const auto slot = ornaments_->entryAt(touch.location)) {
@@ -83,26 +84,24 @@ void OrnamentScene::onAllTouchesBegan(std::span<const Touch> touches) {
         // The new ring keeps its frame.
         if (categories_->current() == kRings) return;
     }
-    rings_.press(touch.location);
+    if (rings_.press(touch.location)) ringFinger_.take(touch);
 }
 
+// A move lists every finger that is down. A held ring follows its own finger; the nails are painted by any other.
 void OrnamentScene::onAllTouchesMoved(std::span<const Touch> touches) {
-    const Touch* touch = finger_.moved(touches);
-    if (!touch) return;
-    if (rings_.isHeld()) {
-        rings_.drag(*touch);
+    if (const Touch* holder = ringFinger_.moved(touches)) {
+        rings_.drag(*holder);
         if (rings_.isCarried()) setNavButtonsVisible(false);
-    } else if (categories_->current() == kNailPaint) {
-        brushAt(toLocal(touch->location));
+    } else if (!ringFinger_.isHeld() && categories_->current() == kNailPaint) {
+        brushAt(touchPoint());
     }
 }
 
 void OrnamentScene::onAllTouchesEnded(std::span<const Touch> touches) {
-    if (!finger_.end(touches.front())) return;
     completeIfDone();
     setNavButtonsVisible(true);
     park(brush_);
-    rings_.release();
+    if (ringFinger_.release(touches.front())) rings_.release();
 }
 
 void OrnamentScene::selectCategory(int category) {

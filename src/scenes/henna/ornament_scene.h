@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kit/category_panel.h"
+#include "kit/holding_finger.h"
 #include "kit/paint/henna_painter.h"
 #include "kit/scene_frame.h"
 #include "scenes/henna/ring_stickers.h"
@@ -73,8 +74,9 @@ private:
     Sprite* bracelet_ = nullptr;
     Sprite* brush_ = nullptr;
     RingStickers rings_;
+    /// The finger that holds a ring or one of its handles.
+    HoldingFinger ringFinger_;
 
-    FirstFinger finger_;
     /// The slot of the bracelet that she wears.
     std::optional<int> worn_;
     std::array<bool, kCategories> prompted_{};

@@ -69,10 +69,15 @@ void RingStickers::HideAllFrame() {
         if (Node* frame = frameOf(ring)) frame->setVisible(false);
 }
 
-void RingStickers::press(Point touch) {
-    for (auto ring = rings_.rbegin(); ring != rings_.rend(); ++ring)
-        if (pressRing(*ring, touch)) return TapButtonSound();
-    HideAllFrame();
+bool RingStickers::press(Point touch) {
+    for (auto ring = rings_.rbegin(); ring != rings_.rend(); ++ring) {
+        if (!pressRing(*ring, touch)) continue;
+        TapButtonSound();
+        return isHeld();
+    }
+    // Another finger may be at work on the selected ring.
+    if (!isHeld()) HideAllFrame();
+    return false;
 }
 
 bool RingStickers::pressRing(Node* ring, Point touch) {

@@ -22,8 +22,9 @@ public:
     void ShowFrame(int tag);
     void HideAllFrame();
 
-    /// Works the handle or takes hold of the ring that the touch hits. If it hits nothing, no ring stays selected.
-    void press(Point touch);
+    /// Works the handle or takes hold of the ring that the touch hits, and returns whether it holds one now. If it hits
+    /// nothing while no ring is held, no ring stays selected.
+    bool press(Point touch);
     /// Whether a finger holds a ring or one of its handles.
     bool isHeld() const { return held_ != nullptr; }
     /// Whether it holds the ring itself.

@@ -5,7 +5,6 @@
 namespace wedding {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 using Painter = ZoSpriteFloodFillMahendi;
 
@@ -136,16 +135,17 @@ TEST_F(HennaPainter, PaintsNothingWithoutLeaveOrWithoutItsFiles) {
     EXPECT_EQ(painted(), (Rect{194, 94, 222, 114}));
 }
 
-TEST_F(HennaPainter, FollowsTheFirstFingerUntilItLiftsEvenUnheard) {
+TEST_F(HennaPainter, PaintsUnderEveryFingerBesideOneThatRests) {
     input().touchDown(0, {300, 200});
     stroke({50, 50}, {90, 50}, 1);
-    EXPECT_EQ(painted(), Rect{});
-
-    painter_->TouchOff();
-    input().touchUp(0, {300, 200});
-    painter_->TouchOn();
-    stroke({50, 50}, {90, 50}, 1);
     EXPECT_EQ(painter_->paintAt({70, 50}), kRed);
+
+    input().touchDown(2, {50, 250});
+    input().touchDown(1, {150, 250});
+    input().touchMove(2, {90, 250});
+    input().touchMove(1, {190, 250});
+    for (const Point point : {Point{70, 250}, Point{170, 250}}) EXPECT_EQ(painter_->paintAt(point), kRed);
+    EXPECT_EQ(painter_->paintAt({300, 200}), kTransparent) << "the resting finger has not moved";
 }
 
 TEST_F(HennaPainter, SoundsOverThePictureAtMostEvery720Milliseconds) {
@@ -181,24 +181,6 @@ TEST_F(HennaPainter, EachViewAndModeHasItsSoundAndOnlyTheCottonOutlastsTheFinger
         EXPECT_EQ(audio().playingEffects().empty(), mode != Painter::kDarkened);
     }
     EXPECT_TRUE(audio().isEffectPlaying(state().TagSFX));
-}
-
-TEST_F(HennaPainter, AllAtOnceListenersCanFollowTheFirstFingerToo) {
-    FirstFinger finger;
-    std::vector<std::string> heard;
-    scene().listen(MultiTouchListener{
-        .onBegan = [&](auto touches) { heard.push_back(finger.begin(touches[0]) ? "down" : "-"); },
-        .onMoved = [&](auto touches) { heard.push_back(finger.moved(touches) ? "move" : "-"); },
-        .onEnded = [&](auto touches) { heard.push_back(finger.end(touches[0]) ? "up" : "-"); },
-    });
-    input().touchDown(3, {10, 10});
-    input().touchDown(4, {20, 20});
-    input().touchMove(4, {30, 30});
-    input().touchMove(3, {40, 40});
-    input().touchUp(3, {40, 40});
-    input().touchMove(4, {50, 50});
-    input().touchUp(4, {50, 50});
-    EXPECT_THAT(heard, ElementsAre("down", "-", "-", "move", "up", "-", "-"));
 }
 
 }  // namespace

@@ -208,6 +208,29 @@ TEST_F(Boards, AToolThatIsLetGoReturnsToThePlate) {
     }
 }
 
+TEST_F(Boards, AHandRestingOnTheGlassStopsNoStrokeAndNoTool) {
+    open(3);
+    const Point palm{24.5f, 24.5f};
+    down(palm, 1);
+    trace();
+    EXPECT_EQ(picture(), "Hair_Design3_2.png");
+    placeTool();
+    EXPECT_EQ(picture(), "Hair_Design3_3.png");
+
+    // Nor does it, when it shifts or lifts.
+    wait(1s);
+    const auto line = arrowLine();
+    const auto halfway = line.begin() + static_cast<std::ptrdiff_t>(line.size()) / 2 + 1;
+    down(line.front());
+    slide({line.begin() + 1, halfway});
+    move(palm + Point{2, 1}, 1);
+    slide({halfway, line.end()});
+    up(1);
+    up();
+    wait(1s);
+    EXPECT_EQ(picture(), "Hair_Design3_4.png");
+}
+
 TEST_F(Boards, AMovingFingerHoldsOffTheIdleVoiceExceptOnBoardSeven) {
     for (const int style : {6, 7}) {
         open(style);

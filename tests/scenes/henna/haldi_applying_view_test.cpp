@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kit/paint/henna_painter.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -42,6 +43,39 @@ TEST_F(HaldiCeremony, EndsOnceWhenAllFiveAreasHaveBeenRubbed) {
     EXPECT_TRUE(node("SettingLevel.png").isBusy());
     tap("SettingLevel.png");
     waitForScene("LevelScreen");
+}
+
+TEST_F(HaldiCeremony, AnAreaCountsOnlyOnceItsHaldiShowsWhateverFingerRubs) {
+    const auto areasShowingHaldi = [this] {
+        const auto isPainter = [](const Node& node) { return dynamic_cast<const ZoSpriteFloodFillMahendi*>(&node); };
+        return std::ranges::count_if(nodesWhere(isPainter), [](const Node* node) {
+            const auto& painter = dynamic_cast<const ZoSpriteFloodFillMahendi&>(*node);
+            for (float y = 0; y < 1000; y += 2)
+                for (float x = 0; x < 800; x += 2)
+                    if (painter.paintAt({x, y}).a != 0) return true;
+            return false;
+        });
+    };
+    const std::vector<std::vector<Point>> strokes = {
+        {{460, 700}, {540, 700}, {540, 620}, {460, 620}},
+        {{420, 540}, {420, 470}, {450, 420}},
+        {{580, 540}, {580, 470}, {560, 420}},
+        {{535, 340}, {535, 150}},
+        {{475, 340}, {475, 150}},
+    };
+    // Moves of a unit or less lay no haldi.
+    for (const auto& stroke : strokes) {
+        down(inLayer(stroke.front()));
+        for (std::size_t next = 1; next < stroke.size(); ++next) slide({inLayer(stroke[next])}, 0.8f);
+        up();
+    }
+    EXPECT_EQ(areasShowingHaldi(), 0);
+    EXPECT_THAT(sounds(), Not(Contains("PhaseCompleteParticle.mp3")));
+
+    down({24.5f, 24.5f}, 1);
+    for (const auto& stroke : strokes) rub(stroke);
+    EXPECT_EQ(areasShowingHaldi(), 5);
+    EXPECT_THAT(sounds(), Contains("PhaseCompleteParticle.mp3").Times(1));
 }
 
 TEST_F(HaldiCeremony, TheBrideBlinksAndKeepsHerEyesShutWhileHerFaceIsRubbed) {

@@ -132,6 +132,33 @@ TEST_F(HennaTest, TheDryerStopsShortOfThePanel) {
     EXPECT_FALSE(shows("SettingLevel.png"));
 }
 
+TEST_P(HennaOnEitherLimb, AHandRestingOnTheGlassStopsNoOtherFinger) {
+    start(GetParam().level, GetParam().prefix);
+    down({24.5f, 24.5f}, 1);
+    tap(thumbnail(2));
+    EXPECT_THAT(takeSounds(), Contains("Tap Button.mp3"));
+    rubBare();
+    EXPECT_GT(stain().amount, 0);
+    rubCotton();
+    rubDryer();
+    EXPECT_TRUE(levelButtonPulses());
+}
+
+TEST_F(HennaTest, ACarriedToolFollowsOnlyItsOwnFingerWhateverTheOthersTouch) {
+    start(7, "Leg");
+    down(at("HandMehandi_cottonPanel.png"));
+    const Point carried = node("HandMehandi_cottonuse.png").position();
+    down(inLayer({300, 100}), 1);
+    move(inLayer({320, 120}), 1);
+    up(1);
+    down(at(thumbnail(2)), 2);
+    up(2);
+    EXPECT_EQ(node("HandMehandi_cottonuse.png").position(), carried);
+    EXPECT_FALSE(shows("HandMehandi_cottonPanel.png")) << "it is still in hand";
+    up();
+    EXPECT_TRUE(shows("HandMehandi_cottonPanel.png"));
+}
+
 TEST_F(HennaTest, ASecondFingerCannotLeaveTheDryerRunning) {
     start(6, "Hand");
     down(at("HandMehandi_DryerPanel.png"));

@@ -209,22 +209,41 @@ TEST_F(Ornaments, HandlesScaleTurnAndDeleteARing) {
     EXPECT_THAT(nodes(worn(kRings, 1)), IsEmpty());
 }
 
-TEST_F(Ornaments, ASecondFingerIsIgnored) {
+TEST_P(EitherLimb, AHandRestingOnTheGlassStopsNoOtherFinger) {
+    start(GetParam());
+    down(inLayer({300, 60}), 1);
+    Node& ring = placeRing(2);
+    drag({at(ring), inLayer({600, 300})});
+    EXPECT_NEAR(ring.position().x, 600, 0.1);
+    tap(at(kScaleHandle));
+    drag({at(kScaleHandle), at(kScaleHandle) + Point{30, -30}});
+    EXPECT_GT(ring.scale().x, 1.1f);
+
+    open(kBracelets);
+    tap(thumbnail(kBracelets, 1));
+    EXPECT_TRUE(shows(worn(kBracelets, 1)));
+    open(kNailPaint);
+    brushNail();
+    waitForSound(limb_.closingLine, 1.1s);
+}
+
+TEST_F(Ornaments, AHeldRingFollowsOnlyItsOwnFinger) {
     start();
     Node& ring = placeRing(1);
     down(at(ring));
-    down(at(kDeleteHandle), 1);
-    ASSERT_THAT(nodes(worn(kRings, 1)), Not(IsEmpty()));
+    down(inLayer({300, 60}), 1);
     up(1);
+    EXPECT_TRUE(isSelected(ring)) << "a tap beside does not take the frame away";
     move(inLayer({600, 300}));
-    EXPECT_NEAR(ring.position().x, 600, 0.1) << "its lifting does not end the drag";
+    EXPECT_NEAR(ring.position().x, 600, 0.1) << "the other finger's lift does not end the drag";
 
-    // A finger that is left over from before does not take the place of a new one.
     down(inLayer({800, 100}), 1);
+    move(inLayer({820, 120}), 1);
+    EXPECT_NEAR(ring.position().x, 600, 0.1);
+    up(1);
     up();
     down(at(ring), 2);
     move(inLayer({500, 300}), 2);
-    move(inLayer({820, 100}), 1);
     EXPECT_NEAR(ring.position().x, 500, 0.1);
 }
 

@@ -69,6 +69,15 @@ TEST_F(CloseUp, PaintShowsOnlyOnTheLipsAndTheEyelids) {
     EXPECT_TRUE(files().exists("lipIMG.png") && files().exists("eyeShadowIMG.png"));
 }
 
+TEST_F(CloseUp, AHandRestingOnTheGlassStopsNoStroke) {
+    enter();
+    openLips();
+    choose("Paint_BrushPanel_3.png");
+    down({24.5f, 740.5f}, 1);
+    paint({360, 280, 820, 620});
+    EXPECT_THAT(colorAt(inLayer({690, 420})), IsPainted(kRed));
+}
+
 TEST_F(CloseUp, EveryItemCanBePicked) {
     enter();
     openLips();

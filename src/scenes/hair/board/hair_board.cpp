@@ -101,28 +101,33 @@ void HairBoard::Hide_Intersection() {
     park(comb_);
 }
 
-void HairBoard::onAllTouchesBegan(std::span<const Touch> /*touches*/) {
+// A beginning and an end list only their own finger, and a move every finger that is down. A hand resting on the glass
+// thus neither stops a stroke or a tool, nor moves it.
+void HairBoard::onAllTouchesBegan(std::span<const Touch> touches) {
     restartIdleTime();
-    if (isLocked() || tapToLeave(toLevels_) || tapNavButtons()) return;
+    if (isLocked() || tapToLeave(toLevels_) || tapNavButtons() || worker_.isHeld()) return;
 
-    tracker_->begin(touchPoint());
-    if (plate_->pickUp(touchPoint())) {
+    const bool startsStroke = tracker_->begin(touchPoint());
+    const bool takesTool = plate_->pickUp(touchPoint());
+    if (takesTool) {
         TapButtonSound();
         hints()->RoundHint(plate_->hintPoint(), 0.02s);
     }
+    if (startsStroke || takesTool) worker_.take(touches.front());
 }
 
-void HairBoard::onAllTouchesMoved(std::span<const Touch> /*touches*/) {
+void HairBoard::onAllTouchesMoved(std::span<const Touch> touches) {
     if (!record_.idlesWhileTouched) suspendIdleTime();
-    if (isLocked()) return;
+    if (isLocked() || (worker_.isHeld() && !worker_.moved(touches))) return;
 
     tracker_->move(touchPoint());
     if (plate_->isHeld()) dragTool();
 }
 
-void HairBoard::onAllTouchesEnded(std::span<const Touch> /*touches*/) {
+void HairBoard::onAllTouchesEnded(std::span<const Touch> touches) {
     if (!record_.idlesWhileTouched) restartIdleTime();
-    if (!isLocked()) ToolTouchEnd();
+    const bool isWorkers = worker_.release(touches.front());
+    if (!isLocked() && (isWorkers || !worker_.isHeld())) ToolTouchEnd();
 }
 
 void HairBoard::dragTool() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "kit/holding_finger.h"
 #include "scenes/hair/board/stroke_tracker.h"
 #include "scenes/hair/board/tool_plate.h"
 #include "scenes/hair/hair_scene.h"
@@ -50,6 +51,8 @@ private:
     std::optional<StrokeGuide> guide_;
     std::optional<StrokeTracker> tracker_;
     std::optional<ToolPlate> plate_;
+    /// The finger that began a stroke on the start dot or took the tool. The others that are down leave its work be.
+    HoldingFinger worker_;
 };
 
 }  // namespace wedding

@@ -22,9 +22,11 @@ void StrokeTracker::expectStroke(bool armed) {
     middlePassed_ = false;
 }
 
-void StrokeTracker::begin(Point finger) {
+bool StrokeTracker::begin(Point finger) {
     lastTrailPoint_ = finger;
-    if (guide_.startDot().contains(finger)) startTouched_ = true;
+    const bool onStart = guide_.startDot().contains(finger);
+    startTouched_ = startTouched_ || onStart;
+    return onStart;
 }
 
 void StrokeTracker::move(Point finger) {

@@ -15,7 +15,8 @@ public:
     /// Awaits a new stroke. If it is not armed, the finger must move within the start dot before it draws.
     void expectStroke(bool armed);
 
-    void begin(Point finger);
+    /// Returns whether the finger lands on the start dot.
+    bool begin(Point finger);
     void move(Point finger);
     /// Wipes the trail and, if asked, disarms a stroke that was begun. True if this touch has traced the stroke.
     bool lift(bool disarms);
