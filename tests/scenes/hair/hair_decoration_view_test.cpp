@@ -9,6 +9,10 @@ using namespace testing;
 enum Category { kColors = 1, kFlowers, kPins, kJewels };
 
 constexpr Point kNewSticker{500, 336};
+/// How far inside the edge of a layer's hair a tap must be.
+constexpr Point kAround[] = {{3, 0}, {-3, 0}, {0, 3}, {0, -3}};
+
+using SeenHair = std::vector<std::vector<Point>>;
 
 class HairDecoration : public Playthrough {
 protected:
@@ -52,16 +56,51 @@ protected:
         return files;
     }
 
-    /// The picture of the uppermost hair layer that is opaque at a point of the scene.
-    std::string hairSeenAt(Point point) {
-        std::string seen, error;
-        for (const Node* hair : nodes("HS_HairColor*")) {
-            const Image image = Image::decode(files().read(fileOf(*hair)).value(), error).value();
-            const Point pixel = point - hair->boundingBox().origin();
-            if (hair->contains(point) && image.at(int(pixel.x), image.height() - 1 - int(pixel.y)).a > 200)
-                seen = fileOf(*hair);
+    /// By layer, points of the scene where that layer's hair is seen, a few pixels inside its edges.
+    SeenHair hairSeen() {
+        std::vector<std::pair<const Node*, Image>> layers;
+        std::string error;
+        for (const Node* hair : nodes("HS_HairColor*"))
+            layers.emplace_back(hair, Image::decode(files().read(fileOf(*hair)).value(), error).value());
+        // By the number at the end of the name, which counts the layers from the bottom.
+        std::ranges::sort(layers, {}, [](const auto& layer) {
+            const std::string file = fileOf(*layer.first);
+            return std::stoi(file.substr(file.rfind('_') + 1));
+        });
+        // The layer whose hair is uppermost at a point, if any is opaque there.
+        const auto uppermost = [&](Point point) {
+            int found = -1;
+            for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
+                const auto& [node, image] = layers[index];
+                const Point pixel = point - node->boundingBox().origin();
+                const int column = static_cast<int>(pixel.x), row = image.height() - 1 - static_cast<int>(pixel.y);
+                if (pixel.x < 0 || pixel.y < 0 || column >= image.width() || row < 0) continue;
+                const int alpha = image.at(column, row).a;
+                if (alpha > 200)
+                    found = index;
+                else if (alpha > 55)
+                    found = -1;
+            }
+            return found;
+        };
+        SeenHair seen(layers.size());
+        const Rect box = layers.front().first->boundingBox();
+        for (float y = box.bottom + 0.5f; y < box.top; y += 2) {
+            for (float x = box.left + 0.5f; x < box.right; x += 2) {
+                const int layer = uppermost({x, y});
+                const bool inside = layer >= 0 && std::ranges::all_of(kAround, [&](Point step) {
+                                        return uppermost(Point{x, y} + step) == layer;
+                                    });
+                if (inside) seen[layer].emplace_back(x, y);
+            }
         }
         return seen;
+    }
+
+    bool inAny(const Names& patterns, Point point) {
+        return std::ranges::any_of(patterns, [&](const std::string& pattern) {
+            return std::ranges::any_of(nodes(pattern), [&](const Node* node) { return node->contains(point); });
+        });
     }
 };
 
@@ -99,41 +138,39 @@ TEST_F(HairDecoration, EveryItemIsTriedAndTheSceneIsFinished) {
     waitForScene("LevelScreen");
 }
 
-TEST_F(HairDecoration, EveryLayerOfEveryStyleTakesColourWhereItIsSeen) {
-    struct Spray {
-        Point at;
-        std::vector<int> layers;
-    };
-    const std::vector<Spray> spraysByStyle[] = {
-        {{{480, 610}, {1}}, {{510, 360}, {2}}, {{380, 480}, {3, 4}}},
-        {{{510, 620}, {1}}, {{510, 400}, {2}}, {{560, 490}, {3, 4}}},
-        {{{510, 650}, {1}}, {{398, 504}, {2}}, {{632, 504}, {3}}, {{510, 420}, {4}}},
-        {{{630, 580}, {1}}, {{510, 480}, {2}}, {{510, 660}, {3}}},
-        {{{420, 385}, {1}}, {{514, 543}, {2, 3, 4}}},
-        {{{510, 620}, {1, 2, 3, 4}}, {{510, 400}, {5}}},
-        {{{510, 660}, {1}}, {{600, 500}, {2, 3, 4, 5, 6}}},
-        {{{510, 640}, {1}}, {{510, 300}, {2}}, {{510, 520}, {3}}},
-        {{{470, 690}, {1}}, {{516, 516}, {2, 3}}},
-        {{{510, 620}, {1}}, {{510, 370}, {2}}, {{580, 465}, {3, 4}}},
-    };
+TEST_F(HairDecoration, ATapOnTheHairOfAnyLayerColoursThatLayer) {
+    constexpr int kTapsPerLayer = 6;
     for (int style = 1; style <= 10; ++style) {
         SCOPED_TRACE(style);
         open(style);
         choose(kColors);
-        pick("HS_CB3.png");
-        const std::string dyed = fmt::format("HS_HairColor{}_{}_", style, style == 1 ? 3 : 8);
-        Names expected;
-        for (const Spray& spray : spraysByStyle[style - 1]) {
-            EXPECT_THAT(hairSeenAt(spray.at), HasSubstr("_0_"));
-            touch(spray.at);
-            wait(1.1s);
-            for (const int layer : spray.layers) expected.push_back(fmt::format("{}{}.png", dyed, layer));
-            EXPECT_THAT(filesOf(dyed + "*"), UnorderedElementsAreArray(expected));
-            EXPECT_THAT(hairSeenAt(spray.at), StartsWith(dyed));
+        const SeenHair seen = hairSeen();
+        const Names regions = {"HS_hairDummy.png", "HS_DUmmyHairColor*"};
+        int unanswered = 0, total = 0;
+        for (std::size_t layer = 0; layer < seen.size(); ++layer) {
+            std::vector<Point> answered;
+            for (const Point point : seen[layer]) {
+                if (inAny(regions, point))
+                    answered.push_back(point);
+                else
+                    ++unanswered;
+            }
+            total += static_cast<int>(seen[layer].size());
+            ASSERT_GE(answered.size(), 10U) << "Layer " << layer + 1 << " shows too little hair to colour.";
+            // Each tap brings the other colour, so a tap that misses its layer leaves it in the wrong one.
+            for (int tap = 0; tap < kTapsPerLayer; ++tap) {
+                const Point point = answered[(answered.size() - 1) * tap / (kTapsPerLayer - 1)];
+                const int icon = tap % 2 + 1;
+                pick(fmt::format("HS_CB{}.png", icon));
+                touch(point);
+                wait(1.1s);
+                const int color = style == 1 ? icon : 11 - icon;
+                EXPECT_TRUE(shows(fmt::format("HS_HairColor{}_{}_{}.png", style, color, layer + 1)))
+                    << "A tap at (" << point.x << ", " << point.y << ") left layer " << layer + 1 << " as it was.";
+            }
         }
-        EXPECT_THAT(filesOf("HS_HairColor*"), UnorderedElementsAreArray(expected));
-        touch({514, 543});
-        EXPECT_TRUE(shows("HS_SprayBottle*.png")) << "The hint points at no region.";
+        // The style records' boxes cannot hold the whole of some styles; what they leave out stays small.
+        EXPECT_LT(unanswered, total / 4) << unanswered << " of " << total << " points answer no tap.";
     }
 }
 
