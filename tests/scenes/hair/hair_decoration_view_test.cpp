@@ -143,6 +143,12 @@ TEST_F(HairDecoration, ATapOnTheHairOfAnyLayerColoursThatLayer) {
     for (int style = 1; style <= 10; ++style) {
         SCOPED_TRACE(style);
         open(style);
+        // The boxes are wide, yet reach no control that lets a touch go on to them.
+        const Rect tab = nodes("Panle_Side_Btn.png").front()->boundingBox();
+        tap(inLayer({tab.right - 2, tab.center().y}));
+        EXPECT_FALSE(shows("HS_SprayBottle*.png")) << "The tab sprays.";
+        wait(1.25s);
+        tapTab();
         choose(kColors);
         const SeenHair seen = hairSeen();
         const Names regions = {"HS_hairDummy.png", "HS_DUmmyHairColor*"};
@@ -169,8 +175,10 @@ TEST_F(HairDecoration, ATapOnTheHairOfAnyLayerColoursThatLayer) {
                     << "A tap at (" << point.x << ", " << point.y << ") left layer " << layer + 1 << " as it was.";
             }
         }
-        // The style records' boxes cannot hold the whole of some styles; what they leave out stays small.
-        EXPECT_LT(unanswered, total / 4) << unanswered << " of " << total << " points answer no tap.";
+        // No size of the common region picture lets the ninth style's three boxes cover its head and leave a layer
+        // of its own to the other styles; what they leave out of it is its lower right and a band across it.
+        EXPECT_LT(unanswered, total / (style == 9 ? 8 : 50))
+            << unanswered << " of " << total << " points answer no tap.";
     }
 }
 

@@ -16,7 +16,7 @@ _BODY_AT, _BODY_CENTRE = (506, 276), (0, 488)
 
 # The size of the common "HS_hairDummy.png", which the regions' scales stretch; no wider, or the first regions would
 # reach the panels. The fifth style has pictures of its own.
-DUMMY = (650, 140)
+DUMMY = (580, 163)
 _FAR = 5000
 OWN = {1: (270, 130), 2: (300, 120), 3: (320, 480), 4: (140, 480)}  # "HS_DUmmyHairColor5_0_%d.png", by region.
 
@@ -90,13 +90,36 @@ def _where(style, holds):
     return [rect(x0 - dx, dy - y1, x1 - x0, y1 - y0) for (x0, y0, x1, y1), layers in _cells(style) if holds(layers)]
 
 
+# What hangs below the lowest box is drawn shorter, or higher, in the decoration: by style, the layer (from 1), the
+# point of the drawing that it is gathered to, its scale and how far it moves (y down).
+_FITS = {
+    2: {2: ((0, 300), (1, 0.73), (0, 0))},
+    3: {4: ((4, 350), (0.6, 0.6), (0, -20))},
+    6: {5: ((0, 378), (0.7, 0.7), (0, -48))},
+    7: {2: ((4, 261), (1, 0.75), (0, 0)), 3: ((4, 261), (1, 0.75), (0, 0))},
+    8: {2: ((0, 300), (1, 0.87), (0, 0))},
+    10: {2: ((0, 300), (0.8, 0.47), (0, 0))},
+}
+
+
+def _fitted(style, layers):
+    fits = _FITS.get(style, {})
+    made = []
+    for number, layer in enumerate(layers, 1):
+        if number in fits:
+            about, scale, move = fits[number]
+            layer = group(layer).scaled(*scale, about=about).at(*move)
+        made.append(layer)
+    return made
+
+
 def owned(style, layers):
     """The layers of a finished style, each cut to its territory.
 
     Every part of the hair keeps its place in the stack: a part whose own layer is coloured elsewhere goes to the
     nearest layer below it among those coloured there, or to the lowest of them. Outside the boxes each keeps its own.
     """
-    made = []
+    layers, made = _fitted(style, layers), []
     for number in range(1, len(layers) + 1):
         rule = next(region.layers for region in REGIONS[style - 1] if number in region.layers)
         hosted = [part for index, part in enumerate(layers, 1)

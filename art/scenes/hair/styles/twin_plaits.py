@@ -79,7 +79,9 @@ def wreathed_chignon(picture):
     def rope(side, wound):
         if picture < wound:
             return _hanging_plait(picture, side, ROPE, crown, drop=30)
-        spine = sided(side, *crown, (118, 218), (70, 262), (-10, 276), (-86, 302), (-120, 362))
+        # The ends part at the nape: one tucked behind the left ear, the other let fall beside the right one.
+        end = ((-86, 302), (-122, 318), (-150, 348)) if side > 0 else ((-86, 302), (-146, 318), (-198, 352))
+        spine = sided(side, *crown, (118, 218), (70, 262), (-10, 276), *end)
         return plait(spine, 56, ROPE.facing(side), profile=(0.6, 0.9, 1, 1, 0.9, 0.7))
 
     return (group(picture < 18 and loose(-0.36, 0.36), _halves(picture, 0.1)), _chignon(picture),

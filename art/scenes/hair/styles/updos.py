@@ -17,8 +17,9 @@ def lotus_bun(picture):
         if picture < twisted:
             return tail(sided(side, (112, 110), (142, 240), (122, 380), (134, 520)), 58, 0.05, 3)
         spine = sided(side, (112, 104), (134, 170), (112, 222), (60, 238), (0, 222))
-        # The rose is where the decoration takes the spray for this side.
-        return plait(spine, 54, ROPE.facing(side), profile=ROOTED) + rosette((side * 120, 260), 38)
+        # The rose is low behind the ear, in the box where the decoration takes the spray for this side.
+        rose = rosette((-106, 293), 31, squash=0.5) if side < 0 else rosette((132, 290), 31, squash=0.4)
+        return plait(spine, 54, ROPE.facing(side), profile=ROOTED) + rose
 
     outer = (-90, -45, -135, 180, 135, 45, 90, 0)[:round(opened * 13)]
     inner = (-112, -67, -157, -22, 157, 22, 112, 67)[:max(0, round(opened * 20) - 12)]
