@@ -63,7 +63,7 @@ def bow(picture):
 def _fishtail(picture, side, lifted, first, last):
     """The lock by one ear: lifted, woven from the picture `first` to `last`, then laid across the head."""
     if picture > last:  # It falls behind the ear, to the nape.
-        spine = sided(side, (144, 170), (146, 230), (150, 290), (166, 344) if side < 0 else (196, 346))
+        spine = sided(side, (144, 170), (146, 230), (150, 290), (166, 344) if side < 0 else (184, 350))
         return plait(spine, 62, FISHTAIL, profile=(0.3, 0.9, 1, 1, 0.85, 0.5))
     if picture < lifted:
         return tail(sided(side, (138, 160), (146, 290), (130, 420), (142, 550)), 56, 0.05, 3)

@@ -66,7 +66,9 @@ def top_knot(picture):
     top = group(_knot(picture, tie), picture >= 18 and _circlet(picture))
     if picture < 21:
         return lower, gathered(tie, -100, 100), lace, top
-    return gathered(tie, -100, 100), group(tendrils(), lower, lace), top
+    # A coil of hair over the right ear, as wide as the box where the decoration colours it with the crown.
+    side_rose = rosette((88, 198), 68, squash=0.58) + pearl(6).at(88, 198)
+    return gathered(tie, -100, 100), group(tendrils(), lower, lace), top + side_rose
 
 
 def _coil(picture, tie, centre):
