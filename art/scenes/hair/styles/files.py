@@ -53,7 +53,6 @@ STYLES = (
     Style(updos.french_roll, 15, (509, 281), (515, 386), 220, 3, (505, 518), 440, TEAL, skipped=12),
     Style(dressed.ringlets, 18, (509, 285), (514, 398), 280, 4, (505, 518), 640, PINK, skipped=14),
 )
-DECORATION_BODY_AT = (506, 276)
 THUMBNAIL = (350, 280)
 
 
@@ -70,7 +69,7 @@ def _board_pictures(style, numbers):
 
 def _dyed_layer(number, style, layer, dyes):
     drawing = regions.owned(number, style.recipe(style.last))[layer]
-    crop = _crop(DECORATION_BODY_AT, style.layers_at, 196, style.bottom)
+    crop = _crop(regions.BODY_AT, style.layers_at, 196, style.bottom)
     return [image(each, *crop) for each in (drawing, *(dyed(drawing, dye) for dye in dyes))]
 
 

@@ -10,15 +10,15 @@ import math
 from dataclasses import dataclass
 
 from art.lib import group, rect
+from art.scenes.hair.styles.body import BODY_CENTRE
 
-# Where the scene puts the bride's back ("HD_CharacterBody.png"), and the point of the hair's drawing that it means.
-_BODY_AT, _BODY_CENTRE = (506, 276), (0, 488)
+BODY_AT = (506, 276)  # Where the decoration puts the bride's back, "HD_CharacterBody.png".
 
 # The size of the common "HS_hairDummy.png", which the regions' scales stretch; no wider, or the first regions would
 # reach the panels. The fifth style has pictures of its own.
 DUMMY = (580, 163)
-_FAR = 5000
 OWN = {1: (270, 130), 2: (300, 120), 3: (320, 480), 4: (140, 480)}  # "HS_DUmmyHairColor5_0_%d.png", by region.
+_FAR = 5000  # Further than any picture reaches.
 
 
 @dataclass(frozen=True)
@@ -86,7 +86,7 @@ def _cells(style):
 
 def _where(style, holds):
     """The cells whose layers pass a test, as rectangles in the hair's drawing, which is y-down about the body."""
-    dx, dy = _BODY_AT[0] - _BODY_CENTRE[0], _BODY_AT[1] + _BODY_CENTRE[1]
+    dx, dy = BODY_AT[0] - BODY_CENTRE[0], BODY_AT[1] + BODY_CENTRE[1]
     return [rect(x0 - dx, dy - y1, x1 - x0, y1 - y0) for (x0, y0, x1, y1), layers in _cells(style) if holds(layers)]
 
 
@@ -103,6 +103,7 @@ _FITS = {
 
 
 def _fitted(style, layers):
+    """The layers of a finished style as the decoration shows them."""
     fits = _FITS.get(style, {})
     made = []
     for number, layer in enumerate(layers, 1):
