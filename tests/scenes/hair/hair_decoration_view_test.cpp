@@ -1,4 +1,5 @@
 #include "engine/storage/files.h"
+#include "scenes/hair/decoration/style_records.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -97,10 +98,12 @@ protected:
         return seen;
     }
 
-    bool inAny(const Names& patterns, Point point) {
-        return std::ranges::any_of(patterns, [&](const std::string& pattern) {
-            return std::ranges::any_of(nodes(pattern), [&](const Node* node) { return node->contains(point); });
-        });
+    /// The first hidden region that holds a point, which is the one that a tap there sprays; -1 if none does.
+    int regionAt(Point point) {
+        std::vector<Node*> regions = nodes("HS_hairDummy.png");
+        if (regions.empty()) regions = nodes("HS_DUmmyHairColor*");
+        const auto found = std::ranges::find_if(regions, [&](const Node* region) { return region->contains(point); });
+        return found == regions.end() ? -1 : static_cast<int>(found - regions.begin());
     }
 };
 
@@ -151,17 +154,23 @@ TEST_F(HairDecoration, ATapOnTheHairOfAnyLayerColoursThatLayer) {
         tapTab();
         choose(kColors);
         const SeenHair seen = hairSeen();
-        const Names regions = {"HS_hairDummy.png", "HS_DUmmyHairColor*"};
         int unanswered = 0, total = 0;
         for (std::size_t layer = 0; layer < seen.size(); ++layer) {
-            std::vector<Point> answered;
+            std::vector<Point> answered, elsewhere;
             for (const Point point : seen[layer]) {
-                if (inAny(regions, point))
+                const int region = regionAt(point);
+                if (region < 0)
+                    ++unanswered;
+                else if (std::ranges::count(styleRecord(style).regions.at(region).layers, layer + 1))
                     answered.push_back(point);
                 else
-                    ++unanswered;
+                    elsewhere.push_back(point);
             }
             total += static_cast<int>(seen[layer].size());
+            if (!elsewhere.empty())
+                ADD_FAILURE() << "At " << elsewhere.size() << " points where layer " << layer + 1
+                              << " is seen, such as (" << elsewhere.front().x << ", " << elsewhere.front().y
+                              << "), a tap colours others.";
             ASSERT_GE(answered.size(), 10U) << "Layer " << layer + 1 << " shows too little hair to colour.";
             // Each tap brings the other colour, so a tap that misses its layer leaves it in the wrong one.
             for (int tap = 0; tap < kTapsPerLayer; ++tap) {
