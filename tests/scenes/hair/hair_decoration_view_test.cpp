@@ -188,6 +188,8 @@ TEST_F(HairDecoration, ATapOnTheHairOfAnyLayerColoursThatLayer) {
         // of its own to the other styles; what they leave out of it is its lower right and a band across it.
         EXPECT_LT(unanswered, total / (style == 9 ? 8 : 50))
             << unanswered << " of " << total << " points answer no tap.";
+        touch({514, 543});
+        EXPECT_TRUE(shows("HS_SprayBottle*.png")) << "The hint points at no region.";
     }
 }
 
