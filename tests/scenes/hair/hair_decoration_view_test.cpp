@@ -57,40 +57,51 @@ protected:
         return files;
     }
 
-    /// By layer, points of the scene where that layer's hair is seen, a few pixels inside its edges.
-    SeenHair hairSeen() {
-        std::vector<std::pair<const Node*, Image>> layers;
+    /// By layer, points of the scene where that layer's hair is seen, a few pixels inside its edges. Hair is what a dye
+    /// changes: the bands, flowers and jewels in the pictures keep their colours.
+    SeenHair hairSeen(int style) {
+        struct Layer {
+            int number;  // From the bottom.
+            const Node* node;
+            Image natural, dyed;
+        };
+        std::vector<Layer> layers;
         std::string error;
-        for (const Node* hair : nodes("HS_HairColor*"))
-            layers.emplace_back(hair, Image::decode(files().read(fileOf(*hair)).value(), error).value());
-        // By the number at the end of the name, which counts the layers from the bottom.
-        std::ranges::sort(layers, {}, [](const auto& layer) {
-            const std::string file = fileOf(*layer.first);
-            return std::stoi(file.substr(file.rfind('_') + 1));
-        });
-        // The layer whose hair is uppermost at a point, if any is opaque there.
+        const auto load = [&](const std::string& file) {
+            return Image::decode(files().read(file).value(), error).value();
+        };
+        for (const Node* hair : nodes("HS_HairColor*")) {
+            const std::string file = fileOf(*hair);
+            const int number = std::stoi(file.substr(file.rfind('_') + 1));
+            layers.push_back({number, hair, load(file), load(fmt::format("HS_HairColor{}_1_{}.png", style, number))});
+        }
+        std::ranges::sort(layers, {}, &Layer::number);
+        // The layer that is uppermost at a point, if one is opaque there, and whether it shows hair there.
         const auto uppermost = [&](Point point) {
-            int found = -1;
+            std::pair found{-1, false};
             for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
-                const auto& [node, image] = layers[index];
-                const Point pixel = point - node->boundingBox().origin();
-                const int column = static_cast<int>(pixel.x), row = image.height() - 1 - static_cast<int>(pixel.y);
-                if (pixel.x < 0 || pixel.y < 0 || column >= image.width() || row < 0) continue;
-                const int alpha = image.at(column, row).a;
-                if (alpha > 200)
-                    found = index;
-                else if (alpha > 55)
-                    found = -1;
+                const Layer& layer = layers[index];
+                const Point pixel = point - layer.node->boundingBox().origin();
+                const int column = static_cast<int>(pixel.x),
+                          row = layer.natural.height() - 1 - static_cast<int>(pixel.y);
+                if (pixel.x < 0 || pixel.y < 0 || column >= layer.natural.width() || row < 0) continue;
+                const Color natural = layer.natural.at(column, row), dyed = layer.dyed.at(column, row);
+                const int change =
+                    std::abs(natural.r - dyed.r) + std::abs(natural.g - dyed.g) + std::abs(natural.b - dyed.b);
+                if (natural.a > 200)
+                    found = {index, change > 30};
+                else if (natural.a > 55)
+                    found = {-1, false};
             }
             return found;
         };
         SeenHair seen(layers.size());
-        const Rect box = layers.front().first->boundingBox();
+        const Rect box = layers.front().node->boundingBox();
         for (float y = box.bottom + 0.5f; y < box.top; y += 2) {
             for (float x = box.left + 0.5f; x < box.right; x += 2) {
-                const int layer = uppermost({x, y});
-                const bool inside = layer >= 0 && std::ranges::all_of(kAround, [&](Point step) {
-                                        return uppermost(Point{x, y} + step) == layer;
+                const auto [layer, hair] = uppermost({x, y});
+                const bool inside = hair && std::ranges::all_of(kAround, [&](Point step) {
+                                        return uppermost(Point{x, y} + step).first == layer;
                                     });
                 if (inside) seen[layer].emplace_back(x, y);
             }
@@ -153,7 +164,7 @@ TEST_F(HairDecoration, ATapOnTheHairOfAnyLayerColoursThatLayer) {
         wait(1.25s);
         tapTab();
         choose(kColors);
-        const SeenHair seen = hairSeen();
+        const SeenHair seen = hairSeen(style);
         int unanswered = 0, total = 0;
         for (std::size_t layer = 0; layer < seen.size(); ++layer) {
             std::vector<Point> answered, elsewhere;
@@ -184,10 +195,8 @@ TEST_F(HairDecoration, ATapOnTheHairOfAnyLayerColoursThatLayer) {
                     << "A tap at (" << point.x << ", " << point.y << ") left layer " << layer + 1 << " as it was.";
             }
         }
-        // No size of the common region picture lets the ninth style's three boxes cover its head and leave a layer
-        // of its own to the other styles; what they leave out of it is its lower right and a band across it.
-        EXPECT_LT(unanswered, total / (style == 9 ? 8 : 50))
-            << unanswered << " of " << total << " points answer no tap.";
+        // The boxes of the style records cannot hold quite all of the hair; what they leave out stays small.
+        EXPECT_LT(unanswered, total / 50) << unanswered << " of " << total << " points answer no tap.";
         touch({514, 543});
         EXPECT_TRUE(shows("HS_SprayBottle*.png")) << "The hint points at no region.";
     }

@@ -3,7 +3,8 @@
 A tap colours the layers of the first box that holds it (`src/scenes/hair/decoration/style_records.cpp`). So each layer
 of the finished hair is the hair that lies where a tap colours it: the style is drawn whole, and each layer keeps the
 part of it that is its own. No one size of the common box lets every style's boxes cover its whole head and still
-leave each layer a place of its own; hair that no box holds keeps its layer, and answers no tap.
+leave each layer a place of its own: where the boxes leave a head bare, its style wears jewels or flowers there, and
+what little hair no box holds keeps its layer and answers no tap.
 """
 
 import math
