@@ -10,7 +10,8 @@ what little hair no box holds keeps its layer and answers no tap.
 import math
 from dataclasses import dataclass
 
-from art.lib import group, rect
+from art.lib import group, path, rect
+from art.lib.motifs import pearls
 from art.scenes.hair.styles.body import BODY_CENTRE
 
 BODY_AT = (506, 276)  # Where the decoration puts the bride's back, "HD_CharacterBody.png".
@@ -103,6 +104,19 @@ _FITS = {
 }
 
 
+# Where two boxes that colour different layers meet across the hair, a string of pearls hides the straight edge
+# between two colours: by style, its height (y down) and its ends.
+_SEAMS = {
+    1: ((240, -151, 152), (268, -142, 142)),
+    2: ((303, -122, 124),),
+    3: ((277, -135, 137),),
+    6: ((277, -127, 137),),
+    7: ((273, -184, 184),),
+    8: ((204, -152, 152), (220, -70, 104)),
+    10: ((321, -106, 106),),
+}
+
+
 def _fitted(style, layers):
     """The layers of a finished style as the decoration shows them."""
     fits = _FITS.get(style, {})
@@ -112,7 +126,8 @@ def _fitted(style, layers):
             about, scale, move = fits[number]
             layer = group(layer).scaled(*scale, about=about).at(*move)
         made.append(layer)
-    return made
+    strings = (pearls(path("M", (left, y), "H", right), 4) for y, left, right in _SEAMS.get(style, ()))
+    return [*made[:-1], group(made[-1], strings)]
 
 
 def owned(style, layers):
