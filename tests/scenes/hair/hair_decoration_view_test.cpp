@@ -1,4 +1,5 @@
 #include "engine/storage/files.h"
+#include "scenes/hair/decoration/style_records.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -9,6 +10,10 @@ using namespace testing;
 enum Category { kColors = 1, kFlowers, kPins, kJewels };
 
 constexpr Point kNewSticker{500, 336};
+/// How far inside the edge of a layer's hair a tap must be.
+constexpr Point kAround[] = {{3, 0}, {-3, 0}, {0, 3}, {0, -3}};
+
+using SeenHair = std::vector<std::vector<Point>>;
 
 class HairDecoration : public Playthrough {
 protected:
@@ -52,16 +57,64 @@ protected:
         return files;
     }
 
-    /// The picture of the uppermost hair layer that is opaque at a point of the scene.
-    std::string hairSeenAt(Point point) {
-        std::string seen, error;
+    /// By layer, points of the scene where that layer's hair is seen, a few pixels inside its edges. Hair is what a dye
+    /// changes: the bands, flowers and jewels in the pictures keep their colours.
+    SeenHair hairSeen(int style) {
+        struct Layer {
+            int number;  // From the bottom.
+            const Node* node;
+            Image natural, dyed;
+        };
+        std::vector<Layer> layers;
+        std::string error;
+        const auto load = [&](const std::string& file) {
+            return Image::decode(files().read(file).value(), error).value();
+        };
         for (const Node* hair : nodes("HS_HairColor*")) {
-            const Image image = Image::decode(files().read(fileOf(*hair)).value(), error).value();
-            const Point pixel = point - hair->boundingBox().origin();
-            if (hair->contains(point) && image.at(int(pixel.x), image.height() - 1 - int(pixel.y)).a > 200)
-                seen = fileOf(*hair);
+            const std::string file = fileOf(*hair);
+            const int number = std::stoi(file.substr(file.rfind('_') + 1));
+            layers.push_back({number, hair, load(file), load(fmt::format("HS_HairColor{}_1_{}.png", style, number))});
+        }
+        std::ranges::sort(layers, {}, &Layer::number);
+        // The layer that is uppermost at a point, if one is opaque there, and whether it shows hair there.
+        const auto uppermost = [&](Point point) {
+            std::pair found{-1, false};
+            for (int index = 0; index < static_cast<int>(layers.size()); ++index) {
+                const Layer& layer = layers[index];
+                const Point pixel = point - layer.node->boundingBox().origin();
+                const int column = static_cast<int>(pixel.x),
+                          row = layer.natural.height() - 1 - static_cast<int>(pixel.y);
+                if (pixel.x < 0 || pixel.y < 0 || column >= layer.natural.width() || row < 0) continue;
+                const Color natural = layer.natural.at(column, row), dyed = layer.dyed.at(column, row);
+                const int change =
+                    std::abs(natural.r - dyed.r) + std::abs(natural.g - dyed.g) + std::abs(natural.b - dyed.b);
+                if (natural.a > 200)
+                    found = {index, change > 30};
+                else if (natural.a > 55)
+                    found = {-1, false};
+            }
+            return found;
+        };
+        SeenHair seen(layers.size());
+        const Rect box = layers.front().node->boundingBox();
+        for (float y = box.bottom + 0.5f; y < box.top; y += 2) {
+            for (float x = box.left + 0.5f; x < box.right; x += 2) {
+                const auto [layer, hair] = uppermost({x, y});
+                const bool inside = hair && std::ranges::all_of(kAround, [&](Point step) {
+                                        return uppermost(Point{x, y} + step).first == layer;
+                                    });
+                if (inside) seen[layer].emplace_back(x, y);
+            }
         }
         return seen;
+    }
+
+    /// The first hidden region that holds a point, which is the one that a tap there sprays; -1 if none does.
+    int regionAt(Point point) {
+        std::vector<Node*> regions = nodes("HS_hairDummy.png");
+        if (regions.empty()) regions = nodes("HS_DUmmyHairColor*");
+        const auto found = std::ranges::find_if(regions, [&](const Node* region) { return region->contains(point); });
+        return found == regions.end() ? -1 : static_cast<int>(found - regions.begin());
     }
 };
 
@@ -99,39 +152,51 @@ TEST_F(HairDecoration, EveryItemIsTriedAndTheSceneIsFinished) {
     waitForScene("LevelScreen");
 }
 
-TEST_F(HairDecoration, EveryLayerOfEveryStyleTakesColourWhereItIsSeen) {
-    struct Spray {
-        Point at;
-        std::vector<int> layers;
-    };
-    const std::vector<Spray> spraysByStyle[] = {
-        {{{480, 610}, {1}}, {{510, 360}, {2}}, {{380, 480}, {3, 4}}},
-        {{{510, 620}, {1}}, {{510, 400}, {2}}, {{560, 490}, {3, 4}}},
-        {{{510, 650}, {1}}, {{398, 504}, {2}}, {{632, 504}, {3}}, {{510, 420}, {4}}},
-        {{{630, 580}, {1}}, {{510, 480}, {2}}, {{510, 660}, {3}}},
-        {{{420, 385}, {1}}, {{514, 543}, {2, 3, 4}}},
-        {{{510, 620}, {1, 2, 3, 4}}, {{510, 400}, {5}}},
-        {{{510, 660}, {1}}, {{600, 500}, {2, 3, 4, 5, 6}}},
-        {{{510, 640}, {1}}, {{510, 300}, {2}}, {{510, 520}, {3}}},
-        {{{470, 690}, {1}}, {{516, 516}, {2, 3}}},
-        {{{510, 620}, {1}}, {{510, 370}, {2}}, {{580, 465}, {3, 4}}},
-    };
+TEST_F(HairDecoration, ATapOnTheHairOfAnyLayerColoursThatLayer) {
+    constexpr int kTapsPerLayer = 6;
     for (int style = 1; style <= 10; ++style) {
         SCOPED_TRACE(style);
         open(style);
+        // The boxes are wide, yet reach no control that lets a touch go on to them.
+        const Rect tab = nodes("Panle_Side_Btn.png").front()->boundingBox();
+        tap(inLayer({tab.right - 2, tab.center().y}));
+        EXPECT_FALSE(shows("HS_SprayBottle*.png")) << "The tab sprays.";
+        wait(1.25s);
+        tapTab();
         choose(kColors);
-        pick("HS_CB3.png");
-        const std::string dyed = fmt::format("HS_HairColor{}_{}_", style, style == 1 ? 3 : 8);
-        Names expected;
-        for (const Spray& spray : spraysByStyle[style - 1]) {
-            EXPECT_THAT(hairSeenAt(spray.at), HasSubstr("_0_"));
-            touch(spray.at);
-            wait(1.1s);
-            for (const int layer : spray.layers) expected.push_back(fmt::format("{}{}.png", dyed, layer));
-            EXPECT_THAT(filesOf(dyed + "*"), UnorderedElementsAreArray(expected));
-            EXPECT_THAT(hairSeenAt(spray.at), StartsWith(dyed));
+        const SeenHair seen = hairSeen(style);
+        int unanswered = 0, total = 0;
+        for (std::size_t layer = 0; layer < seen.size(); ++layer) {
+            std::vector<Point> answered, elsewhere;
+            for (const Point point : seen[layer]) {
+                const int region = regionAt(point);
+                if (region < 0)
+                    ++unanswered;
+                else if (std::ranges::count(styleRecord(style).regions.at(region).layers, layer + 1))
+                    answered.push_back(point);
+                else
+                    elsewhere.push_back(point);
+            }
+            total += static_cast<int>(seen[layer].size());
+            if (!elsewhere.empty())
+                ADD_FAILURE() << "At " << elsewhere.size() << " points where layer " << layer + 1
+                              << " is seen, such as (" << elsewhere.front().x << ", " << elsewhere.front().y
+                              << "), a tap colours others.";
+            ASSERT_GE(answered.size(), 10U) << "Layer " << layer + 1 << " shows too little hair to colour.";
+            // Each tap brings the other colour, so a tap that misses its layer leaves it in the wrong one.
+            for (int tap = 0; tap < kTapsPerLayer; ++tap) {
+                const Point point = answered[(answered.size() - 1) * tap / (kTapsPerLayer - 1)];
+                const int icon = tap % 2 + 1;
+                pick(fmt::format("HS_CB{}.png", icon));
+                touch(point);
+                wait(1.1s);
+                const int color = style == 1 ? icon : 11 - icon;
+                EXPECT_TRUE(shows(fmt::format("HS_HairColor{}_{}_{}.png", style, color, layer + 1)))
+                    << "A tap at (" << point.x << ", " << point.y << ") left layer " << layer + 1 << " as it was.";
+            }
         }
-        EXPECT_THAT(filesOf("HS_HairColor*"), UnorderedElementsAreArray(expected));
+        // The boxes of the style records cannot hold quite all of the hair; what they leave out stays small.
+        EXPECT_LT(unanswered, total / 50) << unanswered << " of " << total << " points answer no tap.";
         touch({514, 543});
         EXPECT_TRUE(shows("HS_SprayBottle*.png")) << "The hint points at no region.";
     }

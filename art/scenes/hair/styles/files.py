@@ -7,7 +7,7 @@ from art.kit.panels import tile
 from art.lib import (CRIMSON, EMERALD, MARIGOLD, PINK, PLUM, SAFFRON, SAPPHIRE, SKY, TEAL, WHITE, box, bundle, curve,
                      group, image, lighter, mirror, picture, radial)
 from art.lib.motifs import gold_frame, line_mandala, posy, sparkle
-from art.scenes.hair.styles import dressed, long_plaits, twin_plaits, updos
+from art.scenes.hair.styles import dressed, long_plaits, regions, twin_plaits, updos
 from art.scenes.hair.styles.body import BODY_CENTRE, body
 from art.scenes.hair.styles.buns import band
 from art.scenes.hair.styles.dyes import DYES, dyed
@@ -53,18 +53,7 @@ STYLES = (
     Style(updos.french_roll, 15, (509, 281), (515, 386), 220, 3, (505, 518), 440, TEAL, skipped=12),
     Style(dressed.ringlets, 18, (509, 285), (514, 398), 280, 4, (505, 518), 640, PINK, skipped=14),
 )
-DECORATION_BODY_AT = (506, 276)
 THUMBNAIL = (350, 280)
-# The hidden sprites whose boxes take the spray. The common one is wide so that little hair is out of its reach, and
-# no higher because a style's first region would cover the others. The fifth style has its own: first the loops at the
-# nape, which must leave the others free, then the nape, the head and the plait.
-REGIONS = {
-    "HS_hairDummy.png": (400, 120),
-    "HS_DUmmyHairColor5_0_1.png": (270, 130),
-    "HS_DUmmyHairColor5_0_2.png": (300, 120),
-    "HS_DUmmyHairColor5_0_3.png": (320, 480),
-    "HS_DUmmyHairColor5_0_4.png": (140, 480),
-}
 
 
 def _crop(body_at, picture_at, reach, bottom):
@@ -78,9 +67,9 @@ def _board_pictures(style, numbers):
     return [image(style.drawn(number), *crop) for number in numbers]
 
 
-def _dyed_layer(style, layer, dyes):
-    drawing = group(style.recipe(style.last)[layer])
-    crop = _crop(DECORATION_BODY_AT, style.layers_at, 196, style.bottom)
+def _dyed_layer(number, style, layer, dyes):
+    drawing = regions.owned(number, style.recipe(style.last))[layer]
+    crop = _crop(regions.BODY_AT, style.layers_at, 196, style.bottom)
     return [image(each, *crop) for each in (drawing, *(dyed(drawing, dye) for dye in dyes))]
 
 
@@ -108,9 +97,10 @@ def assets():
         dyes = DYES if number == 1 else DYES[::-1]  # Only the first style numbers its colours as the icons do.
         for layer in range(style.layers):
             names = [f"HS_HairColor{number}_{color}_{layer + 1}.png" for color in range(len(dyes) + 1)]
-            yield bundle(names, _dyed_layer, style, layer, dyes)
+            yield bundle(names, _dyed_layer, number, style, layer, dyes)
         yield picture(f"hairselection_{number}.png", THUMBNAIL, thumbnail, style)
     for number, dye in enumerate(DYES, 1):
         yield picture(f"HS_CB{number}.png", (110, 110), swatch, dye)
-    for name, size in REGIONS.items():
-        yield picture(name, size, group)
+    yield picture("HS_hairDummy.png", regions.DUMMY, group)
+    for number, size in regions.OWN.items():
+        yield picture(f"HS_DUmmyHairColor5_0_{number}.png", size, group)

@@ -79,8 +79,10 @@ def wreathed_chignon(picture):
     def rope(side, wound):
         if picture < wound:
             return _hanging_plait(picture, side, ROPE, crown, drop=30)
-        spine = sided(side, *crown, (118, 218), (70, 262), (-10, 276), (-86, 302), (-120, 362))
-        return plait(spine, 56, ROPE.facing(side), profile=(0.6, 0.9, 1, 1, 0.9, 0.7))
+        # The ends part at the nape: one tucked behind the left ear, the other let fall beside the right one.
+        end = ((-84, 304), (-114, 330), (-128, 358)) if side > 0 else ((-84, 304), (-140, 330), (-178, 358))
+        spine = sided(side, *crown, (118, 218), (70, 262), (-10, 276), *end)
+        return plait(spine, 56, ROPE.facing(side), profile=(0.6, 0.9, 1, 1, 0.85, 0.4))
 
     return (group(picture < 18 and loose(-0.36, 0.36), _halves(picture, 0.1)), _chignon(picture),
             rope(1, 23), rope(-1, 24))

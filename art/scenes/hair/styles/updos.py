@@ -1,8 +1,9 @@
 """The styles that are mostly buns."""
 
-from art.lib import CRIMSON, along, curve, group, lerp
-from art.lib.motifs import brooch, jasmine, leaf, marigold, pearl
+from art.lib import CRIMSON, EMERALD, PINK, along, curve, gilded, group, lerp, path
+from art.lib.motifs import brooch, jasmine, jewel, leaf, marigold, pearl, pearls, rose
 from art.scenes.hair.styles.buns import band, bed, garland, loop, rosette, spiral
+from art.scenes.hair.styles.dyes import DEEP
 from art.scenes.hair.styles.head import gathered, loose, tendrils
 from art.scenes.hair.styles.plaits import ROOTED, ROPE, plait
 from art.scenes.hair.styles.steps import progress, sided
@@ -17,8 +18,9 @@ def lotus_bun(picture):
         if picture < twisted:
             return tail(sided(side, (112, 110), (142, 240), (122, 380), (134, 520)), 58, 0.05, 3)
         spine = sided(side, (112, 104), (134, 170), (112, 222), (60, 238), (0, 222))
-        # The rose is where the decoration takes the spray for this side.
-        return plait(spine, 54, ROPE.facing(side), profile=ROOTED) + rosette((side * 120, 260), 38)
+        # The rose is low behind the ear, in the box where the decoration takes the spray for this side.
+        rose = rosette((-106, 293), 31, squash=0.5) if side < 0 else rosette((132, 290), 31, squash=0.4)
+        return plait(spine, 54, ROPE.facing(side), profile=ROOTED) + rose
 
     outer = (-90, -45, -135, 180, 135, 45, 90, 0)[:round(opened * 13)]
     inner = (-112, -67, -157, -22, 157, 22, 112, 67)[:max(0, round(opened * 20) - 12)]
@@ -65,7 +67,9 @@ def top_knot(picture):
     top = group(_knot(picture, tie), picture >= 18 and _circlet(picture))
     if picture < 21:
         return lower, gathered(tie, -100, 100), lace, top
-    return gathered(tie, -100, 100), group(tendrils(), lower, lace), top
+    # A coil of hair over the right ear, as wide as the box where the decoration colours it with the crown.
+    side_rose = rosette((88, 198), 68, squash=0.58) + pearl(6).at(88, 198)
+    return gathered(tie, -100, 100), group(tendrils(), lower, lace), top + side_rose
 
 
 def _coil(picture, tie, centre):
@@ -122,5 +126,28 @@ def french_roll(picture):
                   rosette((x, y), width * 0.5, squash=0.7))
     sprigs = [group(leaf(34).rotated(turn - 30), leaf(30).rotated(turn + 34), jasmine(14)).at(spot)
               for spot, turn in (((-88, 216), -80), ((-96, 282), -110), ((14, 322), 130), ((-92, 110), -40))]
-    return (group(picture == 15 and tendrils(), gathered((24, round(lerp(345, 240, lifted))))), twist,
-            group((rosette(*rose) + pearl(7).at(rose[0]) for rose in roses), len(roses) == 3 and sprigs))
+    return (gathered((24, round(lerp(345, 240, lifted)))), twist,
+            group((rosette(*rose) + pearl(7).at(rose[0]) for rose in roses), len(roses) == 3 and sprigs,
+                  picture == 15 and _bridal_band() + _cascade()))
+
+
+def _bridal_band():
+    """A jewelled band across the widest part of the head, where the decoration's boxes leave the hair untouched."""
+    top, bottom = 183, 211
+    shape = path("M -152", top, "Q 0", top - 8, "152", top, "L 153", bottom, "Q 0", bottom - 8, "-153", bottom, "Z")
+    middle = curve((-146, (top + bottom) / 2 - 2), (0, (top + bottom) / 2 - 8), (146, (top + bottom) / 2 - 2))
+    return group(shape.fill(DEEP, 0.35).at(0, 5), gilded(shape, 2),
+                 pearls(curve((-150, top + 2), (0, top - 6), (150, top + 2)), 3),
+                 pearls(curve((-151, bottom - 2), (0, bottom - 10), (151, bottom - 2)), 3),
+                 along([jewel(6, CRIMSON), pearl(3.5), jewel(5, EMERALD), pearl(3.5)], middle, 16))
+
+
+def _cascade():
+    """Roses, jasmine and leaves down the lower right of the roll, below the box that its twist takes the spray in."""
+    leaves = [leaf(38).rotated(turn).at(spot) for spot, turn in
+              (((70, 300), 230), ((166, 318), 80), ((150, 372), 120), ((74, 388), 210))]
+    roses = [rose(size, color).at(spot) for spot, size, color in
+             (((88, 312), 22, CRIMSON), ((130, 306), 20, PINK), ((108, 344), 25, CRIMSON), ((146, 340), 16, PINK),
+              ((78, 350), 17, PINK), ((120, 378), 19, CRIMSON), ((90, 384), 14, PINK))]
+    buds = [jasmine(10).at(spot) for spot in ((66, 326), (112, 296), (150, 360), (100, 364), (140, 322))]
+    return group(leaves, roses, buds)

@@ -43,7 +43,7 @@ def add_ornaments(bride, number):
     """Adds the slots of the set of ornaments 1 to 10."""
     index, suffix = number - 1, f"0{number}"
     wrist = limbs.arm_lengths(PERSON)[1] - 7
-    bride.slot(f"K_{suffix}", "skirt", BELTS[index](), before="necklace")
+    bride.slot(f"K_{suffix}", "skirt", BELTS[index]().at(0, -23 / bride.scale), before="necklace")  # At the waist.
     bride.slot(f"N{suffix}", "chest", NECKLACES[index](), after="necklace")
     bride.slot(f"NR{suffix}", "face", bride.on_head(NOSE_RINGS[index]()), before="hair")
     bride.slot(f"T{suffix}", "hairline", bride.on_head(HAIR_ORNAMENTS[index]()), after="hair")

@@ -33,14 +33,20 @@ def sitter():
     return bride.stand(bride.arms(13, -42, "relaxed"))
 
 
+def _moved(bride, drawing, right, up):
+    """A drawing moved by screen pixels."""
+    return drawing.at(right / bride.scale, -up / bride.scale)
+
+
 def add_jewellery(bride, number):
-    """Adds the slots of the set 1 to 10."""
+    """Adds the slots of the set 1 to 10. The bindi sits between the brows and the earrings hang close to the jaw,
+    where the scene's bursts for them go off."""
     index, suffix = number - 1, f"{number:02}"
-    bride.slot(f"B{suffix}", "face", bride.on_head(BINDIS[index]()), after="brows")
+    bride.slot(f"B{suffix}", "face", _moved(bride, bride.on_head(BINDIS[index]()), 0, -16), after="brows")
     bride.slot(f"N{suffix}", "chest", NECKLACES[index](), after="necklace")
     bride.slot(f"NR{suffix}", "face", bride.on_head(NOSE_RINGS[index]()), before="hair")
     bride.slot(f"T{suffix}", "hairline", bride.on_head(HAIR_ORNAMENTS[index]()), after="hair")
-    add_pair(bride, f"ER{suffix}", "earring_*", bride.on_head(EARRINGS[index]()), after="hair")
+    add_pair(bride, f"ER{suffix}", "earring_*", _moved(bride, bride.on_head(EARRINGS[index]()), -28, -17), after="hair")
 
 
 def _touching(bride, side, pose, glance):

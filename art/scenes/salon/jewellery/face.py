@@ -72,15 +72,20 @@ def _star_chain():
                  _hoop(12, parts.crescent(12).rotated(-45) + parts.gold_star(5.5)))
 
 
+def _chained(ring):
+    """A nose ring on a fine chain to the ear, which a bride's always has."""
+    return lambda: links(_TO_EAR, 2.2) + ring()
+
+
 NOSE_RINGS = (
     _bridal_nath,
-    _pearl_cluster,
-    lambda: _hoop(14, ring(parts.plume(12), 5, 13, 50, 170) + stone(4, SAPPHIRE).at(13, 5)),
-    lambda: _hoop(12, hung(pearl(2.6), 9).at(10, 10) + parts.lotus(21).at(10, 5)),
+    _chained(_pearl_cluster),
+    _chained(lambda: _hoop(14, ring(parts.plume(12), 5, 13, 50, 170) + stone(4, SAPPHIRE).at(13, 5))),
+    _chained(lambda: _hoop(12, hung(pearl(2.6), 9).at(10, 10) + parts.lotus(21).at(10, 5))),
     _coin_nath,
     lambda: along(parts.jasmine(4), _TO_EAR, 10) + _hoop(13, parts.marigold(7).at(11, 6)),
-    lambda: parts.snowflake(8.5).at(16, 54),
-    lambda: _hoop(17, ring(stone(3, EMERALD), 8, 17, 20, 220) + parts.mango(17).at(3, 2)),
+    _chained(lambda: parts.snowflake(8.5).at(16, 54)),
+    _chained(lambda: _hoop(17, ring(stone(3, EMERALD), 8, 17, 20, 220) + parts.mango(17).at(3, 2))),
     _star_chain,
     lambda: pearls(_TO_EAR.at(-3, 0), 1.8) + pearls(path("M 36 64 Q 84 84 92 22"), 1.8) + _hoop(12, heart(7, ROSE).at(10, 8)),
 )

@@ -23,9 +23,10 @@ def _magnified(drawing, places):
     return girl.on_stage(drawing).at(-x, -y).at(there, scale=_ZOOM)
 
 
-def _face(places):
+def _face(places, bindi=True):
+    """Magnified, the bindi would sit on the eye's brow, so the eye's close-up leaves it out."""
     neck = box(0, 130, 46, 60).fill(skin.shade(girl.BRIDE.skin), outline=skin.contour(girl.BRIDE.skin))
-    whole = group(girl.whites(), eyes.irises(girl.BRIDE), girl.head(neck), girl.brows(), hair.front(girl.BRIDE))
+    whole = group(girl.whites(), eyes.irises(girl.BRIDE), girl.head(neck, bindi=bindi), girl.brows(), hair.front(girl.BRIDE))
     return group(_WINDOW.fill(girl.BRIDE.skin), _magnified(whole, places).clipped(_WINDOW), frame(_WINDOW, 11))
 
 
@@ -102,7 +103,7 @@ _TABS = {
 def assets():
     yield placed("P5_popup.png", (512, 414), (860, 680), _frame)
     yield placed("P5_LP_face.png", (522, 429), (730, 560), _face, _LIPS)
-    yield placed("P5_EP_face.png", (587, 456), (600, 506), _face, _EYE)
+    yield placed("P5_EP_face.png", (587, 456), (600, 506), _face, _EYE, False)
     yield girl.layer("P5_LP_lip_1.png", _LIPS[0], (416, 256), _lip_shape, zoom=_ZOOM)
     yield girl.layer("P5_LP_lip_2.png", _LIPS[0], (416, 256), girl.gloss, zoom=_ZOOM)
     yield girl.layer("P5_EP_eyeShadow_1.png", _EYE[0], (480, 330), _eyelid_shape, zoom=_ZOOM)

@@ -46,13 +46,13 @@ def mouth(color):
                  TEETH.fill(enamel, outline="#96283e", width=0.9))
 
 
-def head(*behind):
+def head(*behind, bindi=True):
     """Her face, with holes for the eyes. With the hair behind it, it is opaque wherever paint may stray."""
     holes = eyes.openings(BRIDE)
     modelled = group(face.bare(BRIDE), face.blush(opacity=0.14), face.nose(BRIDE),
                      glow(0, 100, 18, skin.shade(BRIDE.skin), 0.8, 6), mouth(ROSY))
     return group(hairdo.nape(), behind, modelled.clipped(face.outline(BRIDE).scaled(1.1).with_hole(holes)),
-                 jewel(4.4, CRIMSON).at(face.BINDI), eyes.lids(BRIDE), holes.stroke(skin.contour(BRIDE.skin), 0.9))
+                 bindi and jewel(4.4, CRIMSON).at(face.BINDI), eyes.lids(BRIDE), holes.stroke(skin.contour(BRIDE.skin), 0.9))
 
 
 def _seated():
