@@ -110,11 +110,16 @@ _SEAMS = {
     1: ((240, -151, 152), (268, -142, 142)),
     2: ((303, -122, 124),),
     3: ((277, -135, 137),),
+    4: ((187, -158, 19),),
     6: ((277, -127, 137),),
     7: ((273, -184, 184),),
     8: ((204, -152, 152), (220, -70, 104)),
     10: ((321, -106, 106),),
 }
+
+
+# Hair that no box holds keeps its own layer, save where it lies beside another's: by style, the layer it goes to.
+_STRAYS = {4: {1: 3}}
 
 
 def _fitted(style, layers):
@@ -134,13 +139,15 @@ def owned(style, layers):
     """The layers of a finished style, each cut to its territory.
 
     Every part of the hair keeps its place in the stack: a part whose own layer is coloured elsewhere goes to the
-    nearest layer below it among those coloured there, or to the lowest of them. Outside the boxes each keeps its own.
+    nearest layer below it among those coloured there, or to the lowest of them. Outside the boxes each keeps its own,
+    or the one that its strays go to.
     """
-    layers, made = _fitted(style, layers), []
+    layers, made, strays = _fitted(style, layers), [], _STRAYS.get(style, {})
     for number in range(1, len(layers) + 1):
         rule = next(region.layers for region in REGIONS[style - 1] if number in region.layers)
         hosted = [part for index, part in enumerate(layers, 1)
                   if number == max((each for each in rule if each <= index), default=min(rule))]
         own = group(hosted).clipped(*_where(style, lambda where: number in where))
-        made.append(own + group(layers[number - 1]).clipped(*_where(style, lambda where: not where)))
+        astray = [part for index, part in enumerate(layers, 1) if strays.get(index, index) == number]
+        made.append(own + group(astray).clipped(*_where(style, lambda where: not where)))
     return made

@@ -1,6 +1,6 @@
 """The styles that are mostly buns."""
 
-from art.lib import CRIMSON, EMERALD, PINK, along, curve, gilded, group, lerp, path
+from art.lib import CRIMSON, EMERALD, PINK, along, curve, ellipse, gilded, group, lerp, path
 from art.lib.motifs import brooch, jasmine, jewel, leaf, marigold, pearl, pearls, rose
 from art.scenes.hair.styles.buns import band, bed, garland, loop, rosette, spiral
 from art.scenes.hair.styles.dyes import DEEP
@@ -46,8 +46,9 @@ def _knot(picture, tie):
 def _circlet(picture):
     """The end of the nape's plait: drawn out, raised, and wound round the knot."""
     if picture == 21:
-        spine = curve((-136, 246), (-118, 192), (-50, 180), (40, 174), (92, 120), (70, 56), (0, 36), (-68, 56),
-                      (-92, 116), (-68, 160))
+        # Its first turn runs just above the string of pearls that parts the crown from the nape in the decoration.
+        spine = curve((-136, 246), (-124, 190), (-70, 164), (12, 158), (92, 120), (70, 56), (0, 36), (-68, 56),
+                      (-92, 116), (-68, 150))
         return plait(spine, 44, profile=(1.1, 1, 1, 0.9, 0.7)) + along(pearl(4.5), stretch(spine, 0.1, 0.96), 17)
     ends, done = {18: (((-190, 204), (-256, 160)), 0.5), 19: (((-186, 186), (-226, 120), (-236, 40)), 0.66),
                   20: (((-142, 160), (-106, 86), (-56, 46), (50, 40)), 0.74)}[picture]
@@ -67,8 +68,11 @@ def top_knot(picture):
     top = group(_knot(picture, tie), picture >= 18 and _circlet(picture))
     if picture < 21:
         return lower, gathered(tie, -100, 100), lace, top
-    # A coil of hair over the right ear, as wide as the box where the decoration colours it with the crown.
-    side_rose = rosette((88, 198), 68, squash=0.58) + pearl(6).at(88, 198)
+    # A coil of hair over the right ear, wreathed in jasmine where its round edge meets the box in which the decoration
+    # colours it; a flower on each corner of the box hides the hair that the coil leaves bare there.
+    corners = group(jasmine(12).at(spot) for spot in ((25, 164), (25, 233), (152, 164), (152, 233)))
+    wreath = garland(ellipse(89, 198.5, 62, 34), rose(13, PINK))
+    side_rose = group(rosette((90, 198), 72, squash=0.53), pearl(6).at(90, 198), wreath, corners)
     return gathered(tie, -100, 100), group(tendrils(), lower, lace), top + side_rose
 
 
