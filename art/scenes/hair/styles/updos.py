@@ -121,18 +121,21 @@ def french_roll(picture):
     hanging = curve((0, 335), (10, 450), (0, 560), (6, 700))
     if not lifted:
         return gathered(nape), plait(hanging, 80, ROPE, twisted * 0.74) if twisted else tail(hanging, 120, 0.3)
-    seam = stretch(curve((0, 366), (26, 290), (38, 200), (26, 112)), 0, lerp(0.25, 1, lifted))
+    # The twist keeps to the left of the string of pearls that hangs from the band in the end.
+    seam = stretch(curve((0, 366), (4, 290), (6, 200), (4, 112)), 0, lerp(0.25, 1, lifted))
     x, y = seam.point(1)
-    roses = (((-60, 156), 52), ((-48, 314), 44), ((-12, 246), 62))[:max(0, picture - 12)]
-    fall, width = 320 - 60 * len(roses), lerp(80, 120, lifted)
+    roses = (((-60, 156), 52), ((-48, 318), 44), ((-10, 258), 58))[:max(0, picture - 12)]
+    fall, width = 320 - 60 * len(roses), lerp(80, 110, lifted)
     ends = len(roses) < 3 and tail(curve((x, y), (x - 78, y + 14), (x - 112, y + fall * 0.55), (x - 100, y + fall)), 68)
     twist = group(ends, plait(seam, width, ROPE, profile=(0.3, 0.66, 0.9, 0.8)),
                   rosette((x, y), width * 0.5, squash=0.7))
     sprigs = [group(leaf(34).rotated(turn - 30), leaf(30).rotated(turn + 34), jasmine(14)).at(spot)
-              for spot, turn in (((-88, 216), -80), ((-96, 282), -110), ((14, 322), 130), ((-92, 110), -40))]
+              for spot, turn in (((-96, 282), -110), ((14, 322), 130), ((-92, 110), -40))]
+    # The last small rose lies right of the twist, under the band, in the box where the decoration colours the roses.
+    last = rosette((107, 250), 44) + pearl(6).at(107, 250)
     return (gathered((24, round(lerp(345, 240, lifted)))), twist,
             group((rosette(*rose) + pearl(7).at(rose[0]) for rose in roses), len(roses) == 3 and sprigs,
-                  picture == 15 and _bridal_band() + _cascade()))
+                  picture == 15 and group(last, _hung_from_the_band(), _bridal_band(), _cascade())))
 
 
 def _bridal_band():
@@ -146,6 +149,16 @@ def _bridal_band():
                  along([jewel(6, CRIMSON), pearl(3.5), jewel(5, EMERALD), pearl(3.5)], middle, 16))
 
 
+def _hung_from_the_band():
+    """Jasmine along the underside of the band, as far as a string of pearls that hangs from it down to the cascade.
+
+    Between them they cover where the decoration's boxes part the hair under the band.
+    """
+    jasmine_string = garland(curve((-156, 222), (-50, 220), (59, 222)))
+    drop = pearls(path("M 59 209 V 290"), 4) + jewel(7, EMERALD).at(59, 297)
+    return group(jasmine_string, drop)
+
+
 def _cascade():
     """Roses, jasmine and leaves down the lower right of the roll, below the box that its twist takes the spray in."""
     leaves = [leaf(38).rotated(turn).at(spot) for spot, turn in
@@ -154,4 +167,4 @@ def _cascade():
              (((88, 312), 22, CRIMSON), ((130, 306), 20, PINK), ((108, 344), 25, CRIMSON), ((146, 340), 16, PINK),
               ((78, 350), 17, PINK), ((120, 378), 19, CRIMSON), ((90, 384), 14, PINK))]
     buds = [jasmine(10).at(spot) for spot in ((66, 326), (112, 296), (150, 360), (100, 364), (140, 322))]
-    return group(leaves, roses, buds)
+    return group(pearls(path("M 59 290 H 150"), 4), leaves, roses, buds)
