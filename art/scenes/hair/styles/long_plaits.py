@@ -3,7 +3,7 @@
 import math
 
 from art.lib import CRIMSON, TEAL, along, circle, curve, group, lerp, place, spread
-from art.lib.motifs import brooch, jasmine, pearl
+from art.lib.motifs import brooch, jasmine, pearl, rose
 from art.scenes.hair.styles.buns import band, garland, loop, rosette, spiral, tassel, tied_end
 from art.scenes.hair.styles.dyes import DEEP
 from art.scenes.hair.styles.head import gathered, loose
@@ -35,13 +35,16 @@ def bridal_plait(picture):
     if picture < 10:
         lower = loose(-0.62, 0.62, 680, 0.9) if picture == 9 else loose()
     else:
-        lower = group(loop((-4, 352), side * 108, 132, 112, locks=4) for side in (-1, 1))
+        # A bow of hair across the nape, as wide and as tall as the box where the decoration colours it.
+        lower = group(loop((6, 384), side * 96, 126, 74, locks=4) for side in (-1, 1))
     unwound = curve(tie, (10, lerp(390, 320, wound)), (0, lerp(560, 400, wound)))
     knot = group(wound < 1 and tail(unwound, lerp(84, 50, wound)),
                  picture == 21 and garland(spiral(tie, 86, 86, -128, 128)),
                  rosette(tie, 84, lerp(0.15, 1, wound)) if wound else band(tie))
     upper = gathered(_NAPE) if picture >= 9 else None
-    return lower, group(upper, gathered(tie, -104, 104)), knot, picture >= 10 and _jewelled_plait(picture)
+    # In the end a rose of hair ties the bow, over the top of the plait.
+    bow_knot = picture == 21 and rosette((0, 386), 42, squash=0.92) + pearl(6).at(0, 386)
+    return lower, group(upper, gathered(tie, -104, 104)), knot, group(picture >= 10 and _jewelled_plait(picture), bow_knot)
 
 
 def _strand(side, woven):
@@ -89,5 +92,14 @@ def triple_plait(picture):
     fishtail = group(crossed < 1 and tail(curve((x, y), (x + 22, y + 110), (x + 6, 520)), 70),
                      crossed and plait(stretch(across, 0, lerp(0.1, 1, crossed)), 74, FISHTAIL,
                                        profile=(0.7, 1, 1, 1, 0.5)),
-                     picture == 34 and along(jasmine(13), stretch(across, 0.2, 0.88), 6), band((-128, 230), 50, -62))
+                     picture == 34 and along(jasmine(13), stretch(across, 0.2, 0.88), 6), band((-128, 230), 50, -62),
+                     picture == 34 and _strings_beside_the_plaits())
     return head, group(_three_plaits(done, progress(picture, 26, 33)), picture == 34 and tassel((8, 672))), fishtail
+
+
+def _strings_beside_the_plaits():
+    """Jasmine that hangs from the fishtail on either side of where the plaits begin, each ending in a rose.
+
+    They lie on the sides of the box in which the decoration colours the plaits.
+    """
+    return group(garland(curve((x, 214), (x - 2, 276), (x, 330))) + rose(14, CRIMSON).at(x, 338) for x in (-70, 104))

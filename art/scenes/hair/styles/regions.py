@@ -111,6 +111,7 @@ _SEAMS = {
     2: ((303, -122, 124),),
     3: ((277, -135, 137),),
     4: ((187, -158, 19),),
+    5: ((345, -106, 120), (423, -52, 44)),
     6: ((277, -127, 137),),
     7: ((273, -184, 184),),
     8: ((204, -152, 152), (220, -70, 104)),
@@ -120,7 +121,7 @@ _SEAMS = {
 
 
 # Hair that no box holds keeps its own layer, save where it lies beside another's: by style, the layer it goes to.
-_STRAYS = {4: {1: 3}}
+_STRAYS = {4: {1: 3}, 8: {1: 3}}
 
 
 def _fitted(style, layers):
