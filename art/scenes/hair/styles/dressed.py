@@ -62,9 +62,10 @@ def bow(picture):
 
 def _fishtail(picture, side, lifted, first, last):
     """The lock by one ear: lifted, woven from the picture `first` to `last`, then laid across the head."""
-    if picture > last:  # It falls behind the ear, to the nape.
-        spine = sided(side, (140, 170), (140, 230), (144, 290), (156, 346) if side < 0 else (182, 350))
-        return plait(spine, 62, FISHTAIL, profile=(0.3, 0.8, 0.85, 0.8, 0.72, 0.55))
+    if picture > last:  # It falls behind the ear, and is tied where its end begins: the box that colours it.
+        spine = sided(side, (140, 170), (140, 230), (150, 290), (198, 356))
+        return group(plait(spine, 62, FISHTAIL, profile=(0.3, 0.8, 0.85, 0.8, 0.72, 0.55)),
+                     band((side * 170, 321), 50, -side * 39))
     if picture < lifted:
         return tail(sided(side, (138, 160), (146, 290), (130, 420), (142, 550)), 56, 0.05, 3)
     reach = 0 if picture < first - 1 else 30

@@ -69,7 +69,7 @@ def _board_pictures(style, numbers):
 
 def _dyed_layer(number, style, layer, dyes):
     drawing = regions.owned(number, style.recipe(style.last))[layer]
-    crop = _crop(regions.BODY_AT, style.layers_at, 196, style.bottom)
+    crop = _crop(regions.BODY_AT, style.layers_at, 236, style.bottom)  # Wide enough for the fishtails of the last.
     return [image(each, *crop) for each in (drawing, *(dyed(drawing, dye) for dye in dyes))]
 
 
