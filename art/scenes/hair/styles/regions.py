@@ -4,7 +4,9 @@ A tap colours the layers of the first box that holds it (`src/scenes/hair/decora
 of the finished hair is the hair that lies where a tap colours it: the style is drawn whole, and each layer keeps the
 part of it that is its own. No one size of the common box lets every style's boxes cover its whole head and still
 leave each layer a place of its own: where the boxes leave a head bare, its style wears jewels or flowers there, and
-what little hair no box holds keeps its layer and answers no tap.
+what little hair no box holds keeps its layer, or takes the one beside it, and answers no tap. No colour may end in a
+straight line: where two boxes meet across the hair, the edge of a coil, a plait or a bow lies there, or pearls,
+jasmine or a band cover it.
 """
 
 import math
