@@ -13,6 +13,9 @@ MUSIC_LOUDNESS = VOICE_LOUDNESS - 10
 # Leaves room for the encoder's overshoot, and for music playing underneath.
 CEILING_DB = -2.0
 
+# A voice's few peaks above this are rounded off to stay below the ceiling: a tenth of a per cent of its samples.
+KNEE_DB = -5.0
+
 # ITU-R BS.1770's weighting. The first step is headroom for the shelf.
 EAR_WEIGHTING = "vol 0.5 treble 4 1682 0.707q highpass 38 0.5q"
 EAR_OFFSET_DB = 6.02 - 0.691
@@ -39,6 +42,19 @@ def levelled(clip, target):
     if result.peak > gain_of(CEILING_DB):
         raise StudioError(f"peaks at {20 * math.log10(result.peak):.1f} dB when brought to {target} LUFS")
     return result
+
+
+def limited(clip, target):
+    """The clip at the target loudness, the peaks that would come near to clipping rounded off."""
+    result = clip.scaled(gain_of(target - loudness(clip)))
+    knee = gain_of(KNEE_DB)
+    room = gain_of(CEILING_DB - 0.2) - knee
+
+    def rounded(sample):
+        size = abs(sample)
+        return sample if size <= knee else math.copysign(knee + room * math.tanh((size - knee) / room), sample)
+
+    return levelled(Clip.of(map(rounded, result.samples)), target)
 
 
 def trimmed(clip, floor_db=-48):
