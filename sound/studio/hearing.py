@@ -9,8 +9,9 @@ NAMES = ("sumavi", "kethran", "corvanta")
 MOST_WORDS_FOR_A_NAME = 3
 
 # Spellings that mean the same word, and the words that recognisers write as digits.
-SPELLINGS = {"colour": "color", "colours": "colors", "jewellery": "jewelry", "marvellous": "marvelous",
-             "travelling": "traveling", "ok": "okay", "etc": "et cetera", "mehendi": "mehndi"}
+SPELLINGS = {"colour": "color", "colours": "colors", "favourite": "favorite", "jewellery": "jewelry",
+             "marvellous": "marvelous", "travelling": "traveling", "ok": "okay", "etc": "et cetera", "mehendi": "mehndi",
+             "hairstyle": "hair style", "hairstyles": "hair styles", "eyeshadow": "eye shadow"}
 ONES = ("zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
         "seventeen eighteen nineteen").split()
 TENS = "twenty thirty forty fifty sixty seventy eighty ninety".split()

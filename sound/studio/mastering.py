@@ -15,6 +15,7 @@ CEILING_DB = -2.0
 
 # A voice's few peaks above this are rounded off to stay below the ceiling: a tenth of a per cent of its samples.
 KNEE_DB = -5.0
+ROUNDINGS = 4
 
 # ITU-R BS.1770's weighting. The first step is headroom for the shelf.
 EAR_WEIGHTING = "vol 0.5 treble 4 1682 0.707q highpass 38 0.5q"
@@ -44,17 +45,27 @@ def levelled(clip, target):
     return result
 
 
-def limited(clip, target):
-    """The clip at the target loudness, the peaks that would come near to clipping rounded off."""
-    result = clip.scaled(gain_of(target - loudness(clip)))
+def rounded_off(clip):
+    """The clip with its samples above the knee bent smoothly towards a little below the ceiling."""
     knee = gain_of(KNEE_DB)
-    room = gain_of(CEILING_DB - 0.2) - knee
+    room = gain_of(CEILING_DB - 0.3) - knee
 
     def rounded(sample):
         size = abs(sample)
         return sample if size <= knee else math.copysign(knee + room * math.tanh((size - knee) / room), sample)
 
-    return levelled(Clip.of(map(rounded, result.samples)), target)
+    return Clip.of(map(rounded, clip.samples), clip.channels)
+
+
+def limited(clip, target):
+    """The clip at the target loudness, the peaks that would come near to clipping rounded off."""
+    result = clip.scaled(gain_of(target - loudness(clip)))
+    for _ in range(ROUNDINGS):  # rounding lowers the loudness a little, and levelling raises the peaks again
+        if result.peak <= gain_of(CEILING_DB):
+            break
+        result = rounded_off(result)
+        result = result.scaled(gain_of(target - loudness(result)))
+    return levelled(result, target)
 
 
 def trimmed(clip, floor_db=-48):

@@ -12,6 +12,7 @@ RATE = 16000  # what both recognisers were trained on
 WHISPER_SIZES = ("tiny", "base", "small")
 WINDOW = 30  # seconds that whisper hears at once
 BATCH = 8
+QUIET = 0.5  # seconds of silence around a recording for pocketsphinx
 PACKAGES = ("transformers>=4.40", "torch>=2.2")
 
 
@@ -61,8 +62,9 @@ def pocketsphinx():
     def hear(path):
         with tempfile.TemporaryDirectory() as folder:
             wave = Path(folder) / "heard.wav"
+            # Its detector of speech needs a moment of silence on either side, as a microphone would give it.
             wave.write_bytes(run_tool("sox", "-D", "-t", "f32", "-r", RATE, "-c", 1, "-", "-t", "wav", "-b", 16, "-",
-                                      data=heard_samples(path).tobytes()))
+                                      "pad", QUIET, QUIET, data=heard_samples(path).tobytes()))
             said = run_tool("pocketsphinx_continuous", "-infile", wave, "-logfn", "/dev/null")
         return " ".join(said.decode().split())
 

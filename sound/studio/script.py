@@ -14,11 +14,11 @@ NO_LIMIT = "-"
 
 # A mood is a pace. Bending the pitch to make a voice livelier only made it harder to understand.
 MOODS = {
-    "warm": Delivery(pace=0.82),
-    "cheerful": Delivery(pace=0.95),
-    "delighted": Delivery(pace=0.9),
-    "gentle": Delivery(pace=0.88),
-    "cool": Delivery(pace=1.0),
+    "warm": Delivery(pace=0.78),  # the cards' stories, which a small child follows
+    "cheerful": Delivery(pace=1.0),
+    "delighted": Delivery(pace=0.95),
+    "gentle": Delivery(pace=0.92),
+    "cool": Delivery(pace=1.04),
 }
 
 # A line with a limit is tried at its mood's pace times these in turn. It starts slow, since lips move and cards wait
@@ -28,12 +28,8 @@ HURRIED = 1.2
 LIMIT_MARGIN = 0.06
 SENTENCE_PAUSE = 0.38
 
-POLISH = " ".join((
-    "gain -n -9 highpass 70",
-    "equalizer 3200 1q 3",  # presence, for small loudspeakers
-    "allpass 250 0.7q allpass 700 0.7q",  # spreads the sharp peaks of a low voice without changing its sound
-    "gain -n -3 compand 0.001,0.06 6:-70,-70,-20,-20,0,-11 0 -90 0.004",  # evens out the syllables
-))
+# Only the rumble below the voice goes. Presence, phase spreading and compression made the words harder to recognise.
+POLISH = "gain -n -9 highpass 70"
 
 
 def rows_of(path):

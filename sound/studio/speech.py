@@ -35,8 +35,8 @@ class Voice:
 
 # Chosen by how well a recogniser understands them and how far apart they sound; sound/README.md gives the figures.
 SPEAKERS = {
-    "narrator": Voice("en_US-kristin-medium", pace=0.95),
-    "bride": Voice("en_GB-cori-high"),
+    "narrator": Voice("en_US-kristin-medium"),
+    "bride": Voice("en_US-ljspeech-medium"),
     "groom": Voice("en_US-john-medium", pace=1.08),
 }
 
