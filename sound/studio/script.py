@@ -68,7 +68,8 @@ class Line:
 
     def fingerprint(self):
         return mp3.fingerprint_of(self.sentences(), speech.SPEAKERS[self.speaker], speech.PACKAGES, speech.REVISION,
-                                  self.fitting_paces(), POLISH, mastering.KNEE_DB, mastering.VOICE_LOUDNESS)
+                                  self.fitting_paces(), POLISH, mastering.KNEE_BELOW_TOP_DB,
+                                  mastering.ROUNDED_TOPS_DB, mastering.VOICE_LOUDNESS)
 
     def spoken_at(self, pace):
         pause = array("f", [0]) * round(RATE * SENTENCE_PAUSE / pace ** 2)
@@ -85,11 +86,19 @@ class Line:
         fastest = HURRIED / MOODS[self.mood].pace
         return [pace for pace in FITTING_PACES if pace < fastest] + [fastest]
 
+    def encodable(self, clip):
+        """The clip levelled, its peaks rounded off far enough that the encoder does not lift them over the ceiling."""
+        for top in mastering.ROUNDED_TOPS_DB:
+            levelled = mastering.limited(clip, mastering.VOICE_LOUDNESS, top)
+            if mp3.decoded_peak(levelled) <= mastering.gain_of(mastering.CEILING_DB):
+                return levelled
+        raise StudioError("peaks above the ceiling once encoded, however far its peaks are rounded off")
+
     def perform(self):
         for pace in self.fitting_paces():
             clip = mastering.trimmed(self.spoken_at(pace).through(POLISH))
             if not self.limit or clip.seconds <= self.limit - LIMIT_MARGIN:
-                return mastering.limited(clip, mastering.VOICE_LOUDNESS)
+                return self.encodable(clip)
         raise StudioError(f"takes {clip.seconds:.2f} s even when hurried and has {self.limit} s: use fewer words")
 
 

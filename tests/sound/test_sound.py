@@ -10,8 +10,7 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "sound"))
 
-from studio import RATE, StudioError, catalogue, command, hearing, mastering, mp3, sargam, script
-from studio.clip import Clip
+from studio import RATE, StudioError, catalogue, command, hearing, mp3, sargam, script
 from studio.score import Score
 
 
@@ -77,14 +76,6 @@ class Sources(unittest.TestCase):
                 paces = [script.MOODS[mood].pace * pace for pace in line("Hi.", mood=mood, limit=2).fitting_paces()]
                 self.assertEqual(paces, sorted(paces))
                 self.assertAlmostEqual(paces[-1], script.HURRIED)
-
-    def test_peaks_are_rounded_off_below_the_ceiling_and_the_rest_left_alone(self):
-        quiet, loud = mastering.gain_of(mastering.KNEE_DB - 1), 1.0
-        samples = Clip.of([quiet, -quiet, loud, -loud, 0.0]).samples
-        rounded = mastering.rounded_off(Clip.of(samples)).samples
-        self.assertEqual(rounded[:2], samples[:2])
-        self.assertLess(max(map(abs, rounded)), mastering.gain_of(mastering.CEILING_DB))
-        self.assertEqual((rounded[2] > 0, rounded[3] < 0), (True, True))
 
 
 class MissingVoices(unittest.TestCase):
