@@ -3,7 +3,7 @@
 import random
 
 from effects.kitchen import pouring
-from studio.effect import FAINT, SOFT, effect
+from studio.effect import SOFT, TOUCH, effect
 from studio.synth import BELL, CLAY, WOOD, at, bubble, crackle, flutter, gain, hiss, mix, scatter, shape, strike, whoosh
 
 
@@ -14,13 +14,13 @@ def lathering(pitches, strokes, seconds):
     return shape(mix(slip, gain(crackle(5200, seconds, rate=500), 0.3), gain(pops, 0.5)), *[0.15, 1, 0.7] * strokes, 0)
 
 
-@effect("water pour in bath tub.mp3", SOFT, echo=True)
+@effect("water pour in bath tub.mp3", TOUCH, echo=True)
 def tub_fills():
     rush = shape(flutter(hiss([330, 480], 3, sharpness=0.9), rate=30, depth=0.5), 0.3, *[1] * 9, 0.2)
     return mix(pouring(pitch=400, bubbles=170, ring=0.07, seconds=3), gain(rush, 0.6))
 
 
-@effect("Shower.mp3", FAINT, loop=True)
+@effect("Shower.mp3", TOUCH, loop=True)
 def shower():
     patter = scatter(lambda _: bubble(random.uniform(1100, 3000), 0.025), count=150, seconds=3.15)
     return mix(hiss(3400, 3.2, sharpness=0.6), gain(crackle(2200, 3.2, rate=900), 0.6), gain(patter, 0.45))
@@ -32,22 +32,22 @@ def shampoo_squirts():
     return mix(squeeze, at(0.2, bubble(330, 0.14)), at(0.46, bubble(240, 0.2)))
 
 
-@effect("shampoo conditioner rub.mp3", FAINT)
+@effect("shampoo conditioner rub.mp3", TOUCH)
 def hair_is_lathered():
     return lathering([1300, 2300], strokes=5, seconds=1.5)
 
 
-@effect("soap rub.mp3", FAINT)
+@effect("soap rub.mp3", TOUCH)
 def soap_is_rubbed():
     return lathering([700, 1400], strokes=4, seconds=1.38)
 
 
-@effect("Liquid Put In Bowl.mp3", SOFT)
+@effect("Liquid Put In Bowl.mp3", TOUCH)
 def colour_pours():
     return pouring(pitch=430, bubbles=26, ring=0.09, seconds=0.8)
 
 
-@effect("Liquid Mixture Put In Scent bottle.mp3", SOFT)
+@effect("Liquid Mixture Put In Scent bottle.mp3", TOUCH)
 def spray_bottle_fills():
     return pouring(pitch=720, bubbles=30, ring=0.06, seconds=0.75)
 

@@ -2,7 +2,7 @@
 
 import random
 
-from studio.effect import FAINT, SOFT, effect
+from studio.effect import FAINT, TOUCH, effect
 from studio.synth import (CLAY, STEEL, at, bubble, crackle, decay, flutter, gain, hiss, mix, scatter, shape, strike)
 
 
@@ -24,29 +24,29 @@ def spoon_dips():
     return mix(gain(strike(STEEL, 1900, 0.12), 0.25), shape(powder([1000, 2000], 0.32), 0.2, 1, 0.7, 0.3, 0))
 
 
-@effect("flour pour.mp3", FAINT)
+@effect("flour pour.mp3", TOUCH)
 def spoonful_falls():
     landing = decay(hiss(260, 0.25), attack=0.02)
     return mix(shape(powder([2800, 1500], 0.55), 0.1, 1, 0.8, 0.4, 0.15, 0), gain(at(0.1, landing), 1.6))
 
 
-@effect("haldi_powder add.mp3", SOFT - 1)
+@effect("haldi_powder add.mp3", TOUCH)
 def bowlful_falls():
     heap = shape(hiss(320, 0.9), 0, 0.3, 0.7, 0.6, 0.3, 0)
     return mix(gain(strike(CLAY, 760, 0.12), 0.4), shape(powder([3000, 2200, 1400], 0.95), 0.1, 1, 1, 0.8, 0.4, 0), heap)
 
 
-@effect("haldi_liquid pour_1.mp3", SOFT)
+@effect("haldi_liquid pour_1.mp3", TOUCH)
 def oil_pours():
     return pouring(pitch=290, bubbles=13, ring=0.13, seconds=0.75)
 
 
-@effect("haldi_liquid pour_2.mp3", SOFT)
+@effect("haldi_liquid pour_2.mp3", TOUCH)
 def milk_pours():
     return pouring(pitch=560, bubbles=42, ring=0.055, seconds=0.7)
 
 
-@effect("mixture mix with spoon.mp3", SOFT - 1)
+@effect("mixture mix with spoon.mp3", TOUCH)
 def stirring():
     """Three turns through thick paste, the spoon touching the bowl on each."""
 

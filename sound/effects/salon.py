@@ -1,6 +1,6 @@
 """The salon's close-ups."""
 
-from studio.effect import FAINT, SOFT, effect
+from studio.effect import SOFT, TOUCH, effect
 from studio.synth import BELL, at, bubble, flutter, gain, glitter, hiss, mix, run, shape, whoosh
 
 
@@ -15,6 +15,6 @@ def sticker_sticks():
                gain(at(0.1, glitter(0.35, 8)), 0.3))
 
 
-@effect("lipstick rub.mp3", FAINT)
+@effect("lipstick rub.mp3", TOUCH)
 def creamy_stroke():
     return shape(flutter(hiss([900, 1700, 1200], 0.48, sharpness=1.8), rate=55, depth=0.35), 0, 1, 0.9, 0.7, 0.3, 0)

@@ -5,7 +5,7 @@ import sys
 from concurrent.futures import ProcessPoolExecutor, as_completed
 from fnmatch import fnmatchcase
 
-from . import RECORDINGS, StudioError, catalogue, mp3, packages
+from . import RECORDINGS, StudioError, catalogue, mp3, packages, script, speech, toolbox
 
 
 def parse_arguments():
@@ -51,14 +51,23 @@ def record_all(sources, pool):
     return failures
 
 
+def without_missing_voices(sources):
+    """The sources less the lines of speakers whose voice cannot be had, whose recordings stay as they are: a speaker
+    never speaks with two voices."""
+    speakers = {source.speaker for source in sources if isinstance(source, script.Line)}
+    absent = speech.missing(speakers)
+    for speaker, reason in absent.items():
+        print(f"The {speaker}'s lines stay as they are: {reason}", file=sys.stderr, flush=True)
+    return [source for source in sources if getattr(source, "speaker", None) not in absent]
+
+
 def run(arguments):
     sources = catalogue.load()
     wanted = select(sources, arguments.names)
     with ProcessPoolExecutor(arguments.jobs) as pool:
         if not arguments.force:
             wanted = [source for source, current in zip(wanted, pool.map(catalogue.is_current, wanted)) if not current]
-        if wanted:
-            packages.install_missing()
+        wanted = without_missing_voices(wanted)
         failures = record_all(wanted, pool)
     for path in catalogue.orphans(sources):
         print(f"{path} has no source any more: delete it", file=sys.stderr)
@@ -69,7 +78,10 @@ def run(arguments):
 
 def main():
     try:
-        run(parse_arguments())
+        arguments = parse_arguments()
+        packages.install_missing(packages.RECORDING)
+        toolbox.enter(speech.PACKAGES)
+        run(arguments)
     except StudioError as error:
         print(f"record: {error}", file=sys.stderr)
         return 1

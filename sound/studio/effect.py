@@ -9,8 +9,9 @@ from pathlib import Path
 from . import RATE, RECORDINGS, mastering, mp3
 from .clip import Clip
 
-# How far below the voices an effect lies, in dB.
-FANFARE, CLEAR, SOFT, FAINT = -3, -7, -11, -14
+# How far below the voices an effect lies, in dB. A sound that answers a finger (rubbing, pouring, spraying, drying,
+# painting, hammering) is a TOUCH: 4 dB above the music, which lies 10 below the voices, so that it is heard over it.
+FANFARE, TOUCH, CLEAR, SOFT, FAINT = -3, -6, -7, -11, -14
 
 LOOP_OVERLAP = 0.1
 ROOM = "pad 0 0.6 reverb 35 60 55 100 8 -6"

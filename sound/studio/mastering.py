@@ -13,6 +13,12 @@ MUSIC_LOUDNESS = VOICE_LOUDNESS - 10
 # Leaves room for the encoder's overshoot, and for music playing underneath.
 CEILING_DB = -2.0
 
+# A voice's few peaks above a knee are rounded off towards a top 3 dB higher. The encoder rings the sharpest of them up
+# again, by as much as 4 dB, so they are rounded off ever further below the ceiling until the encoded file keeps below it.
+KNEE_BELOW_TOP_DB = 3.0
+ROUNDED_TOPS_DB = (-2.3, -3.3, -4.3, -5.3, -6.3, -7.3, -8.3)
+LIMITINGS = 4
+
 # ITU-R BS.1770's weighting. The first step is headroom for the shelf.
 EAR_WEIGHTING = "vol 0.5 treble 4 1682 0.707q highpass 38 0.5q"
 EAR_OFFSET_DB = 6.02 - 0.691
@@ -39,6 +45,29 @@ def levelled(clip, target):
     if result.peak > gain_of(CEILING_DB):
         raise StudioError(f"peaks at {20 * math.log10(result.peak):.1f} dB when brought to {target} LUFS")
     return result
+
+
+def rounded_off(clip, top_db):
+    """The clip with its samples above the knee bent smoothly towards the top."""
+    knee = gain_of(top_db - KNEE_BELOW_TOP_DB)
+    room = gain_of(top_db) - knee
+
+    def rounded(sample):
+        size = abs(sample)
+        return sample if size <= knee else math.copysign(knee + room * math.tanh((size - knee) / room), sample)
+
+    return Clip.of(map(rounded, clip.samples), clip.channels)
+
+
+def limited(clip, target, top_db):
+    """The clip at the target loudness, with no peak above the top."""
+    result = clip.scaled(gain_of(target - loudness(clip)))
+    for _ in range(LIMITINGS):  # rounding lowers the loudness a little, and levelling raises the peaks again
+        if result.peak <= gain_of(top_db + 0.3):
+            break
+        result = rounded_off(result, top_db)
+        result = result.scaled(gain_of(target - loudness(result)))
+    return levelled(result, target)
 
 
 def trimmed(clip, floor_db=-48):

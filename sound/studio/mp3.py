@@ -46,6 +46,15 @@ def write(path, clip, fingerprint):
         encoded.replace(path)
 
 
+def decoded_peak(clip):
+    """The highest sample of the clip once encoded and decoded again, as the game will play it."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / "trial.mp3"
+        write(path, clip, "trial")
+        decoded = array("h", run_tool("lame", "--decode", "--quiet", "-t", path, "-"))
+    return max(max(decoded), -min(decoded)) / 32768
+
+
 def count_frames(stream):
     """The number of frames, or 0 unless the stream is whole MPEG-1 layer III frames at 44.1 kHz."""
     frames = position = 0

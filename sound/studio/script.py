@@ -12,28 +12,24 @@ from .speech import Delivery
 COLUMNS = ("file", "speaker", "mood", "limit", "words")
 NO_LIMIT = "-"
 
+# A mood is a pace. Bending the pitch to make a voice livelier only made it harder to understand.
 MOODS = {
-    "warm": Delivery(pace=0.96, lift=0.3, melody=1.5),
-    "cheerful": Delivery(pace=0.96, lift=1.0, melody=1.7),
-    "delighted": Delivery(pace=0.9, lift=2.2, melody=1.7, arch=1.5),
-    "gentle": Delivery(pace=0.92, melody=1.3),
-    "cool": Delivery(lift=-0.7, melody=1.2),
+    "warm": Delivery(pace=0.78),  # the cards' stories, which a small child follows
+    "cheerful": Delivery(pace=1.0),
+    "delighted": Delivery(pace=0.95),
+    "gentle": Delivery(pace=0.92),
+    "cool": Delivery(pace=1.04),
 }
 
-# A line with a limit is tried at these paces in turn. It starts slow, since lips move and cards wait for the whole
-# limit, and it stops where a child could no longer follow.
-FITTING_PACES = (0.92, 0.96, 1.0, 1.04, 1.08, 1.12, 1.16, 1.2)
+# A line with a limit is tried at its mood's pace times these in turn. It starts slow, since lips move and cards wait
+# for the whole limit, and it stops where a child could no longer follow: a fifth faster than the speaker's own pace.
+FITTING_PACES = (0.92, 0.96, 1.0, 1.04, 1.08, 1.12, 1.16, 1.2, 1.24, 1.28, 1.32, 1.36)
+HURRIED = 1.2
 LIMIT_MARGIN = 0.06
 SENTENCE_PAUSE = 0.38
 
-POLISH = " ".join((
-    "gain -n -9 highpass 70",
-    "equalizer 3200 1q 3",  # presence, for small loudspeakers
-    "allpass 250 0.7q allpass 700 0.7q",  # spreads the sharp peaks of a low voice without changing its sound
-    "gain -n -3 compand 0.001,0.06 6:-70,-70,-20,-20,0,-11 0 -90 0.004",  # evens out the syllables
-))
-
-YES_OR_NO_QUESTION = re.compile(r"(^|, )(are|can|did|do|have|is|shall|will|would)\b[^,]*\?$", re.IGNORECASE)
+# Only the rumble below the voice goes. Presence, phase spreading and compression made the words harder to recognise.
+POLISH = "gain -n -9 highpass 70"
 
 
 def rows_of(path):
@@ -52,15 +48,6 @@ def respelt(words):
     return re.sub(r"[A-Za-z]+", lambda word: lexicon().get(word[0].lower(), word[0]), words)
 
 
-def inflected(delivery, sentence):
-    """The engine ignores "!" and "?", so their tunes are added here."""
-    if sentence.endswith("!"):
-        return replace(delivery, lift=delivery.lift + 0.8, arch=delivery.arch + 1.5)
-    if YES_OR_NO_QUESTION.search(sentence):
-        return replace(delivery, rise=5.0)
-    return delivery
-
-
 @dataclass(frozen=True)
 class Line:
     theme: str
@@ -77,11 +64,12 @@ class Line:
     def sentences(self):
         """Each sentence as the engine should read it, with its delivery."""
         sentences = re.split(r"(?<=[.!?]) +", respelt(self.words))
-        return [(sentence, inflected(MOODS[self.mood], sentence)) for sentence in sentences]
+        return [(sentence, MOODS[self.mood]) for sentence in sentences]
 
     def fingerprint(self):
-        return mp3.fingerprint_of(self.sentences(), speech.SPEAKERS[self.speaker], self.limit, POLISH,
-                                  mastering.VOICE_LOUDNESS)
+        return mp3.fingerprint_of(self.sentences(), speech.SPEAKERS[self.speaker], speech.PACKAGES, speech.REVISION,
+                                  self.fitting_paces(), POLISH, mastering.KNEE_BELOW_TOP_DB,
+                                  mastering.ROUNDED_TOPS_DB, mastering.VOICE_LOUDNESS)
 
     def spoken_at(self, pace):
         pause = array("f", [0]) * round(RATE * SENTENCE_PAUSE / pace ** 2)
@@ -91,11 +79,26 @@ class Line:
             samples += mastering.trimmed(spoken).samples + pause
         return Clip(samples)
 
+    def fitting_paces(self):
+        """The paces, against the mood's, at which the line may be said: slowest first."""
+        if not self.limit:
+            return [1.0]
+        fastest = HURRIED / MOODS[self.mood].pace
+        return [pace for pace in FITTING_PACES if pace < fastest] + [fastest]
+
+    def encodable(self, clip):
+        """The clip levelled, its peaks rounded off far enough that the encoder does not lift them over the ceiling."""
+        for top in mastering.ROUNDED_TOPS_DB:
+            levelled = mastering.limited(clip, mastering.VOICE_LOUDNESS, top)
+            if mp3.decoded_peak(levelled) <= mastering.gain_of(mastering.CEILING_DB):
+                return levelled
+        raise StudioError("peaks above the ceiling once encoded, however far its peaks are rounded off")
+
     def perform(self):
-        for pace in FITTING_PACES if self.limit else (1.0,):
+        for pace in self.fitting_paces():
             clip = mastering.trimmed(self.spoken_at(pace).through(POLISH))
             if not self.limit or clip.seconds <= self.limit - LIMIT_MARGIN:
-                return mastering.levelled(clip, mastering.VOICE_LOUDNESS)
+                return self.encodable(clip)
         raise StudioError(f"takes {clip.seconds:.2f} s even when hurried and has {self.limit} s: use fewer words")
 
 

@@ -1,14 +1,21 @@
 """Checks the committed recordings against their sources. Needs no sound tools."""
 
+import io
 import sys
 import tempfile
 import unittest
+from contextlib import redirect_stderr
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "sound"))
 
-from studio import RATE, StudioError, catalogue, mp3, sargam, script
+from studio import RATE, StudioError, catalogue, command, hearing, mp3, sargam, script
 from studio.score import Score
+
+
+def line(words, speaker="narrator", theme="bath", limit=None, mood="cheerful"):
+    return script.Line(theme, f"{words[:12]}.mp3", speaker, mood, limit, words)
 
 
 class Recordings(unittest.TestCase):
@@ -61,6 +68,59 @@ class Sources(unittest.TestCase):
         for phrase in ("S R G m | P D N", "S R X m"):
             with self.subTest(phrase), self.assertRaises(StudioError):
                 sargam.parse(phrase, 4)
+
+    def test_a_limited_line_is_tried_ever_faster_up_to_a_fifth_above_the_speakers_pace(self):
+        self.assertEqual(line("Hi.").fitting_paces(), [1.0])
+        for mood in script.MOODS:
+            with self.subTest(mood):
+                paces = [script.MOODS[mood].pace * pace for pace in line("Hi.", mood=mood, limit=2).fitting_paces()]
+                self.assertEqual(paces, sorted(paces))
+                self.assertAlmostEqual(paces[-1], script.HURRIED)
+
+
+class MissingVoices(unittest.TestCase):
+    def test_a_speaker_whose_voice_cannot_be_had_keeps_all_his_recordings(self):
+        sources = [line("Hi.", "groom"), line("Hello!", "bride"), line("Look!"), catalogue.load()[0]]
+        with mock.patch("studio.speech.missing", return_value={"groom": "en_US-john-medium: 404"}) as missing, \
+                redirect_stderr(io.StringIO()) as said:
+            kept = command.without_missing_voices(sources)
+        self.assertEqual(missing.call_args.args, ({"groom", "bride", "narrator"},))
+        self.assertEqual(kept, sources[1:])
+        self.assertEqual(said.getvalue().splitlines(), ["The groom's lines stay as they are: en_US-john-medium: 404"])
+
+
+class Hearing(unittest.TestCase):
+    def test_words_heard_wrongly(self):
+        cases = (
+            ("Let's apply haldi to the bride!", "let's apply Haldi to the bride.", 0),
+            ("The colour of jewellery, okay?", "The color of jewelry. OK.", 0),
+            ("After the seventh step, sixteen adornments.", "After the 7th step, 16 adornments.", 0),
+            ("Choose the eye-shadow.", "Choose the eye shadow", 0),
+            ("Select a nice eyeliner.", "Select an eye cylinder.", 3),
+            ("Wipe her dry with the towel.", "Wipe her with the towel and", 2),
+            ("Hi Sumavi, guess who?", "Hi Sue Ma Vee, guess who?", 0),
+            ("Hi Sumavi, guess who?", "Hi, guess who?", 0),
+            ("Kethran! Definitely!", "Keith Run Smith. Definitely! Yes", 1),
+            ("Kethran! Definitely!", "Definitely!", 0),
+        )
+        for said, heard, errors in cases:
+            with self.subTest(said=said, heard=heard):
+                self.assertEqual(hearing.errors_in(said, heard), errors)
+
+    def test_the_report_counts_by_speaker_and_table_and_keeps_names_apart(self):
+        hearings = [
+            hearing.Hearing(line("Apply some soap now.", "narrator", "bath"), "Apply some soap no."),
+            hearing.Hearing(line("Rinse it well now.", "narrator", "bath"), "Ring it well."),
+            hearing.Hearing(line("Hi Sumavi, guess who?", "groom", "conversation"), "Hi Samovar, guess who?"),
+        ]
+        self.assertAlmostEqual(hearing.error_rate(hearings), 3 / 11)
+        report = hearing.report(hearings, "a recogniser").splitlines()
+        self.assertEqual(report[0], "a recogniser: 27.3% of 11 words wrong in 3 lines (names not counted)")
+        self.assertIn("narrator            8   37.5%", report)
+        self.assertIn("conversation        3    0.0%", report)
+        worst = report[report.index("The 2 worst lines:") + 1:]
+        self.assertEqual([worst[0].split()[0], worst[3].split()[0]], ["50%", "25%"])
+        self.assertEqual(report[-1].split("->")[1].strip(), "Hi Samovar, guess who?")
 
 
 if __name__ == "__main__":
