@@ -8,10 +8,20 @@ from dataclasses import dataclass
 NAMES = ("sumavi", "kethran", "corvanta")
 MOST_WORDS_FOR_A_NAME = 3
 
-# Spellings that mean the same word, and the words that recognisers write as digits.
-SPELLINGS = {"colour": "color", "colours": "colors", "favourite": "favorite", "jewellery": "jewelry",
-             "marvellous": "marvelous", "travelling": "traveling", "ok": "okay", "etc": "et cetera", "mehendi": "mehndi",
-             "hairstyle": "hair style", "hairstyles": "hair styles", "eyeshadow": "eye shadow"}
+# Words that are written in more than one way. The beginnings of words that British and American English spell
+# differently, in both forms, so that "colourful" and "colorful" are one word; then whole words.
+BRITISH = (("colour", "color"), ("favour", "favor"), ("flavour", "flavor"), ("honour", "honor"), ("humour", "humor"),
+           ("neighbour", "neighbor"), ("behaviour", "behavior"), ("harbour", "harbor"), ("jewellery", "jewelry"),
+           ("jeweller", "jeweler"), ("marvell", "marvel"), ("travell", "travel"), ("cancell", "cancel"),
+           ("centre", "center"), ("theatre", "theater"), ("metre", "meter"), ("grey", "gray"), ("organis", "organiz"),
+           ("realis", "realiz"), ("recognis", "recogniz"), ("personalis", "personaliz"), ("apologis", "apologiz"),
+           ("moustache", "mustache"), ("pyjama", "pajama"))
+SPELLINGS = {"ok": "okay", "etc": "et cetera", "mehendi": "mehndi", "cannot": "can not"}
+# Contractions, said in full: those that end the same way, then the rest.
+CONTRACTED_ENDINGS = (("n't", " not"), ("'re", " are"), ("'ve", " have"), ("'ll", " will"), ("'m", " am"))
+CONTRACTIONS = {"can't": "can not", "won't": "will not", "shan't": "shall not", "let's": "let us", "it's": "it is",
+                "that's": "that is", "there's": "there is", "here's": "here is", "what's": "what is",
+                "where's": "where is", "who's": "who is", "he's": "he is", "she's": "she is"}
 ONES = ("zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
         "seventeen eighteen nineteen").split()
 TENS = "twenty thirty forty fifty sixty seventy eighty ninety".split()
@@ -32,28 +42,46 @@ def spoken_number(digits):
     return " ".join(words)
 
 
+def one_spelling(word):
+    """A word as its American spelling, in full, with numbers in words: perhaps more than one word."""
+    if word[0].isdigit():
+        return spoken_number(word)
+    if word in CONTRACTIONS:
+        return CONTRACTIONS[word]
+    for ending, full in CONTRACTED_ENDINGS:
+        if word.endswith(ending):
+            return word[:-len(ending)] + full
+    for british, american in BRITISH:
+        if word.startswith(british):
+            word = american + word[len(british):]
+            break
+    return SPELLINGS.get(word, word)
+
+
 def words_of(text):
     """The words of a text in one spelling, without case or punctuation."""
     text = re.sub(r"[-‐–—/]", " ", text.lower().replace("’", "'"))
-    words = []
-    for word in re.findall(r"[a-z0-9]+(?:'[a-z]+)*", text):
-        word = spoken_number(word) if word[0].isdigit() else SPELLINGS.get(word, word)
-        words += word.split()
-    return words
+    return [part for word in re.findall(r"[a-z0-9]+(?:'[a-z]+)*", text) for part in one_spelling(word).split()]
 
 
 def errors_in(said, heard):
-    """The fewest words substituted, dropped or added to turn what was said into what was heard. A name may be heard
-    as up to three words of any kind, at no cost."""
+    """The fewest words substituted, dropped or added to turn what was said into what was heard. Two words heard as
+    one, or one as two, are right if they are written the same but for the space ("hair styles", "hairstyles"). A name
+    may be heard as up to three words of any kind, at no cost."""
     reference, hypothesis = words_of(said), words_of(heard)
     cost = [list(range(len(hypothesis) + 1))]
-    for word in reference:
+    for i, word in enumerate(reference, 1):
         row = [cost[-1][0] + (word not in NAMES)]
         for j, heard_word in enumerate(hypothesis, 1):
             if word in NAMES:
                 row.append(min(*cost[-1][max(0, j - MOST_WORDS_FOR_A_NAME):j + 1], row[j - 1] + 1))
-            else:
-                row.append(min(cost[-1][j] + 1, row[j - 1] + 1, cost[-1][j - 1] + (word != heard_word)))
+                continue
+            ways = [cost[-1][j] + 1, row[j - 1] + 1, cost[-1][j - 1] + (word != heard_word)]
+            if i > 1 and reference[i - 2] + word == heard_word:
+                ways.append(cost[-2][j - 1])
+            if j > 1 and hypothesis[j - 2] + heard_word == word:
+                ways.append(cost[-1][j - 2])
+            row.append(min(ways))
         cost.append(row)
     return cost[-1][-1]
 
