@@ -55,7 +55,7 @@ class Sources(unittest.TestCase):
                     script.load(Path(folder))
 
     def test_only_whole_words_are_respelt(self):
-        self.assertEqual(script.respelt("Haldi, dal and a medal!"), "hull-dee, dahl and a medal!")
+        self.assertEqual(script.respelt("Haldi and doli, not dolly or doling!"), "huldee and dolee, not dolly or doling!")
 
     def test_sargam_holds_slides_and_shares_steps(self):
         self.assertEqual(sargam.parse("(R)G - /P~ . | N,S' - . .", 4), [
