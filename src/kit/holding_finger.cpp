@@ -23,6 +23,11 @@ bool HoldingFinger::release(const Touch& touch) {
     return true;
 }
 
+bool HoldingFinger::letsGo(const Touch& touch) {
+    release(touch);
+    return !isHeld();
+}
+
 const Touch& movedFinger(std::span<const Touch> touches) {
     const auto moved =
         std::ranges::find_if(touches, [](const Touch& touch) { return touch.location != touch.previous; });

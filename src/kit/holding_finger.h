@@ -19,6 +19,9 @@ public:
     const Touch* moved(std::span<const Touch> touches) const;
     /// For a touch that ends: whether it was the holding finger, which now holds nothing.
     bool release(const Touch& touch);
+    /// For a touch that ends: whether nothing is held any more, because this was the holding finger or because that
+    /// one lifted unheard.
+    bool letsGo(const Touch& touch);
 
 private:
     std::optional<int> id_;

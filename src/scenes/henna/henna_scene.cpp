@@ -86,7 +86,7 @@ void HennaScene::onTouchesMoved(const Touch& touch) {
 void HennaScene::onTouchesEnded(const Touch& touch) {
     setNavButtonsVisible(true);
     // Its own finger may have lifted while the scene was not listening.
-    if (inHand_ && (toolFinger_.release(touch) || !toolFinger_.isHeld())) putToolDown();
+    if (inHand_ && toolFinger_.letsGo(touch)) putToolDown();
     completeIfDone();
 }
 

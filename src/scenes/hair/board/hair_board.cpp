@@ -126,8 +126,8 @@ void HairBoard::onAllTouchesMoved(std::span<const Touch> touches) {
 
 void HairBoard::onAllTouchesEnded(std::span<const Touch> touches) {
     if (!record_.idlesWhileTouched) restartIdleTime();
-    const bool isWorkers = worker_.release(touches.front());
-    if (!isLocked() && (isWorkers || !worker_.isHeld())) ToolTouchEnd();
+    const bool isFree = worker_.letsGo(touches.front());
+    if (!isLocked() && isFree) ToolTouchEnd();
 }
 
 void HairBoard::dragTool() {
