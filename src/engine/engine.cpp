@@ -13,6 +13,9 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+/// Long enough for a child's repeated taps, short enough for a parent's second try.
+constexpr Seconds kLinkPause = 2s;
+
 /// Left to itself, glibc maps each picture-sized block afresh and hands it back at once. Faulting those pages in takes
 /// about as long as decoding the picture.
 void reuseLargeBlocks() {
@@ -50,6 +53,7 @@ Engine& Engine::current() {
 }
 
 void Engine::step(Seconds elapsed) {
+    clock_ += elapsed;
     if (onFrameStart) onFrameStart();
     director.step(elapsed);
     audio.step(elapsed);
@@ -67,7 +71,10 @@ Image Engine::screenshot() {
     return renderer.readScreen();
 }
 
-void Engine::openUrl(std::string_view url) const {
+void Engine::openUrl(std::string_view url) {
+    const auto last = linksOpened_.find(url);
+    if (last != linksOpened_.end() && clock_ - last->second < kLinkPause - kTimeTolerance) return;
+    linksOpened_.insert_or_assign(std::string(url), clock_);
     journal.note("url", url);
     if (live_ && SDL_OpenURL(std::string(url).c_str()) != 0) logError("cannot open {}: {}", url, SDL_GetError());
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -45,7 +47,8 @@ public:
     void draw();
     /// Draws, and reads the surface back.
     Image screenshot();
-    void openUrl(std::string_view url) const;
+    /// Shows a web address in the user's browser, unless it opened less than 2 s ago: a double tap opens one page.
+    void openUrl(std::string_view url);
 
     /// Runs first in every step, also while the director is paused.
     std::function<void()> onFrameStart;
@@ -64,6 +67,9 @@ public:
 
 private:
     bool live_;
+    /// The time that the steps have covered, so that a virtual clock holds for links too.
+    Seconds clock_{0};
+    std::map<std::string, Seconds, std::less<>> linksOpened_;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Renderer& renderer();
 Settings& settings();
 TextureCache& textures();
 
-/// Shows a web address in the user's browser.
+/// Shows a web address in the user's browser; the same one opens at most once in 2 s.
 void openUrl(std::string_view url);
 
 }  // namespace engine

@@ -140,11 +140,11 @@ TEST_F(Screens, TheLevelScreenKeepsItsPageUntilTheMainScreenOpens) {
     EXPECT_NEAR(waitForScene("MainScreen").count(), 1, 0.05);
 }
 
-TEST_F(Screens, LinksOpenWhatTheSettingsSay) {
+TEST_F(Screens, LinksOpenWhatTheSettingsSayOnceForADoubleTap) {
     scene("MainScreen");
     tap(nodeWithText("Privacy Policy"));
     settings().setString("PrivacyPolicyUrl", "https://example.org/privacy");
-    tap(nodeWithText("Privacy Policy"));
+    for (int taps = 0; taps < 5; ++taps) tap(nodeWithText("Privacy Policy"));
     EXPECT_THAT(takeEvents("url"),
                 ElementsAre(MatchesRegex("file:///.*/privacy-policy.html"), "https://example.org/privacy"));
 
@@ -154,6 +154,7 @@ TEST_F(Screens, LinksOpenWhatTheSettingsSay) {
     wait(2s);
     tap("lvlScreen13.png");
     settings().setString("SequelStoreUrl", "https://example.org/sequel");
+    tap("lvlScreen13.png");
     tap("lvlScreen13.png");
     EXPECT_THAT(takeEvents("url"), ElementsAre("https://example.org/sequel"));
 }
