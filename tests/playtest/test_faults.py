@@ -1,6 +1,7 @@
 """Whatever happens to the data folder, the game says so, plays on, and loses nothing that it saved before."""
 
 import json
+import os
 import tempfile
 import unittest
 from pathlib import Path
@@ -37,10 +38,23 @@ class FaultsTest(unittest.TestCase):
     def assert_kept_the_setting(self):
         self.assertEqual(json.loads((self.data / "settings.json").read_text())["ShoesPart[0]"], 2)
 
-    def test_an_unwritable_folder(self):
-        (self.data / "file").touch()  # Permissions would not stop the superuser.
+    def assert_said_once(self, result, complaint):
+        self.assert_played_on(result, complaint)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+
+    def test_a_folder_that_cannot_be_made(self):
+        (self.data / "file").touch()
         self.data /= "file/folder"
-        self.assert_played_on(self.save_a_shoe(), "cannot make the data folder .*nothing will be saved")
+        self.assert_said_once(self.save_a_shoe(), r"nothing will be saved: .*file/folder cannot be made \(Not a dir")
+
+    def test_a_folder_without_the_right_to_write(self):
+        self.data.chmod(0o755)
+        self.data /= "locked"
+        self.data.mkdir(mode=0o555)
+        # Permissions do not stop the superuser, so the game runs as nobody.
+        wrapper = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] if os.geteuid() == 0 else []
+        self.assert_said_once(self.save_a_shoe(*wrapper),
+                              r"nothing will be saved: .*locked cannot be written to \(Permission denied\)")
 
     def test_a_full_disk(self):
         for name, limit in FILE_SIZE_LIMITS.items():

@@ -50,7 +50,16 @@ Files::Files(std::string assetDir, std::string dataDir, Journal& journal)
     : assetDir_(absoluteOrSame(std::move(assetDir))), dataDir_(absoluteOrSame(std::move(dataDir))), journal_(journal) {
     std::error_code error;
     fs::create_directories(dataDir_, error);
-    if (error) logError("cannot make the data folder {}: {}; nothing will be saved", dataDir_, error.message());
+    if (error) {
+        refuseToSave("cannot be made", error.message());
+    } else if (::access(dataDir_.c_str(), W_OK | X_OK) != 0) {
+        refuseToSave("cannot be written to", std::strerror(errno));
+    }
+}
+
+void Files::refuseToSave(std::string_view fault, std::string_view reason) {
+    canSave_ = false;
+    logWarning("nothing will be saved: the data folder {} {} ({})", dataDir_, fault, reason);
 }
 
 std::optional<std::string> Files::find(std::string_view name) const {
@@ -78,6 +87,7 @@ std::string Files::writablePath(std::string_view name) const {
 }
 
 bool Files::write(std::string_view name, std::string_view bytes) const {
+    if (!canSave_) return false;
     const std::string path = writablePath(name);
     // The process id keeps two running copies of the game out of each other's half-written files.
     const std::string draft = fmt::format("{}.{}.tmp", path, ::getpid());

@@ -11,6 +11,7 @@ class Journal;
 /// Finds files by name: first among the assets, then in the writable folder. An absolute path stands for itself.
 class Files {
 public:
+    /// Makes the writable folder if need be, and warns once if nothing can be saved in it.
     Files(std::string assetDir, std::string dataDir, Journal& journal);
 
     /// The full path of a file, if there is one of that name.
@@ -22,13 +23,17 @@ public:
     std::optional<std::string> read(std::string_view name) const;
 
     std::string writablePath(std::string_view name) const;
-    /// Replaces a file in the writable folder so that a crash leaves either the old or the new one. Logs a failure.
+    /// Replaces a file in the writable folder so that a crash leaves either the old or the new one. Logs a failure,
+    /// except in a folder that was found unusable at the start, where nothing is written and that has been said once.
     [[nodiscard]] bool write(std::string_view name, std::string_view bytes) const;
 
 private:
+    void refuseToSave(std::string_view fault, std::string_view reason);
+
     std::string assetDir_;
     std::string dataDir_;
     Journal& journal_;
+    bool canSave_ = true;
 };
 
 /// The bytes of the file at `path`, if it can be read.

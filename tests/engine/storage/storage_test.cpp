@@ -127,15 +127,19 @@ TEST_F(StorageTest, AFullDiskIsReportedKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(Settings(files_).getInt("level"), 5);
 }
 
-TEST_F(StorageTest, WithAnUnwritableFolderSettingsStillHoldForTheRun) {
+TEST_F(StorageTest, WithAnUnwritableFolderSettingsStillHoldForTheRunAndTheFaultIsToldOnce) {
     ASSERT_TRUE(files_.write("file", ""));
+    testing::internal::CaptureStderr();
     const Files nowhere(assets_.path(), data_.path() / "file" / "folder", journal_);
     Settings settings(nowhere);
-    settings.setInt("level", 4);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(settings.flush());
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("settings.json"));
-    EXPECT_EQ(settings.getInt("level"), 4);
+    for (const int level : {4, 5}) {
+        settings.setInt("level", level);
+        EXPECT_FALSE(settings.flush());
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("warning: nothing will be saved: the data folder .*/file/folder cannot be made "
+                                      "\\(Not a directory\\)\n"));
+    EXPECT_EQ(settings.getInt("level"), 5);
 }
 
 }  // namespace
