@@ -107,5 +107,21 @@ TEST_F(EventPumpTest, ReleasingEscapeIsTheBackKey) {
     EXPECT_THAT(pump(), ElementsAre("back"));
 }
 
+TEST_F(EventPumpTest, PressingF11SwitchesBetweenWindowAndFullScreen) {
+    const auto f11 = [](Uint32 type, Uint8 repeat = 0) {
+        push({.key = {.type = type, .repeat = repeat, .keysym = {.scancode = SDL_SCANCODE_F11, .sym = SDLK_F11}}});
+    };
+    const auto isFullScreen = [] {
+        return (SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN) != 0;
+    };
+    for (const bool fullScreen : {true, false}) {
+        f11(SDL_KEYDOWN);
+        f11(SDL_KEYDOWN, 1);
+        f11(SDL_KEYUP);
+        EXPECT_THAT(pump(), IsEmpty());
+        EXPECT_EQ(isFullScreen(), fullScreen);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -25,6 +25,9 @@ void EventPump::handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return handleTouch(event);
         case SDL_WINDOWEVENT: return handleWindow(event);
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) engine_.window.switchFullScreen();
+            break;
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) engine_.input.keyReleased(Key::Back);
             break;

@@ -14,7 +14,7 @@ class Application;
 class Engine;
 
 /// Turns the window's events into the engine's: the mouse and real touches are fingers, Escape is the back key, and a
-/// minimised window is the background.
+/// minimised window is the background. F11 switches between the window and the full screen.
 class EventPump {
 public:
     EventPump(Engine& engine, Application& app) : engine_(engine), app_(app) {}

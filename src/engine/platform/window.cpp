@@ -6,6 +6,7 @@
 
 #include "engine/platform/sdl_handle.h"
 #include "engine/platform/startup_error.h"
+#include "engine/platform/window_fit.h"
 
 namespace engine {
 namespace {
@@ -56,8 +57,30 @@ void request(const ContextAttributes& attributes) {
 
 Uint32 flagsFor(Mode mode) {
     if (mode == Mode::Headless) return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    return mode == Mode::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+    return SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+}
+
+/// The window manager tells the frame's size soon after the window shows. Without a manager there is no frame, and the
+/// wait is in vain, which only tests see.
+WindowFrame frameOf(SDL_Window* window) {
+    constexpr int kTries = 20;
+    WindowFrame frame;
+    for (int tries = kTries; tries > 0; --tries) {
+        SDL_PumpEvents();
+        const bool known = SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+        if (!known || frame.top + frame.left + frame.bottom + frame.right > 0) break;
+        SDL_Delay(5);
+    }
+    return frame;
+}
+
+void fitToDisplay(SDL_Window* window, PixelSize largest) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    const WindowFrame frame = frameOf(window);
+    const ScreenBox box = fitWindow(largest, {usable.x, usable.y, {usable.w, usable.h}}, frame);
+    SDL_SetWindowSize(window, box.size.width, box.size.height);
+    SDL_SetWindowPosition(window, box.x, box.y);
 }
 
 }  // namespace
@@ -81,6 +104,9 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
             SDL_GetError()));
     }
     SDL_GL_SetSwapInterval(1);
+    // Also before the full screen, so that F11 comes back to a window that fits.
+    if (options.mode != Mode::Headless) fitToDisplay(native_->window.get(), options.size);
+    if (options.mode == Mode::Fullscreen) switchFullScreen();
 }
 
 Window::~Window() = default;
@@ -99,6 +125,12 @@ PixelSize Window::size() const {
 
 void Window::present() {
     SDL_GL_SwapWindow(native_->window.get());
+}
+
+void Window::switchFullScreen() {
+    SDL_Window* window = native_->window.get();
+    const bool isFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ struct WindowOptions {
     enum class Mode { Windowed, Fullscreen, Headless };
 
     std::string title;
+    /// A window on a display is at most this size, and smaller where it would not fit; it keeps this shape.
     PixelSize size;
     /// A headless window is only a surface, and needs no display.
     Mode mode = Mode::Windowed;
@@ -40,6 +41,8 @@ public:
     PixelSize size() const;
     /// Shows what was drawn.
     void present();
+    /// Between the window and the full screen.
+    void switchFullScreen();
 
 private:
     struct Native;
