@@ -83,14 +83,14 @@ void demoClass::rateThisApp() {
 
 bool demoClass::isNewVersionOfAppInstalled() {
     const auto installed = askJava<bool>({AppActivity, "CheckInstalledAppVersion", "()Z"});
-    if (installed) engine::logInfo("CheckInstalledAppVersion=========={:d}", *installed);
+    if (installed) engine::logDebug("CheckInstalledAppVersion=========={:d}", *installed);
     return installed.value_or(false);
 }
 
 float demoClass::GetSoundDuration(std::string_view path) {
     const auto duration =
         askJava<float>({MediaManager, "getTotalDuration", "(Ljava/lang/String;)F"}, {std::string(path)});
-    if (duration) engine::logInfo("abc======={:f}", *duration);
+    if (duration) engine::logDebug("abc======={:f}", *duration);
     return duration.value_or(0);
 }
 

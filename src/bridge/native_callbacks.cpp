@@ -14,12 +14,12 @@
 namespace wedding::callbacks {
 namespace {
 
-using engine::logInfo;
+using engine::logDebug;
 
 void replaceList(Strings& list, Strings entries, std::string_view heading) {
-    logInfo("{}", heading);
+    logDebug("{}", heading);
     list = std::move(entries);
-    for (const std::string& entry : list) logInfo("{}", entry);
+    for (const std::string& entry : list) logDebug("{}", entry);
 }
 
 /// As `atoi`, but defined for numbers that are too large.
@@ -30,9 +30,9 @@ long long leadingNumber(const std::string& text) {
 }  // namespace
 
 void getMorePath(std::string path) {
-    logInfo("MoreAppBTNImgPath : {}", path);
+    logDebug("MoreAppBTNImgPath : {}", path);
     javaState().MoreAppPath = std::move(path);
-    logInfo("img Path 1");
+    logDebug("img Path 1");
 }
 
 void isMoreAppShowFromService(bool show) {
@@ -42,19 +42,19 @@ void isMoreAppShowFromService(bool show) {
 void getMoreAppImgPath(Strings paths, Strings addresses) {
     replaceList(javaState().MoreAppImgPath, std::move(paths), "img Path");
     replaceList(javaState().MoreAppImgUrl, std::move(addresses), "img Path 1");
-    logInfo("img Path over");
+    logDebug("img Path over");
 }
 
 void getMoreAppBtnImgPath(Strings paths, Strings addresses) {
     replaceList(javaState().MoreAppBTNImgPath, std::move(paths), "img Path");
     replaceList(javaState().MoreAppBTNImgUrl, std::move(addresses), "img Path 1");
-    logInfo("img Path 2");
-    logInfo("img Path over");
+    logDebug("img Path 2");
+    logDebug("img Path over");
 }
 
 void getMoreAppExtras(std::vector<int> extras) {
-    logInfo("img Path");
-    for (const int extra : extras) logInfo("MoreAppExtras : {}", extra);
+    logDebug("img Path");
+    for (const int extra : extras) logDebug("MoreAppExtras : {}", extra);
 
     JavaState& state = javaState();
     const std::array rates{&state.MoreInterstitialDisplayRate, &state.MoreInterstitialRefreshRate,
@@ -62,8 +62,8 @@ void getMoreAppExtras(std::vector<int> extras) {
     for (std::size_t i = 0; i < std::min(rates.size(), extras.size()); ++i) *rates[i] = extras[i];
     state.MoreAppExtras = std::move(extras);
 
-    logInfo("img Path 2");
-    logInfo("img Path over");
+    logDebug("img Path 2");
+    logDebug("img Path over");
 }
 
 void isshowFullAdAtLevelScreenFromService(bool show) {
@@ -88,15 +88,15 @@ void ScaleMyView(std::string text) {
     javaState().IsScaleWithAnimation = true;
     javaState().ScalePixels = static_cast<float>(scale + 1);
     if (!engine::director().runningScene()) callJava({JavaClass::JniBridge, "taskbarRemoveCallback"});
-    logInfo("{} View Scale", scale);
+    logDebug("{} View Scale", scale);
 }
 
 void InternetTrueCallback() {
-    logInfo("Internet True Callback");
+    logDebug("Internet True Callback");
 }
 
 void InternetFalseCallback() {
-    logInfo("Internet False Callback");
+    logDebug("Internet False Callback");
 }
 
 void SignInSuccessfully() {}

@@ -23,10 +23,11 @@ namespace {
 using namespace engine;
 
 constexpr PixelSize kWindowSize{1280, 768};
-constexpr std::string_view kUsage = R"(usage: wedding-game [--fullscreen] [--data-dir DIR]
+constexpr std::string_view kUsage = R"(usage: wedding-game [--fullscreen] [--data-dir DIR] [--verbose]
 
   --fullscreen     fill the screen
   --data-dir DIR   keep settings and pictures in DIR (default: ~/.local/share/wedding-game)
+  --verbose        show what the game is doing, not only warnings and errors
   --help           show this text
 
 Touch the screen or use the mouse. Escape is the back key.
@@ -35,18 +36,21 @@ Touch the screen or use the mouse. Escape is the back key.
 struct Options {
     std::optional<std::string> dataDir;
     bool fullscreen = false;
+    bool verbose = false;
     bool help = false;
 };
 
 Options parse(CommandLine line) {
     Options options{.dataDir = line.takeValue("--data-dir"),
                     .fullscreen = line.takeFlag("--fullscreen"),
+                    .verbose = line.takeFlag("--verbose"),
                     .help = line.takeFlag("--help")};
     line.rejectTheRest();
     return options;
 }
 
 void play(const Options& options) {
+    if (options.verbose) setLogLevel(LogLevel::Debug);
     const std::string assetDir = findAssetDir();
     Window window({.title = "Corvanta Wedding",
                    .size = kWindowSize,

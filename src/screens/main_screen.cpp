@@ -142,7 +142,7 @@ void MainScreen::smile() {
 void MainScreen::onKeyReleased(Key key) {
     if (key != Key::Back) return;
     demoClass::getInstance();
-    logInfo("Keyback Working");
+    logDebug("Keyback Working");
 }
 
 void MainScreen::ViewScaleFirstTime() {

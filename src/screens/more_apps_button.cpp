@@ -18,7 +18,7 @@ MoreAppBTNCommon::MoreAppBTNCommon()
 void MoreAppBTNCommon::build() {
     image_ = createSprite(this, "", kParked, 20);
     image_->setVisible(false);
-    logInfo("the more-apps button waits for its picture");
+    logDebug("the more-apps button waits for its picture");
     scheduleUpdate();
 }
 
@@ -37,14 +37,14 @@ void MoreAppBTNCommon::update(Seconds /*elapsed*/) {
 
 bool MoreAppBTNCommon::onTouchesBegan(const Touch& /*touch*/) {
     if (isTouched(image_)) {
-        logInfo("imgMoreAppBTN Touch");
+        logDebug("imgMoreAppBTN Touch");
         demoClass::MoreAppBTNOnClickListener(false);
     }
     return true;
 }
 
 void MoreAppBTNCommon::onTouchesEnded(const Touch& /*touch*/) {
-    logInfo("{:f},{:f}", touchPoint().x, touchPoint().y);
+    logDebug("{:f},{:f}", touchPoint().x, touchPoint().y);
 }
 
 }  // namespace wedding

@@ -24,7 +24,7 @@ std::string percentEncoded(std::string_view text) {
 
 std::optional<std::string> storeSetting(std::string_view key) {
     if (std::string value = settings().getString(key); !value.empty()) return value;
-    logInfo("no store page opens, because the setting \"{}\" is not set", key);
+    logDebug("no store page opens, because the setting \"{}\" is not set", key);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "bridge/jni/analytics_forwarders.h"
 #include "bridge/jni/environment.h"
 #include "bridge/jni/jni_port.h"
+#include "engine/log.h"
 #include "support/stage.h"
 
 namespace wedding {
@@ -146,11 +147,13 @@ TEST_F(WithJavaPart, AJavaThreadPausesAndResumesAtTheNextFrame) {
 }
 
 TEST_F(WithoutJavaPart, RequestsDoNothingAndOnlyTheForwardersSaySo) {
+    const engine::LogLevel before = engine::setLogLevel(engine::LogLevel::Debug);  // they speak at the debug level
     testing::internal::CaptureStderr();
     demoClass::submitScore(120, "dance");
     EXPECT_FALSE(demoClass::isNewVersionOfAppInstalled());
     EXPECT_EQ(demoClass::GetSoundDuration("a.mp3"), 0);
     WEDDING_ANALYTICS_FORWARDER(sendScreen)("Title");
+    engine::setLogLevel(before);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "GoogleAnalyticsJni: called\nGoogleAnalyticsJni: Failed to find static method of sendScreen\n");
 }

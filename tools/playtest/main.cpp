@@ -69,7 +69,8 @@ bool awaitCommand(Game& game) {
 }
 
 void serve(const GameOptions& options) {
-    std::ios::sync_with_stdio(false);  // or `hasInput` could not see the lines that have been read ahead
+    engine::setLogLevel(engine::LogLevel::Debug);  // what the game says is part of what a test may judge
+    std::ios::sync_with_stdio(false);              // or `hasInput` could not see the lines that have been read ahead
     Game game(options);
     for (std::string line; awaitCommand(game) && std::getline(std::cin, line);) {
         std::cout << answer(game, line) << std::endl;

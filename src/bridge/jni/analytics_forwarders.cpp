@@ -15,7 +15,7 @@ std::string text(const char* characters) {
 
 void forward(const char* name, const char* signature, JavaArguments arguments) {
     if (JniPort().call({JavaClass::Analytics, name, signature}, arguments)) return;
-    engine::logInfo("{}: Failed to find static method of {}", kLogTag, name);
+    engine::logDebug("{}: Failed to find static method of {}", kLogTag, name);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void WEDDING_ANALYTICS_FORWARDER(setCustomDimension)(int index, const char* valu
 }
 
 void WEDDING_ANALYTICS_FORWARDER(sendScreen)(const char* name) {
-    engine::logInfo("{}: called", kLogTag);
+    engine::logDebug("{}: called", kLogTag);
     forward("sendScreen", "(Ljava/lang/String;)V", {text(name)});
 }
 

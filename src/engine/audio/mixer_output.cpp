@@ -133,7 +133,7 @@ private:
 std::unique_ptr<AudioOutput> openSoundDevice(const Files& files, Journal& journal) {
     auto mixer = std::make_unique<MixerOutput>(files, journal);
     if (mixer->isOpen()) return mixer;
-    logInfo("there is no sound device ({}); playing on silently", SDL_GetError());
+    logWarning("there is no sound device ({}); playing on silently", SDL_GetError());
     return makeSilentOutput();
 }
 

@@ -41,7 +41,7 @@ std::shared_ptr<const SkeletonData> SkeletonCache::load(std::string_view jsonFil
                                                         float scale) {
     const bool flagged = settings().getBool(flagKey(atlasFile));
     if (flagged) {
-        logInfo("{} Created From Cache Animations ", atlasFile);
+        logDebug("{} Created From Cache Animations ", atlasFile);
         if (auto kept = find(atlasFile)) return kept;
     }
     auto data = loadSkeletonData(jsonFile, atlasFile, scale);
@@ -68,7 +68,7 @@ void SkeletonCache::store(std::shared_ptr<const SkeletonData> data) {
     // Saved in one go, so that no flag is ever on disk without the numbered key that clears it.
     settings().flush();
     mydata[slot] = std::move(data);
-    logInfo("{} Created From File index", slot);
+    logDebug("{} Created From File index", slot);
 }
 
 }  // namespace wedding

@@ -90,7 +90,7 @@ void ShowSlotSubStr(SkeletonAnimation* skeleton, std::string_view part) {
     for (std::size_t index = 0; index < slots.size(); ++index) {
         if (!contains(slots[index].name(), part)) continue;
         slots[index].setAlpha(1);
-        logInfo("show {}", index);
+        logDebug("show {}", index);
     }
 }
 
@@ -116,19 +116,20 @@ std::string GetRandomTapAnimation(SkeletonAnimation* skeleton) {
 }
 
 void PrintAllAnimation(const SkeletonAnimation* skeleton) {
-    for (const Animation& animation : skeleton->data().animations) logInfo("{}\n", animation.name);
+    for (const Animation& animation : skeleton->data().animations) logDebug("{}\n", animation.name);
 }
 
 void PrintAllSlots(const SkeletonAnimation* skeleton) {
-    for (const Slot& slot : skeleton->slots()) logInfo("{}", slot.name());
+    for (const Slot& slot : skeleton->slots()) logDebug("{}", slot.name());
 }
 
 void PrintAllBones(const SkeletonAnimation* skeleton) {
-    for (const Bone& bone : skeleton->bones()) logInfo("{}", bone.name());
+    for (const Bone& bone : skeleton->bones()) logDebug("{}", bone.name());
 }
 
 void PrintAllBonesPosition(const SkeletonAnimation* skeleton) {
-    for (const Bone& bone : skeleton->bones()) logInfo("X:{:f},Y:{:f}", bone.worldPosition().x, bone.worldPosition().y);
+    for (const Bone& bone : skeleton->bones())
+        logDebug("X:{:f},Y:{:f}", bone.worldPosition().x, bone.worldPosition().y);
 }
 
 }  // namespace wedding

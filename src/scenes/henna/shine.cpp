@@ -56,7 +56,7 @@ const ShineTable kAnkletShine{
 
 void setShine(Node* ornament, const ShineTable& table, int number) {
     ornament->removeAllChildren();
-    if (table.logged) logInfo("index::{}", number);
+    if (table.logged) logDebug("index::{}", number);
     if (number < 1 || number > std::ssize(table.points)) return;
     for (const Point point : table.points[number - 1]) addSparkle(ornament, point, table);
 }

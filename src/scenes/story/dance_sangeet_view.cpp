@@ -85,7 +85,7 @@ ProgressBar* DanceSangeetView::addProgress(Node* node, Point position) {
     const float scale = node->scale().x;
     back->setScale(scale == 0 ? 1 : 2 - std::abs(scale));
     if (scale < 0) {
-        logInfo("Flip");
+        logDebug("Flip");
         back->setRotation(180);
     }
     auto* bar = back->add<ProgressBar>("Progress_Fill.png");
@@ -115,7 +115,7 @@ void DanceSangeetView::ShowNewCharacter() {
     rng().shuffle(waitingList_);
     const auto next = std::ranges::find_if(waitingList_, [this](int index) { return !isOnFloor(dancers_[index]); });
     if (next != waitingList_.end()) {
-        logInfo("index:: {}", *next);
+        logDebug("index:: {}", *next);
         Node* dancer = dancers_[*next].skeleton();
         spectators_[*next].skeleton()->setVisible(false);
         dancer->setVisible(true);

@@ -61,7 +61,7 @@ bool Part2PopupBox::onTouchesBegan(const Touch& /*touch*/) {
 }
 
 void Part2PopupBox::onTouchesMoved(const Touch& /*touch*/) {
-    logInfo("{:f}", list_->position().y);
+    logDebug("{:f}", list_->position().y);
 }
 
 void Part2PopupBox::openStore() {
