@@ -25,12 +25,16 @@ using namespace engine;
 constexpr PixelSize kWindowSize{1280, 768};
 constexpr std::string_view kUsage = R"(usage: wedding-game [--fullscreen] [--data-dir DIR] [--verbose]
 
-  --fullscreen     fill the screen
+  --fullscreen     start in full screen
   --data-dir DIR   keep settings and pictures in DIR (default: ~/.local/share/wedding-game)
   --verbose        show what the game is doing, not only warnings and errors
   --help           show this text
 
-Touch the screen or use the mouse. Escape is the back key.
+Touch the screen or use the mouse. In a level, the pink button with four squares leads back to the
+levels. Escape is the back key, which acts in three places only: on the title screen it closes the
+game, on the level screen it goes back to the title, and in the hair scenes back to the levels.
+F11 switches between a window and the full screen. To quit, close the window, or press Escape on the
+title screen (from a level: the pink button, Escape, Escape).
 )";
 
 struct Options {
@@ -65,7 +69,7 @@ void play(const Options& options) {
     }
 
     Engine engine(window, {.assetDir = assetDir, .dataDir = *dataDir, .seed = std::random_device{}()});
-    DesktopPort port;
+    DesktopPort port({.backKeyCloses = true});
     GameApp app(port);
     if (!app.onLaunch()) return;
     for (WindowLoop loop(engine, app); !loop.isOver();) loop.runFrame();

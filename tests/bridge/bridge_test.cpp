@@ -34,6 +34,21 @@ TEST_F(JavaBridge, TheDesktopNotesCallsAndAnswersNoQuestion) {
     EXPECT_THAT(noted("java"), ElementsAre("adshow", "CheckInstalledAppVersion", "getTotalDuration"));
 }
 
+TEST_F(JavaBridge, TheBackKeyHandedToTheDesktopClosesTheGameIfItShould) {
+    demoClass::getInstance();
+    EXPECT_FALSE(engine_.director.hasEnded()) << "as in the playtest driver";
+
+    DesktopPort closing({.backKeyCloses = true});
+    bridge_.emplace(closing);
+    demoClass::Show_Banner();
+    EXPECT_FALSE(engine_.director.hasEnded());
+    demoClass::getInstance();
+    EXPECT_TRUE(engine_.director.hasEnded());
+    frame();
+    EXPECT_EQ(engine_.director.runningScene(), nullptr);
+    bridge_.reset();
+}
+
 TEST_F(JavaBridge, LaterCallbacksReplaceWhatEarlierOnesStored) {
     call("getMorePath", {"first.png"});
     call("getMorePath", {"more", "apps.png"});

@@ -87,3 +87,27 @@ class WindowTest(unittest.TestCase):
         display.close_window("Corvanta Wedding")
         self.assertEqual(game.wait(PATIENCE), 0)
         self.assertTrue(any((folder / "wedding-game").iterdir()), "the settings go to the user's data folder")
+
+    def test_escape_on_the_title_closes_the_game_and_the_terminal_stays_quiet(self):
+        for arguments, told in (([], None), (["--verbose"], "Keyback Working")):
+            with self.subTest(arguments):
+                folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+                display = self.enterContext(Display(WIDTH, HEIGHT))
+                with open(folder / "log", "w+", encoding="utf-8") as log:
+                    game = self.enterContext(subprocess.Popen(
+                        [GAME, "--data-dir", folder / "data", *arguments], cwd="/", stderr=log,
+                        env=environment(DISPLAY=display.name)))
+                    self.addCleanup(game.kill)
+                    deadline = time.monotonic() + PATIENCE
+                    while game.poll() is None:
+                        self.assertLess(time.monotonic(), deadline, "the game is still open")
+                        time.sleep(0.4)  # the title screen hears the back key after a second
+                        display.press("Escape", WIDTH // 2, HEIGHT // 2)
+                    self.assertEqual(game.returncode, 0)
+                    log.seek(0)
+                    lines = log.read()
+                if told:
+                    self.assertIn(told, lines)
+                else:
+                    self.assertEqual(lines, "")
+                self.assertTrue((folder / "data/settings.json").is_file())

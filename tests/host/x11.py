@@ -39,6 +39,11 @@ class Display:
     def click(self, x, y):
         self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
+    def press(self, key, x, y):
+        """Presses and releases a key, such as "Escape", with the pointer at (x, y): without a window manager the
+        keyboard goes to the window under it."""
+        self._run("xdotool", "mousemove", str(x), str(y), "key", key)
+
     def dump(self):
         """What the display shows, as an XWD file."""
         return self._run("xwd", "-root", "-silent")

@@ -32,6 +32,8 @@ public:
     void popScene();
     /// Lets go of every scene. Not for use within a step.
     void end();
+    /// Ends the game between two steps, as popping the last scene does, so the code that asks for it finishes safely.
+    void endSoon() { ended_ = true; }
 
     /// Called by replace, push and pop with the running scene, if there is one, and the one that will follow it.
     std::function<void(Scene* outgoing, Scene& incoming)> onSceneChange;
