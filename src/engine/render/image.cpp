@@ -52,7 +52,7 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
         error = pixels == 0 ? "it is not a PNG or JPEG file" : "it is too large";
         return std::nullopt;
     }
-    // Our own reader takes about a third of the time that libpng takes; see the benchmark's README.
+    // Our own reader takes less than half of libpng's time; see the benchmark's README.
     if (bytes.starts_with("\x89PNG")) return decodePng(bytes, error);
     if (!isWholeJpeg(bytes)) {
         error = "it is cut short";
