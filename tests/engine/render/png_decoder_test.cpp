@@ -221,8 +221,10 @@ TEST(PngDecoderTest, ADamagedFileIsRefusedAndSaysWhy) {
     const Header header;
     const std::string row = "\0\x01\x02\x03\x04"s;
     const std::string stream = zlibStored(row);
-    std::string badChecksum = pngOf(header, chunk("IDAT", stream));
-    badChecksum[badChecksum.size() - 13] ^= 1;
+    const auto withBadChecksum = [](std::string chunk) {
+        chunk.back() ^= 1;
+        return chunk;
+    };
     std::string badSum = stream;
     badSum.back() ^= 1;
     const struct {
@@ -230,7 +232,10 @@ TEST(PngDecoderTest, ADamagedFileIsRefusedAndSaysWhy) {
         std::string file;
         const char* error;
     } faults[] = {
-        {"a chunk's checksum", badChecksum, "a chunk's checksum is wrong"},
+        {"the pixel data's checksum", pngOf(header, withBadChecksum(chunk("IDAT", stream))),
+         "a chunk's checksum is wrong"},
+        {"the checksum of a chunk that may be passed over",
+         pngOf(header, withBadChecksum(chunk("tEXt", "Title\0Henna"s)), row), "a chunk's checksum is wrong"},
         {"pixel data cut short", pngOf(header, chunk("IDAT", stream.substr(0, stream.size() - 5))),
          "its pixels are damaged"},
         {"the stream's own checksum", pngOf(header, chunk("IDAT", badSum)), "its pixels are damaged"},
