@@ -12,7 +12,7 @@ play=(
     python3 librsvg2-bin netpbm fonts-quicksand fonts-dosis
 )
 develop=(
-    libgtest-dev libgmock-dev libbenchmark-dev libspng-dev liblz4-dev default-jdk-headless
+    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
     xvfb xdotool x11-apps
     git ccache mold clang-format clang-tidy-16
 )

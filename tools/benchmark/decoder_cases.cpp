@@ -1,20 +1,15 @@
-// Decoding the game's own pictures with each candidate decoder, on this one thread: every PNG file of the built
-// assets, in memory, so that reading from the disk counts for none of them.
+// Decoding the game's own pictures on this one thread: every PNG file of the built assets, in memory, so that reading
+// from the disk counts for nothing.
 #include <SDL_image.h>
-#include <lz4.h>
-#include <spng.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 
 #include "benchmark/cases.h"
 #include "benchmark/measures.h"
 #include "engine/platform/sdl_handle.h"
-#include "engine/render/png_decoder.h"
 
 namespace bench {
 namespace {
@@ -26,11 +21,7 @@ std::size_t checksumOf(const Image& image) {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()});
 }
 
-void premultiply(Image& image) {
-    for (engine::Color& pixel : image.pixels()) pixel = pixel.premultiplied();
-}
-
-/// The library that SDL_image uses, libpng on zlib, as the game read its pictures before.
+/// libpng on zlib, through SDL_image, as the game read its pictures before it had a reader of its own.
 std::optional<Image> decodeWithLibpng(std::string_view bytes) {
     engine::SurfaceHandle surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
@@ -43,69 +34,15 @@ std::optional<Image> decodeWithLibpng(std::string_view bytes) {
     return image;
 }
 
-/// libspng, which inflates with zlib too but has filters of its own.
-std::optional<Image> decodeWithLibspng(std::string_view bytes) {
-    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> context(spng_ctx_new(0), spng_ctx_free);
-    spng_ihdr header{};
-    if (!context || spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0 ||
-        spng_get_ihdr(context.get(), &header) != 0) {
-        return std::nullopt;
-    }
-    Image image({static_cast<int>(header.width), static_cast<int>(header.height)});
-    const auto pixels = image.pixels();
-    if (spng_decode_image(context.get(), pixels.data(), pixels.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) {
-        return std::nullopt;
-    }
-    return image;
-}
-
-/// The engine's own reader, on libdeflate.
-std::optional<Image> decodeWithLibdeflate(std::string_view bytes) {
+std::optional<Image> decodeWithTheEngine(std::string_view bytes) {
     std::string error;
-    return engine::decodePng(bytes, error);
-}
-
-/// A decoded form that the asset build could write beside each picture: its size, then premultiplied pixels in LZ4.
-std::string lz4FormOf(std::string_view png) {
-    auto image = decodeWithLibpng(png);
-    if (!image) return {};
-    premultiply(*image);
-    const auto pixels = image->pixels();
-    const auto rawSize = static_cast<int>(pixels.size_bytes());
-    const engine::PixelSize size = image->size();
-    std::string form(sizeof size + LZ4_compressBound(rawSize), '\0');
-    std::memcpy(form.data(), &size, sizeof size);
-    const int packed = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), form.data() + sizeof size,
-                                            rawSize, LZ4_compressBound(rawSize));
-    form.resize(sizeof size + packed);
-    return form;
-}
-
-std::optional<Image> decodeLz4Form(std::string_view form) {
-    engine::PixelSize size;
-    std::memcpy(&size, form.data(), sizeof size);
-    Image image(size);
-    const auto pixels = image.pixels();
-    const int unpacked =
-        LZ4_decompress_safe(form.data() + sizeof size, reinterpret_cast<char*>(pixels.data()),
-                            static_cast<int>(form.size() - sizeof size), static_cast<int>(pixels.size_bytes()));
-    if (unpacked != static_cast<int>(pixels.size_bytes())) return std::nullopt;
-    return image;
+    return Image::decode(bytes, error);
 }
 
 struct Picture {
-    explicit Picture(std::string file) : bytes(std::move(file)) {
-        auto image = decodeWithLibpng(bytes);
-        if (!image) return;
-        straight = checksumOf(*image);
-        premultiply(*image);
-        premultiplied = checksumOf(*image);
-    }
-
     std::string bytes;
-    /// Of the pixels as libpng decodes them, to check the others.
-    std::size_t straight = 0;
-    std::size_t premultiplied = 0;
+    /// Of the pixels as libpng decodes them, to check the engine's.
+    std::size_t checksum = 0;
 };
 
 const std::vector<Picture>& builtPictures() {
@@ -118,35 +55,29 @@ const std::vector<Picture>& builtPictures() {
         std::vector<Picture> read;
         for (const auto& file : files) {
             std::ifstream stream(file, std::ios::binary);
-            read.emplace_back(std::string(std::istreambuf_iterator<char>(stream), {}));
+            Picture& picture = read.emplace_back(Picture{{std::istreambuf_iterator<char>(stream), {}}});
+            if (const auto image = decodeWithLibpng(picture.bytes)) picture.checksum = checksumOf(*image);
         }
         return read;
     }();
     return pictures;
 }
 
-/// Times the decoding of each picture, from the form that `prepare` makes of its file, and nothing else. The pixels
-/// must be those of libpng, with alpha as `alpha` says.
-void decodeAll(benchmark::State& state, const std::function<std::string(std::string_view)>& prepare,
-               const std::function<std::optional<Image>(std::string_view)>& decode, std::size_t Picture::*alpha) {
+/// Times the decoding of each picture and nothing else, and fails if any comes out otherwise than with libpng.
+void decodePictures(benchmark::State& state, std::optional<Image> (*decode)(std::string_view)) {
     const auto& pictures = builtPictures();
     double pixels = 0;
-    double packedBytes = 0;
-    double fileBytes = 0;
     double allMilliseconds = 0;
     for ([[maybe_unused]] auto pass : state) {
         double milliseconds = 0;
         for (const Picture& picture : pictures) {
-            const std::string form = prepare(picture.bytes);
             std::optional<Image> image;
-            milliseconds += millisecondsOf([&] { image = decode(form); });
-            if (!image || checksumOf(*image) != picture.*alpha) {
+            milliseconds += millisecondsOf([&] { image = decode(picture.bytes); });
+            if (!image || checksumOf(*image) != picture.checksum) {
                 state.SkipWithError("a picture decodes otherwise than with libpng");
                 return;
             }
             pixels += image->width() * static_cast<double>(image->height());
-            packedBytes += static_cast<double>(form.size());
-            fileBytes += static_cast<double>(picture.bytes.size());
         }
         state.SetIterationTime(milliseconds / 1000);
         allMilliseconds += milliseconds;
@@ -154,27 +85,15 @@ void decodeAll(benchmark::State& state, const std::function<std::string(std::str
     state.counters["pictures"] = static_cast<double>(pictures.size());
     state.counters["megapixels"] = pixels / 1e6 / static_cast<double>(state.iterations());
     state.counters["ms_per_megapixel"] = allMilliseconds / (pixels / 1e6);
-    state.counters["bytes_per_file_byte"] = packedBytes / fileBytes;
 }
-
-const auto asTheFileIs = [](std::string_view bytes) { return std::string(bytes); };
-
-void decodePictures(benchmark::State& state, std::optional<Image> (*decode)(std::string_view)) {
-    decodeAll(state, asTheFileIs, decode, &Picture::straight);
-}
-
-void decodePicturesInLz4Form(benchmark::State& state) {
-    decodeAll(state, lz4FormOf, decodeLz4Form, &Picture::premultiplied);
-}
-
-void oncePerPass(benchmark::internal::Benchmark* benchmark) {
-    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-}
-
-BENCHMARK_CAPTURE(decodePictures, libpng, decodeWithLibpng)->Apply(oncePerPass);
-BENCHMARK_CAPTURE(decodePictures, libspng, decodeWithLibspng)->Apply(oncePerPass);
-BENCHMARK_CAPTURE(decodePictures, libdeflate, decodeWithLibdeflate)->Apply(oncePerPass);
-BENCHMARK(decodePicturesInLz4Form)->Apply(oncePerPass);
+BENCHMARK_CAPTURE(decodePictures, libpng, decodeWithLibpng)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(decodePictures, engine, decodeWithTheEngine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace bench
