@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/platform/sdl_handle.h"
+#include "engine/render/png_decoder.h"
 
 namespace engine {
 namespace {
@@ -37,15 +38,9 @@ std::uint64_t claimedPixels(std::string_view bytes) {
     return 0;
 }
 
-/// Whether a PNG or JPEG file goes on to its closing mark. The decoder does not notice the end of the bytes: it can
-/// read the last chunk of a PNG file again for ever.
-bool isWhole(std::string_view bytes) {
-    if (!bytes.starts_with("\x89PNG")) return bytes.rfind("\xff\xd9") != bytes.npos;
-    constexpr std::size_t kChunkFrame = 12;  // length, name and checksum
-    for (std::uint64_t at = 8; at + kChunkFrame <= bytes.size(); at += kChunkFrame + numberAt(bytes, at, 4)) {
-        if (bytes.substr(at + 4, 4) == "IEND") return true;
-    }
-    return false;
+/// Whether a JPEG file goes on to its closing mark, which its decoder does not check.
+bool isWholeJpeg(std::string_view bytes) {
+    return bytes.rfind("\xff\xd9") != bytes.npos;
 }
 
 }  // namespace
@@ -57,7 +52,9 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
         error = pixels == 0 ? "it is not a PNG or JPEG file" : "it is too large";
         return std::nullopt;
     }
-    if (!isWhole(bytes)) {
+    // Our own reader takes less than half of libpng's time; see the benchmark's README.
+    if (bytes.starts_with("\x89PNG")) return decodePng(bytes, error);
+    if (!isWholeJpeg(bytes)) {
         error = "it is cut short";
         return std::nullopt;
     }
