@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "engine/platform/sdl_handle.h"
 #include "engine/render/png_decoder.h"
@@ -58,7 +59,13 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
         error = "it is cut short";
         return std::nullopt;
     }
-    SurfaceHandle surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+    SurfaceHandle surface;
+    {
+        // SDL_image sets its JPEG library up on first use and keeps no lock for it.
+        static std::mutex jpegLock;
+        const std::scoped_lock lock(jpegLock);
+        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+    }
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
