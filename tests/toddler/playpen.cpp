@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <glm/common.hpp>
+#include <ranges>
 
 #include "app/scene_catalog.h"
 #include "app/scene_switch.h"
@@ -37,6 +38,8 @@ constexpr std::string_view kCompletionSound = "PhaseCompleteParticle.mp3";
 constexpr Seconds kSettled = 7s;
 /// Taps tried in a scene, which each take two fresh visits.
 constexpr std::size_t kMostOffers = 12;
+/// Long enough for what a tap places to settle where it can be carried from.
+constexpr Seconds kPlacing = 0.5s;
 /// A carry goes this many moves from what it starts on to the middle of the screen.
 constexpr int kCarrySteps = 24;
 /// Meanwhile a hand that was on the glass already lifts at one of them and lands again at another.
@@ -209,32 +212,58 @@ int Playpen::carryBesideAWanderingHand(std::string_view scene) {
     start(game_, scene);
     game_.wait(kSettled);
     const std::optional<Point> spot = emptySpot();
-    const std::vector<Offer> taps = offers();
-    const std::vector<Rect> exits = waysOut();
     if (!spot) return 0;
     int carries = 0;
-    for (const auto& [point, file] : taps) {
+    for (const Errand& errand : errands(scene, before)) {
         if (testing::Test::HasFailure()) break;
-        if (std::ranges::any_of(exits, [&](const Rect& exit) { return exit.contains(point); })) continue;
-        const Journey alone = carry(scene, before, point, std::nullopt);
+        const Journey alone = carry(scene, before, errand, std::nullopt);
         const std::vector<std::size_t> carried = alone.carried();
         if (carried.empty()) continue;
         ++carries;
-        const Journey beside = carry(scene, before, point, spot);
+        const Journey beside = carry(scene, before, errand, spot);
         for (const std::size_t node : carried) {
             if (alone.goesAlike(beside, node)) continue;
             fail(fmt::format("{} carried from {} at ({}, {}) goes elsewhere while a hand wanders at ({}, {})",
-                             alone.fileAt(node), file, point.x, point.y, spot->x, spot->y));
+                             alone.fileAt(node), errand.file, errand.start.x, errand.start.y, spot->x, spot->y));
         }
     }
     return carries;
 }
 
-Journey Playpen::carry(std::string_view scene, const wedding::SharedState& from, Point start,
+std::vector<Playpen::Errand> Playpen::errands(std::string_view scene, const wedding::SharedState& from) {
+    const std::vector<Offer> taps = offers();
+    const std::vector<Rect> exits = waysOut();
+    const auto isNew = [&](const Offer& offer) {
+        const bool leaves = std::ranges::any_of(exits, [&](const Rect& exit) { return exit.contains(offer.middle); });
+        return !leaves && std::ranges::find(taps, offer.middle, &Offer::middle) == taps.end();
+    };
+    std::vector<Errand> found;
+    for (const auto& [point, file] : taps) {
+        if (std::ranges::any_of(exits, [&](const Rect& exit) { return exit.contains(point); })) continue;
+        found.push_back({.start = point, .file = file});
+        // Stickers and rings are carried once a tap has put them there.
+        revisit(scene, from);
+        game_.down(point);
+        game_.up(point);
+        game_.wait(kPlacing);
+        for (const Offer& placed : offers() | std::views::filter(isNew))
+            found.push_back({.placing = point, .start = placed.middle, .file = placed.file});
+        readJournal();
+    }
+    return found;
+}
+
+Journey Playpen::carry(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
                        std::optional<Point> rest) {
     revisit(scene, from);
+    if (errand.placing) {
+        game_.down(*errand.placing);
+        game_.up(*errand.placing);
+        game_.wait(kPlacing);
+    }
     if (rest) this->rest(*rest);
     game_.frame();
+    const Point start = errand.start;
     Journey journey;
     input().touchDown(0, start);
     game_.frame();
