@@ -1,14 +1,18 @@
 #include "toddler/carrying.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/scene/director.h"
 #include "engine/services.h"
 #include "playtest/inspect.h"
+#include "toddler/way_back.h"
 
 namespace toddler {
 namespace {
 
+/// Things to carry from in a scene, besides what they place.
+constexpr std::size_t kMostCarries = 24;
 /// Closer than this is the same place.
 constexpr float kSamePlace = 0.01f;
 constexpr int kStepsOnEnd = 3;
@@ -18,6 +22,32 @@ bool isAt(Point point, Point other) {
 }
 
 }  // namespace
+
+Errands::Errands(std::vector<Offer> offers) : offers_(std::move(offers)), exits_(waysOut()) {
+    // A few, spread over the drawing order.
+    const std::size_t stride = 1 + offers_.size() / kMostCarries;
+    for (std::size_t index = 0; index < offers_.size(); index += stride)
+        if (!leaves(offers_[index])) errands_.push_back({.start = offers_[index].middle, .file = offers_[index].file});
+}
+
+std::optional<Errand> Errands::next() {
+    if (next_ == errands_.size()) return std::nullopt;
+    return errands_[next_++];
+}
+
+void Errands::notePlaced(const Errand& from, const std::vector<Offer>& offers) {
+    if (from.placing) return;
+    for (const Offer& offer : offers) {
+        // Not what has only moved on, as dancers do.
+        const bool isNew = !offer.file.empty() && std::ranges::find(offers_, offer.file, &Offer::file) == offers_.end();
+        if (isNew && !leaves(offer))
+            errands_.push_back({.placing = from.start, .start = offer.middle, .file = offer.file});
+    }
+}
+
+bool Errands::leaves(const Offer& offer) const {
+    return std::ranges::any_of(exits_, [&](const Rect& exit) { return exit.contains(offer.middle); });
+}
 
 void Journey::note(Point finger) {
     Step& step = steps_.emplace_back(Step{.finger = finger});

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <glm/common.hpp>
-#include <ranges>
 
 #include "app/scene_catalog.h"
 #include "app/scene_switch.h"
@@ -213,44 +212,23 @@ int Playpen::carryBesideAWanderingHand(std::string_view scene) {
     game_.wait(kSettled);
     const std::optional<Point> spot = emptySpot();
     if (!spot) return 0;
+    Errands errands(offers());
     int carries = 0;
-    for (const Errand& errand : errands(scene, before)) {
+    while (const std::optional<Errand> errand = errands.next()) {
         if (testing::Test::HasFailure()) break;
-        const Journey alone = carry(scene, before, errand, std::nullopt);
+        const Journey alone = carry(scene, before, *errand, std::nullopt);
+        errands.notePlaced(*errand, offers());
         const std::vector<std::size_t> carried = alone.carried();
         if (carried.empty()) continue;
         ++carries;
-        const Journey beside = carry(scene, before, errand, spot);
+        const Journey beside = carry(scene, before, *errand, spot);
         for (const std::size_t node : carried) {
             if (alone.goesAlike(beside, node)) continue;
             fail(fmt::format("{} carried from {} at ({}, {}) goes elsewhere while a hand wanders at ({}, {})",
-                             alone.fileAt(node), errand.file, errand.start.x, errand.start.y, spot->x, spot->y));
+                             alone.fileAt(node), errand->file, errand->start.x, errand->start.y, spot->x, spot->y));
         }
     }
     return carries;
-}
-
-std::vector<Playpen::Errand> Playpen::errands(std::string_view scene, const wedding::SharedState& from) {
-    const std::vector<Offer> taps = offers();
-    const std::vector<Rect> exits = waysOut();
-    const auto isNew = [&](const Offer& offer) {
-        const bool leaves = std::ranges::any_of(exits, [&](const Rect& exit) { return exit.contains(offer.middle); });
-        return !leaves && std::ranges::find(taps, offer.middle, &Offer::middle) == taps.end();
-    };
-    std::vector<Errand> found;
-    for (const auto& [point, file] : taps) {
-        if (std::ranges::any_of(exits, [&](const Rect& exit) { return exit.contains(point); })) continue;
-        found.push_back({.start = point, .file = file});
-        // Stickers and rings are carried once a tap has put them there.
-        revisit(scene, from);
-        game_.down(point);
-        game_.up(point);
-        game_.wait(kPlacing);
-        for (const Offer& placed : offers() | std::views::filter(isNew))
-            found.push_back({.placing = point, .start = placed.middle, .file = placed.file});
-        readJournal();
-    }
-    return found;
 }
 
 Journey Playpen::carry(std::string_view scene, const wedding::SharedState& from, const Errand& errand,

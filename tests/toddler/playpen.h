@@ -64,14 +64,6 @@ private:
     /// How many sounds and scene changes a tap starts in a fresh visit that begins from that state, with or without a
     /// finger resting elsewhere.
     int answersTo(std::string_view scene, const wedding::SharedState& from, Point tap, std::optional<Point> rest);
-    /// Where a carry starts: on something that the scene offers, or on something that a tap has placed.
-    struct Errand {
-        std::optional<Point> placing;
-        Point start;
-        std::string file;
-    };
-    /// From everything that the running scene offers, and from everything that tapping one of them places.
-    std::vector<Errand> errands(std::string_view scene, const wedding::SharedState& from);
     /// Where everything goes while a finger carries in a fresh visit, with or without a hand resting elsewhere.
     Journey carry(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
                   std::optional<Point> rest);
