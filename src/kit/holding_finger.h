@@ -7,11 +7,16 @@
 
 namespace wedding {
 
-/// The finger that holds something, a tool or a sticker, so that the other fingers on the glass neither move it nor let
-/// it go. A finger whose lift went unheard, because a listener was off, holds nothing.
+/// The finger that holds something, a tool or a sticker, so that the other fingers on the glass neither take it, move
+/// it nor let it go. A finger whose lift went unheard, because a listener was off, holds nothing.
 class HoldingFinger {
 public:
     void take(const Touch& touch) { id_ = touch.id; }
+    /// For a touch that lands while the scene still has something in hand: it takes it only if no finger that is down
+    /// holds it, because its own lifted unheard or because the scene keeps it after a lift.
+    void takeIfFree(const Touch& touch) {
+        if (!isHeld()) take(touch);
+    }
     /// Whether a finger that is still down holds it.
     bool isHeld() const;
     bool isHolding(const Touch& touch) const { return isHeld() && touch.id == id_; }

@@ -8,6 +8,7 @@ namespace wedding {
 namespace {
 
 constexpr Seconds kFoldTime = 0.2s;
+constexpr int kFoldTag = 3030;
 
 }  // namespace
 
@@ -64,6 +65,11 @@ void PagedPanel::press(int index) {
     if (isOnPage && entry(index)) TapEffect(entry(index));
 }
 
+bool PagedPanel::isIdle(int index) const {
+    const Sprite* tapped = entry(index);
+    return tapped && tapped->actionCount() == (tapped->isRunningAction(kFoldTag) ? 1 : 0);
+}
+
 bool PagedPanel::tapArrows(Point touch) {
     if (!layout_.hasArrows) return false;
     const bool onwards = isLitAt(arrows_.next, toLocal(touch));
@@ -81,7 +87,7 @@ void PagedPanel::turn(Sprite* arrow, int pages) {
         entry(index)->run(std::move(action));
     };
     for (int row = 0; row < kPerPage; ++row) {
-        restart(page_ * kPerPage + row, scaleTo(Point{1, 0}, kFoldTime));
+        restart(page_ * kPerPage + row, scaleTo(Point{1, 0}, kFoldTime).tagged(kFoldTag));
         restart((page_ + pages) * kPerPage + row, sequence(wait(kFoldTime), scaleTo(1.0f, kFoldTime)));
     }
     page_ += pages;

@@ -48,6 +48,8 @@ public:
     std::vector<int> entriesAt(Point touch) const;
     /// The press bounce on a tapped entry. One that is folding away goes on folding.
     void press(int index);
+    /// Whether the entry runs no action but its fold, if it is folding away.
+    bool isIdle(int index) const;
 
     /// Turns the page if the touch hits an arrow that is lit. True if it did.
     bool tapArrows(Point touch);

@@ -6,7 +6,6 @@
 #include "bridge/google_analytics.h"
 #include "engine/class_name.h"
 #include "engine/input/input.h"
-#include "kit/holding_finger.h"
 #include "kit/motions.h"
 #include "kit/shared_state.h"
 #include "kit/sprites.h"
@@ -49,7 +48,11 @@ void SceneFrame::listenOneByOne() {
             return (this->*handler)(touch);
         };
     };
-    listen(TouchListener{.onBegan = recording(&SceneFrame::onTouchesBegan),
+    const auto beginning = [this, began = recording(&SceneFrame::onTouchesBegan)](const Touch& touch) {
+        if (draggedNode_) dragger_.takeIfFree(touch);
+        return began(touch);
+    };
+    listen(TouchListener{.onBegan = beginning,
                          .onMoved = recording(&SceneFrame::onTouchesMoved),
                          .onEnded = recording(&SceneFrame::onTouchesEnded),
                          .swallows = traits_.touches == TouchStyle::Swallowing});
@@ -74,7 +77,8 @@ void SceneFrame::record(const Touch& touch) {
 }
 
 void SceneFrame::onTouchesMoved(const Touch& touch) {
-    if (draggedNode_) draggedNode_->setPosition(draggedNode_->parent()->toLocal(touch.location));
+    if (draggedNode_ && dragger_.isHolding(touch))
+        draggedNode_->setPosition(draggedNode_->parent()->toLocal(touch.location));
 }
 
 bool SceneFrame::isTouched(const Node* node) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "kit/holding_finger.h"
 #include "kit/nav_button.h"
 #include "kit/screen_class.h"
 
@@ -54,7 +55,7 @@ protected:
 
     /// Returns whether the scene claims the finger. By default only the navigation buttons react.
     virtual bool onTouchesBegan(const Touch& /*touch*/) { return !tapNavButtons(); }
-    /// By default the dragged node, if there is one, follows the finger.
+    /// By default the dragged node, if there is one, follows the finger that holds it.
     virtual void onTouchesMoved(const Touch& touch);
     virtual void onTouchesEnded(const Touch& /*touch*/) {}
     /// For `TouchStyle::AllAtOnce`. The touch point is that of the finger that lands, moves or lifts.
@@ -69,7 +70,11 @@ protected:
     bool isTouched(const Node* node) const;
     /// The index of the first of the buttons that the latest touch hits and that runs no action.
     std::optional<int> touchedIdleButton(std::span<Sprite* const> buttons) const;
-    void setDraggedNode(Node* node) { draggedNode_ = node; }
+    /// The node follows this finger until it lifts, and then the next finger that lands.
+    void setDraggedNode(Node* node, const Touch& touch) {
+        draggedNode_ = node;
+        dragger_.take(touch);
+    }
     /// Switches the touch and key listeners off.
     void disableListeners();
     /// Answers the last tap that the layer takes, with a bounce and the button sound, and goes on after the delay.
@@ -113,6 +118,7 @@ private:
     Point screenTouch_ = kNowhere;
     Point touchPoint_ = kNowhere;
     Node* draggedNode_ = nullptr;
+    HoldingFinger dragger_;
     PlacedButton level_;
     PlacedButton next_;
     PlacedButton previous_;

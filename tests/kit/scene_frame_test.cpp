@@ -1,5 +1,8 @@
 #include "kit/scene_frame.h"
 
+#include "kit/gates.h"
+#include "kit/sprites.h"
+
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -34,17 +37,37 @@ private:
     std::string_view onward_;
 };
 
+/// Hands its picture to the first finger that lands.
+class Dragging : public SceneFrame {
+public:
+    Sprite* picture = nullptr;
+
+private:
+    void build() override { picture = createSprite(this, "Indication Hand.png", kScreenCenter); }
+
+    bool onTouchesBegan(const Touch& touch) override {
+        if (firstTime(given_)) setDraggedNode(picture, touch);
+        return true;
+    }
+
+    bool given_ = false;
+};
+
 class Frame : public Playthrough {
 protected:
     Frame() { launch(); }
 
     /// With next and previous buttons of that image, or without one.
     Sample& open(NavButton level = {}, std::string_view onwardImage = {}) {
+        return open<Sample>(std::move(level), onwardImage);
+    }
+    template <class T, class... Arguments>
+    T& open(Arguments&&... arguments) {
         auto scene = makeNode<Scene>();
-        Sample* sample = scene->add<Sample>(std::move(level), onwardImage);
+        T* opened = scene->add<T>(std::forward<Arguments>(arguments)...);
         director().replaceScene(scene);
         frame();
-        return *sample;
+        return *opened;
     }
 };
 
@@ -106,6 +129,28 @@ TEST_F(Frame, TheLatestHoldDecidesWhenTouchComesBack) {
     wait(0.2s);
     tap(kScreenCenter);
     EXPECT_EQ(sample.touchesHeard, 1);
+}
+
+TEST_F(Frame, TheDraggedNodeFollowsTheFingerThatHoldsItAndNoOther) {
+    const Dragging& scene = open<Dragging>();
+    const auto place = [&] { return at(*scene.picture); };
+    down({300, 300});
+    move({310, 320});
+    EXPECT_EQ(place(), Point(310, 320));
+
+    down({40, 40}, 1);
+    move({42, 41}, 1);
+    move({44, 40}, 1);
+    up(1);
+    EXPECT_EQ(place(), Point(310, 320)) << "a hand resting on the glass moves nothing";
+    move({330, 340});
+    EXPECT_EQ(place(), Point(330, 340));
+
+    // It stays the dragged node when its finger lifts, and goes with the next one that lands.
+    up();
+    down({500, 500}, 2);
+    move({520, 510}, 2);
+    EXPECT_EQ(place(), Point(520, 510));
 }
 
 }  // namespace

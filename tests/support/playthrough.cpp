@@ -11,6 +11,7 @@
 
 #include "bridge/callback_by_name.h"
 #include "engine/text/label.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -90,6 +91,12 @@ void Playthrough::up(int finger) {
 void Playthrough::tap(Point point) {
     down(point);
     up();
+}
+
+void Playthrough::fidget(Point spot, int finger) {
+    down(spot, finger);
+    for (const Point drift : kWandering) move(spot + drift, finger);
+    up(finger);
 }
 
 void Playthrough::drag(const std::vector<Point>& path, float stride) {

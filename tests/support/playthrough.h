@@ -68,6 +68,8 @@ protected:
     void up(int finger = 0);
     void tap(Point point);
     void tap(const Node& node) { tap(at(node)); }
+    /// A hand that holds the tablet: the finger lands on the spot, wanders as `kWandering` says and lifts.
+    void fidget(Point spot, int finger = 1);
     void tap(std::string_view file) { tap(at(file)); }
     /// Lands on the first point, slides through the others and lifts.
     void drag(const std::vector<Point>& path, float stride = 10);

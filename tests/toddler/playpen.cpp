@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <glm/common.hpp>
 
 #include "app/scene_catalog.h"
 #include "app/scene_switch.h"
+#include "kit/screen_class.h"
 #include "kit/shared_state.h"
 #include "playtest/inspect.h"
 #include "playtest/words.h"
+#include "support/wandering.h"
 #include "toddler/resting_hand.h"
 #include "toddler/way_back.h"
 
@@ -30,10 +33,20 @@ constexpr long kShortestVisit = 1500;
 /// On one node. More than that were started faster than they end.
 constexpr int kMostActions = 40;
 constexpr std::string_view kCompletionSound = "PhaseCompleteParticle.mp3";
-/// Past the opening locks of every scene, the salon's 5.36 s the longest.
-constexpr Seconds kSettled = 6s;
+/// Past the opening locks of every scene, the salon's the longest: 5.36 s from its opening line, which starts 1.5 s in.
+constexpr Seconds kSettled = 7s;
 /// Taps tried in a scene, which each take two fresh visits.
 constexpr std::size_t kMostOffers = 12;
+/// Long enough for what a tap places to settle where it can be carried from.
+constexpr Seconds kPlacing = 0.5s;
+/// A carry goes this many moves from what it starts on to the middle of the screen.
+constexpr int kCarrySteps = 24;
+/// Meanwhile a hand that was on the glass already lifts at one of them and lands again at another.
+constexpr int kRestLiftsAt = 8;
+constexpr int kRestLandsAt = 14;
+/// Where a second finger turns and pinches what the first one holds, so that no hand can rest beside a carry.
+const std::set<std::string, std::less<>> kTwoFingerGestures{"HairDecorationView", "Phase2_DimondZoom",
+                                                            "EyeShadow_Popup", "LipStick_Popup"};
 
 std::uint32_t seed() {
     return static_cast<std::uint32_t>(numberFromEnvironment("WEDDING_TODDLER_SEED", 1));
@@ -107,6 +120,7 @@ void Playpen::visit(std::string_view scene, long events) {
 void Playpen::playInScene(Mood mood, long events, const std::function<bool()>& isDone) {
     const long end = monkey_.events() + events;
     while (monkey_.events() <= end && director().runningScene()->id() == sceneId_ && !(isDone && isDone())) {
+        wander();
         monkey_.play(mood);
         if (random_.below(500) == 0) expectCalm();
         mostNodes_ = std::max(mostNodes_, Node::liveCount());
@@ -174,31 +188,112 @@ int Playpen::tapBesideARestingHand(std::string_view scene) {
 }
 
 int Playpen::answersTo(std::string_view scene, const wedding::SharedState& from, Point tap, std::optional<Point> rest) {
-    // Each visit the same, but for the resting finger.
-    game_.engine().random = Random(seed());
-    wedding::state() = from;
-    start(game_, scene);
-    game_.wait(kSettled);
-    rest ? game_.down(*rest, kRestingFinger) : game_.frame();
+    revisit(scene, from);
+    if (rest) this->rest(*rest);
+    game_.frame();
     readJournal();
+    wander();
     game_.down(tap);
+    wander();
     game_.up(tap);
     game_.wait(0.5s);
     const std::vector<playtest::Event> events = game_.takeEvents();
     for (const playtest::Event& event : events) ++journal_[event.kind][event.name];
-    if (rest) game_.up(*rest, kRestingFinger);
+    stopResting();
     return static_cast<int>(std::ranges::count_if(
         events, [](const playtest::Event& event) { return event.kind == "effect" || event.kind == "scene"; }));
 }
 
+int Playpen::carryBesideAWanderingHand(std::string_view scene) {
+    SCOPED_TRACE(fmt::format("a hand wandering in {}", scene));
+    if (kTwoFingerGestures.contains(scene)) return 0;
+    const wedding::SharedState before = wedding::state();
+    start(game_, scene);
+    game_.wait(kSettled);
+    const std::optional<Point> spot = emptySpot();
+    if (!spot) return 0;
+    Errands errands(offers());
+    int carries = 0;
+    while (const std::optional<Errand> errand = errands.next()) {
+        if (testing::Test::HasFailure()) break;
+        const Journey alone = carry(scene, before, *errand, std::nullopt);
+        errands.notePlaced(*errand, offers());
+        const std::vector<std::size_t> carried = alone.carried();
+        if (carried.empty()) continue;
+        ++carries;
+        const Journey beside = carry(scene, before, *errand, spot);
+        for (const std::size_t node : carried) {
+            if (alone.goesAlike(beside, node)) continue;
+            fail(fmt::format("{} carried from {} at ({}, {}) goes elsewhere while a hand wanders at ({}, {})",
+                             alone.fileAt(node), errand->file, errand->start.x, errand->start.y, spot->x, spot->y));
+        }
+    }
+    return carries;
+}
+
+Journey Playpen::carry(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
+                       std::optional<Point> rest) {
+    revisit(scene, from);
+    if (errand.placing) {
+        game_.down(*errand.placing);
+        game_.up(*errand.placing);
+        game_.wait(kPlacing);
+    }
+    if (rest) this->rest(*rest);
+    game_.frame();
+    const Point start = errand.start;
+    Journey journey;
+    input().touchDown(0, start);
+    game_.frame();
+    journey.note(start);
+    Point finger = start;
+    for (int step = 1; step <= kCarrySteps; ++step) {
+        finger = glm::floor(start + (wedding::kScreenCenter - start) * (static_cast<float>(step) / kCarrySteps)) + 0.5f;
+        input().touchMove(0, finger);
+        if (rest && step == kRestLiftsAt) {
+            stopResting();
+        } else if (rest && step == kRestLandsAt) {
+            this->rest(*rest);
+        } else {
+            wander();
+        }
+        game_.frame();
+        journey.note(finger);
+    }
+    input().touchUp(0, finger);
+    game_.wait(1s);
+    journey.note(finger);
+    stopResting();
+    readJournal();
+    return journey;
+}
+
+void Playpen::revisit(std::string_view scene, const wedding::SharedState& from) {
+    game_.engine().random = Random(seed());
+    wedding::state() = from;
+    start(game_, scene);
+    game_.wait(kSettled);
+}
+
 void Playpen::rest() {
+    if (const std::optional<Point> spot = emptySpot(); spot && !resting_) rest(*spot);
+}
+
+void Playpen::rest(Point spot) {
     if (resting_) return;
-    resting_ = emptySpot();
-    if (resting_) input().touchDown(kRestingFinger, *resting_);
+    resting_ = spot;
+    wandered_ = 0;
+    input().touchDown(kRestingFinger, spot);
+}
+
+void Playpen::wander() {
+    if (resting_) input().touchMove(kRestingFinger, *resting_ + kWandering[wandered_++ % kWandering.size()]);
 }
 
 void Playpen::stopResting() {
-    if (resting_) input().touchUp(kRestingFinger, *std::exchange(resting_, std::nullopt));
+    if (!resting_) return;
+    const Point drift = wandered_ == 0 ? Point{0, 0} : kWandering[(wandered_ - 1) % kWandering.size()];
+    input().touchUp(kRestingFinger, *std::exchange(resting_, std::nullopt) + drift);
 }
 
 void Playpen::readJournal() {

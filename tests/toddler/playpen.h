@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/shared_state.h"
+#include "toddler/carrying.h"
 #include "toddler/monkey.h"
 
 namespace toddler {
@@ -30,6 +31,10 @@ public:
     /// Taps what the scene offers, each time in a fresh visit: once alone, and once while another finger rests on an
     /// empty spot. Fails where only the first tap is answered. Returns how many taps were answered.
     int tapBesideARestingHand(std::string_view scene);
+    /// Carries from what the scene offers, each time in a fresh visit: once alone, and once while a hand on the glass
+    /// wanders, lifts and lands again. Fails where the thing carried goes otherwise the second time. Returns how many
+    /// carries there were.
+    int carryBesideAWanderingHand(std::string_view scene);
 
     playtest::Game& game() { return game_; }
     /// What the journal has noted of one kind: "effect", "missing", "scene"...
@@ -50,12 +55,20 @@ private:
     void expectNoLoop(std::string_view when);
     void fail(std::string_view what);
     void readJournal();
-    /// Lays a finger on an empty spot of the running scene, where it stays until `stopResting`.
+    /// Lays a finger on an empty spot of the running scene, or on that spot, where it wanders until `stopResting`.
     void rest();
+    void rest(Point spot);
+    /// Moves the resting finger on by one step of its wandering, if there is one.
+    void wander();
     void stopResting();
     /// How many sounds and scene changes a tap starts in a fresh visit that begins from that state, with or without a
     /// finger resting elsewhere.
     int answersTo(std::string_view scene, const wedding::SharedState& from, Point tap, std::optional<Point> rest);
+    /// Where everything goes while a finger carries in a fresh visit, with or without a hand resting elsewhere.
+    Journey carry(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
+                  std::optional<Point> rest);
+    /// Starts the scene as the visits of `answersTo` and `carry` do, each the same but for the resting finger.
+    void revisit(std::string_view scene, const wedding::SharedState& from);
     int completions();
 
     playtest::Game game_;
@@ -65,7 +78,9 @@ private:
     int sceneId_ = 0;
     int visits_ = 0;
     int mostNodes_ = 0;
+    /// Where the resting finger landed.
     std::optional<Point> resting_;
+    std::size_t wandered_ = 0;
     bool hasWayBack_ = true;
 };
 

@@ -29,6 +29,13 @@ TEST_P(Toddler, AnswersBesideARestingHand) {
     fmt::print("{}: {} taps answered beside a resting hand\n", GetParam(), answered);
 }
 
+TEST_P(Toddler, CarriesBesideAWanderingHand) {
+    Playpen playpen({.assetDir = builtAssetDir()});
+    const int carries = playpen.carryBesideAWanderingHand(GetParam());
+    EXPECT_THAT(playpen.noted("missing"), testing::IsEmpty());
+    fmt::print("{}: {} carries beside a wandering hand\n", GetParam(), carries);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Toddler, testing::ValuesIn(everyScene()), [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -96,24 +96,29 @@ void HaldiMaking::start() {
     PlayVocal("First of all add some gram flour.mp3");
 }
 
-bool HaldiMaking::onTouchesBegan(const Touch&) {
+bool HaldiMaking::onTouchesBegan(const Touch& touch) {
     if (tapNavButtons()) return false;
+    // What is in hand stays with its finger. Once that one has lifted unheard, the next finger carries it on.
+    if (holding_ && carrier_.isHeld()) return true;
     // The hidden spoon keeps its box, and must not be taken while its stand-in pours.
     const bool onSpoon = isTouched(spoon_) && spoonState() != SpoonState::Pouring;
     if (task_ == Task::Spoon && onSpoon) takeSpoon();
     if (task_ == Task::Pour && bowl().canBeTakenAt(touchPoint())) takeBowl();
     if (task_ == Task::Stir && onSpoon) takeStirringSpoon();
+    if (holding_) carrier_.take(touch);
     return true;
 }
 
-void HaldiMaking::onTouchesMoved(const Touch&) {
-    if (!holding_) return;
+void HaldiMaking::onTouchesMoved(const Touch& touch) {
+    if (!holding_ || !carrier_.isHolding(touch)) return;
     if (task_ == Task::Spoon) carrySpoon();
     if (task_ == Task::Pour) carryBowl();
     if (task_ == Task::Stir) stir();
 }
 
-void HaldiMaking::onTouchesEnded(const Touch&) {
+void HaldiMaking::onTouchesEnded(const Touch& touch) {
+    // Another finger's lift leaves what is in hand, and the buttons, as they are.
+    if (holding_ && !carrier_.letsGo(touch)) return;
     setNavButtonsVisible(true);
     if (!std::exchange(holding_, false)) return;
     if (task_ == Task::Spoon) dropSpoon();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kit/holding_finger.h"
 #include "kit/scene_frame.h"
 #include "scenes/henna/haldi_bowls.h"
 #include "scenes/henna/recipe_hint.h"
@@ -71,6 +72,7 @@ private:
     Ingredient ingredient_ = Ingredient::GramFlour;
     /// Whether the child holds what the task needs: the spoon, or the ingredient's bowl.
     bool holding_ = false;
+    HoldingFinger carrier_;
     /// One more than the spoonfuls poured, of both powders.
     int step_ = 1;
     /// The number of the paste's picture, which each lap raises.

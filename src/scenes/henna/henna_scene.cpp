@@ -95,10 +95,13 @@ bool HennaScene::tapPanel(Point touch) {
         startWiggle();
         return true;
     }
-    const std::optional<int> index = panel_->entryAt(touch);
-    if (!index || panel_->entry(*index)->isBusy()) return false;
-    chooseDesign(*index);
-    return true;
+    // While a page turns, a thumbnail that folds away still answers.
+    for (const int index : panel_->entriesAt(touch)) {
+        if (!panel_->isIdle(index)) continue;
+        chooseDesign(index);
+        return true;
+    }
+    return false;
 }
 
 void HennaScene::chooseDesign(int index) {
@@ -108,7 +111,7 @@ void HennaScene::chooseDesign(int index) {
     stopWiggle();
     if (limb_.choiceStartsAfresh) lastTool_ = nullptr;
     if (std::exchange(design_, index) != index) {
-        if (limb_.choiceStartsAfresh) TapEffect(panel_->entry(index));
+        if (limb_.choiceStartsAfresh) panel_->press(index);
         painter_->ClearTexture();
     }
     painter_->Change_Texture(designFile(Painter::kFresh), Painter::kFresh);

@@ -79,8 +79,9 @@ void OrnamentScene::onAllTouchesBegan(std::span<const Touch> touches) {
     if (tapNavButtons() || ornaments_->tapArrows(touch.location)) return;
     if (const auto category = categories_->otherAt(touch.location)) return selectCategory(*category);
 
-    if (const auto slot = ornaments_->entryAt(touch.location)) {
-        tapOrnament(*slot);
+    // While a page turns, a slot that folds away still answers, and so does one that unfolds.
+    for (const int slot : ornaments_->entriesAt(touch.location)) {
+        tapOrnament(slot);
         // The new ring keeps its frame.
         if (categories_->current() == kRings) return;
     }
@@ -118,7 +119,7 @@ void OrnamentScene::selectCategory(int category) {
 }
 
 void OrnamentScene::tapOrnament(int slot) {
-    TapEffect(ornaments_->entry(slot));
+    ornaments_->press(slot);
     TapButtonSound();
     if (categories_->current() == kRings) addRing(slot + 1);
     if (categories_->current() == kBracelets) toggleBracelet(slot);

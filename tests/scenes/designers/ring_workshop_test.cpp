@@ -179,6 +179,17 @@ TEST_F(RingWorkshop, ARingLetGoTooSoonReturnsAndCanBeFetchedAgain) {
     EXPECT_EQ(timesHeard("lets make a beautiful ring.mp3"), 2);
 }
 
+TEST_F(RingWorkshop, TheRingStaysWithItsFingerWhileAnotherLandsWandersAndLifts) {
+    down(at("p2_ring_Tool_Panel_1.png"));
+    slide({inLayer({300, 300})}, 30);
+    fidget({40, 40});
+    EXPECT_FALSE(shows("p2_ring_Tool_Panel_1.png")) << "the ring is still in hand";
+    slide({inLayer({548, 450})}, 30);
+    up();
+    wait(2.8s);
+    EXPECT_TRUE(shows("p2_ring_Panel_1.png"));
+}
+
 TEST_F(RingWorkshop, DirtGoesInFortyFourRubsAndKeepsItsStateBetweenPicks) {
     skipToTools();
     pick(Towel);

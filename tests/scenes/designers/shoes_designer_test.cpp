@@ -258,6 +258,24 @@ TEST_F(ShoeStickers, ASecondFingerEndsADragByLockingOrDeleting) {
     EXPECT_EQ(nodes("Shoes_View3_StickerUsed_1.png").size(), 1u) << "only the preview";
 }
 
+TEST_F(ShoeStickers, ADraggedStickerStaysWithItsFingerWhileAnotherRestsOrPlacesOne) {
+    Sprite& dragged = addSticker(0);
+    down(at(dragged));
+    move(inLayer({600, 450}));
+    fidget({40, 40});
+    EXPECT_EQ(dragged.position(), Point(600, 450));
+    EXPECT_FALSE(shows("SettingLevel.png")) << "the drag goes on";
+
+    down(inLayer({1088, 459}), 1);
+    up(1);
+    ASSERT_EQ(nodes("Shoes_View3_StickerUsed_2.png").size(), 2u) << "the new sticker and its preview";
+    move(inLayer({650, 500}));
+    EXPECT_EQ(dragged.position(), Point(650, 500));
+    EXPECT_EQ(nodes("Shoes_View3_StickerUsed_2.png").front()->position(), kStickerStart);
+    up();
+    EXPECT_TRUE(shows("SettingLevel.png"));
+}
+
 TEST_F(ShoeStickers, BothSetsCompleteTheLevelOnce) {
     tapSlot(0);
     tapTab(1);

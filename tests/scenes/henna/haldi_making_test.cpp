@@ -12,6 +12,8 @@ using testing::IsSupersetOf;
 
 constexpr Point kInFlour{850, 380}, kInTurmeric{400, 300}, kOverMixingBowl{520, 520};
 constexpr int kMovesALap = 35;
+/// A screen point where a finger touches nothing.
+constexpr Point kBareTable{40, 40};
 
 class HaldiRecipe : public Playthrough {
 protected:
@@ -109,6 +111,23 @@ TEST_F(HaldiRecipe, ADroppedSpoonfulGoesBackButALiftDuringTheDipKeepsIt) {
     drag({at(spoon()), inLayer(kInFlour)}, 1000);
     wait(0.5s);
     down({100, 100});
+    tip();
+    wait(1.4s);
+    EXPECT_EQ(paste(), "EmptyBowl_Frame_2.png");
+}
+
+TEST_F(HaldiRecipe, TheSpoonStaysWithItsFingerWhileAnotherLandsWandersAndLifts) {
+    awaitStart();
+    down(at(spoon()));
+    move(inLayer({700, 450}));
+    const Point carried = node("Haldi_Spoon_2.png").position();
+    fidget(kBareTable);
+    EXPECT_EQ(node("Haldi_Spoon_2.png").position(), carried);
+    EXPECT_FALSE(spoon().isVisible()) << "the spoon is still in hand";
+
+    move(inLayer(kInFlour));
+    wait(0.5s);
+    fidget(kBareTable);
     tip();
     wait(1.4s);
     EXPECT_EQ(paste(), "EmptyBowl_Frame_2.png");

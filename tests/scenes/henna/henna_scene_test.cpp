@@ -102,6 +102,18 @@ TEST_P(HennaOnEitherLimb, EveryDesignCanBeChosenAndErasesTheOneBefore) {
     EXPECT_EQ(node("Panel_Next.png").opacity(), 150);
 }
 
+TEST_P(HennaOnEitherLimb, AThumbnailThatFoldsAwayStillAnswersATap) {
+    start(GetParam().level, GetParam().prefix);
+    rubBare();
+    const Point second = at(thumbnail(2));
+    tap("Panel_Next.png");
+    tap(second);
+    EXPECT_EQ(stain().amount, 0) << "the second design has taken the place of the first";
+    wait(0.5s);
+    EXPECT_EQ(thumbnail(2).scale().y, 0) << "it has folded away all the same";
+    EXPECT_TRUE(shows(fmt::format("{}Mehandi_PanelMehandi_5.png", GetParam().prefix)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Limbs, HennaOnEitherLimb,
                          testing::Values(Limb{6, "Hand", "Wow, her hands look beautiful, you did a great job.mp3"},
                                          Limb{7, "Leg",

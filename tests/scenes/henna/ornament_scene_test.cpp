@@ -142,6 +142,17 @@ TEST_F(Ornaments, AChangeOfCategoryDuringAPageTurnShowsOnlyTheFirstPage) {
     for (int number = 1; number <= 11; ++number) EXPECT_EQ(shows(thumbnail(kBracelets, number)), number <= 3) << number;
 }
 
+TEST_F(Ornaments, AnOrnamentThatFoldsAwayStillAnswersATap) {
+    start();
+    const Point second = at(thumbnail(kRings, 2));
+    tap("Panel_Next.png");
+    tap(second);
+    EXPECT_THAT(nodes(worn(kRings, 2)), Not(IsEmpty()));
+    wait(0.5s);
+    EXPECT_FALSE(shows(thumbnail(kRings, 2))) << "it has folded away all the same";
+    EXPECT_TRUE(shows(thumbnail(kRings, 5)));
+}
+
 TEST_F(Ornaments, AFoldedEntryIsNotHitOnItsBottomLine) {
     start();
     turnPage();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/progress_bar.h"
 #include "support/playthrough.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -165,6 +166,35 @@ TEST_F(Bath, TheShowerSendsTheHandAwayEvenAsItSlidesIn) {
 
     pourShampoo(2);
     EXPECT_EQ(nodes("HairDrop_*").size(), 1u);
+}
+
+TEST_F(Bath, AToolStaysWithItsFingerWhileAnotherLandsWandersAndLifts) {
+    fill();
+    down(at("Bath_Shampoo_1.png"));
+    move(inLayer({600, 500}));
+    fidget(inLayer(kBareWall));
+    EXPECT_EQ(at("Bath_Shampoo_1.png"), inLayer({600, 500}));
+    EXPECT_EQ(nodes("Bath_Shampoo_1.png").size(), 2) << "the bottle is still in hand, not on its shelf";
+
+    move(inLayer(kPourPoint));
+    wait(0.6s);
+    EXPECT_TRUE(shows("Shampoo_Bottle_Drop_1.png"));
+    up();
+    wait(1.8s);
+
+    // The rubbing hand stays in hand after a lift, and goes with the next finger that lands.
+    down(inLayer(kBareWall), 1);
+    down(at("RubHand.png"));
+    up();
+    down(inLayer(kOnHair));
+    for (const Point drift : kWandering) {
+        move(inLayer(kOnHair + drift));
+        move(inLayer(kBareWall) + drift, 1);
+    }
+    EXPECT_EQ(at("RubHand.png"), inLayer(kOnHair));
+    up(1);
+    rub(kOnHair, kMovesToFoam);
+    EXPECT_EQ(hairFoam(), 254);
 }
 
 TEST_F(Bath, AChoiceReplacesTheOneBefore) {

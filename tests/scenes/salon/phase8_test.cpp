@@ -13,6 +13,9 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
+/// A screen point where a finger touches nothing.
+constexpr Point kBareFloor{150, 120};
+
 class Salon : public SalonVisit {
 protected:
     void refill(Color color = {255, 80, 160}) {
@@ -154,6 +157,21 @@ TEST_F(Salon, TheHairDriesIn121MovesOverIt) {
     EXPECT_FALSE(shows("P8_dirtHair*"));
     EXPECT_EQ(node("P8_dirtHairWater.png").opacity(), 134);
     EXPECT_THAT(loopingSounds(), IsEmpty());
+}
+
+TEST_F(Salon, TheDryerStaysWithItsFingerWhileAnotherLandsWandersAndLifts) {
+    enter();
+    down(at(kDryer));
+    blow(20);
+    const Point carried = node("P8_hairDryer_Use.png").position();
+    fidget(kBareFloor);
+    EXPECT_EQ(node("P8_hairDryer_Use.png").position(), carried);
+    EXPECT_FALSE(shows(kDryer)) << "the dryer is still in hand";
+    EXPECT_THAT(loopingSounds(), ElementsAre("hair dryer.mp3"));
+
+    blow(101);
+    EXPECT_FALSE(shows("P8_dirtHair*"));
+    up();
 }
 
 TEST_F(Salon, AFinishedMixServesEachSideOnceAndIsRewardedOnce) {

@@ -108,6 +108,17 @@ TEST_F(SprayMixing, PicksWaitAfterAReleaseAndAfterADrop) {
     EXPECT_TRUE(canPick());
 }
 
+TEST_F(SprayMixing, ABottleStaysWithItsFingerWhileAnotherLandsWandersAndLifts) {
+    down(at(bottle(1)));
+    move(inLayer(kBesideRack));
+    fidget(inLayer({770, 200}));
+    EXPECT_EQ(bottle(1).position(), kBesideRack);
+    move(inLayer(kInBowl));
+    up();
+    wait(3s);
+    EXPECT_EQ(mix(), Color(189, 61, 247));
+}
+
 TEST_F(SprayMixing, ATouchOnBothLadleAndBottleTakesOnlyTheLadle) {
     for (const int number : {5, 6, 7}) pour(number);
     constexpr Point kOnBoth{360, 410};

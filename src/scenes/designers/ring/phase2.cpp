@@ -72,7 +72,7 @@ void Phase2::scheduleRingHint(Seconds delay) {
     scheduleOnce("da", delay, [this] { hints_->setIndication(Hint::FetchRing); });
 }
 
-bool Phase2::onTouchesBegan(const Touch& /*touch*/) {
+bool Phase2::onTouchesBegan(const Touch& touch) {
     if (std::ranges::any_of(kPopupTags, [this](int tag) { return childWithTag(tag) != nullptr; })) return true;
     if (tapLevelButton()) return false;
     if (!tapNextButton()) tapPreviousButton();
@@ -87,15 +87,19 @@ bool Phase2::onTouchesBegan(const Touch& /*touch*/) {
     for (int tool = 0; tool < kToolCount; ++tool)
         if (takes(tools_->icons[tool])) pickTool(static_cast<Tool>(tool));
     tapStonePanel();
+    if (isCarrying()) carrier_.take(touch);
     return true;
 }
 
 void Phase2::onTouchesMoved(const Touch& touch) {
+    if (!carrier_.isHolding(touch)) return;
     if (draggingRing_) dragRing();
     if (holdingTool_) moveTool(touch.location);
 }
 
-void Phase2::onTouchesEnded(const Touch& /*touch*/) {
+void Phase2::onTouchesEnded(const Touch& touch) {
+    // Another finger's lift leaves the ring or the tool in hand, and the buttons, as they are.
+    if (isCarrying() && !carrier_.letsGo(touch)) return;
     setNavButtonsVisible(true);
     view_->parkProbe();
     if (!lock_.awaitsRelease()) return;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kit/bursts.h"
+#include "kit/holding_finger.h"
 #include "scenes/designers/ring/ring_scene.h"
 #include "scenes/designers/ring/workshop_hints.h"
 #include "scenes/designers/ring/workshop_panels.h"
@@ -48,6 +49,7 @@ private:
     void scheduleRingHint(Seconds delay);
     /// Whether the finger is on the node and the node is at full opacity. If so, the finger takes the lock.
     bool takes(const Node* node) { return lock_.checkSpriteInTouch(node, touchPoint()); }
+    bool isCarrying() const { return draggingRing_ || holdingTool_; }
     /// The tool burst, on one of the ring view's nodes.
     void burstOn(const Node* node, Seconds delay, float scale = 0.6f);
     /// Ends the scene if every tool is done.
@@ -113,6 +115,7 @@ private:
 
     bool draggingRing_ = false;
     bool holdingTool_ = false;
+    HoldingFinger carrier_;
     Tool tool_ = Towel;
     std::array<bool, kToolCount> introduced_{};
     std::array<bool, kToolCount> done_{};

@@ -89,7 +89,9 @@ void ShoesDesigner3::CreateZoomINOUTPanel() {
 bool ShoesDesigner3::onTouchesBegan(const Touch& touch) {
     if (tapNavButtons() || browse(touch.location)) return false;
     if (const auto item = panels_.itemAt(touch.location)) placeItem(*item);
-    if (grabSticker()) return true;
+    // One sticker at a time follows a finger.
+    const bool isDragging = draggedTag_ && dragger_.isHeld();
+    if (!isDragging && grabSticker(touch)) return true;
     for (int control = kTurnLeft; control <= kDelete; ++control) {
         Sprite* selected = sticker(selectedTag_);
         if (selected && isTouched(controlPanel_->childWithTag(control))) useControl(control, selected);
@@ -97,23 +99,29 @@ bool ShoesDesigner3::onTouchesBegan(const Touch& touch) {
     return true;
 }
 
-void ShoesDesigner3::onTouchesMoved(const Touch& /*touch*/) {
-    if (!dragging_) return;
+void ShoesDesigner3::onTouchesMoved(const Touch& touch) {
+    if (!draggedTag_ || !dragger_.isHolding(touch)) return;
     HideUI();
-    // Another finger may have locked the sticker, or selected a locked one.
-    Sprite* selected = sticker(selectedTag_);
-    if (selected && !isLocked(selected) && kDragArea.contains(touchPoint())) selected->setPosition(touchPoint());
+    // Another finger may have locked or deleted the sticker.
+    Sprite* dragged = sticker(*draggedTag_);
+    if (dragged && !isLocked(dragged) && kDragArea.contains(touchPoint())) dragged->setPosition(touchPoint());
 }
 
-void ShoesDesigner3::onTouchesEnded(const Touch& /*touch*/) {
+void ShoesDesigner3::onTouchesEnded(const Touch& touch) {
     Sprite* selected = sticker(selectedTag_);
     if (selected) selected->stopAllActions();
-    ShowUI();
-    if (std::exchange(dragging_, false)) {
-        selectedTag_ = nextStickerTag_++;
-        if (selected) selected->setTag(selectedTag_);
+    // Another finger's lift leaves the dragged sticker, and the buttons, as they are.
+    if (!draggedTag_ || dragger_.letsGo(touch)) {
+        ShowUI();
+        if (const auto dragged = std::exchange(draggedTag_, std::nullopt)) dropSticker(*dragged);
     }
     if (std::ranges::all_of(setPlaced_, std::identity{}) && firstTime(completed_)) celebrate();
+}
+
+void ShoesDesigner3::dropSticker(int tag) {
+    const int newest = nextStickerTag_++;
+    if (selectedTag_ == tag) selectedTag_ = newest;
+    if (Sprite* dropped = sticker(tag)) dropped->setTag(newest);
 }
 
 bool ShoesDesigner3::browse(Point point) {
@@ -143,7 +151,7 @@ void ShoesDesigner3::AddSticker(std::string_view file) {
     ShowPanel(selectedTag_);
 }
 
-bool ShoesDesigner3::grabSticker() {
+bool ShoesDesigner3::grabSticker(const Touch& touch) {
     for (int tag = nextStickerTag_; tag >= kFirstStickerTag; --tag) {
         Sprite* touched = sticker(tag);
         if (!isTouched(touched)) continue;
@@ -152,7 +160,8 @@ bool ShoesDesigner3::grabSticker() {
         touched->reorder(kStickerZ);
         ShowPanel(tag);
         if (isLocked(touched)) continue;
-        dragging_ = true;
+        draggedTag_ = tag;
+        dragger_.take(touch);
         return true;
     }
     return false;
@@ -171,8 +180,8 @@ void ShoesDesigner3::useControl(int control, Sprite* sticker) {
         case kZoomOut: return sticker->run(scaleTo(0.5f, 1s));
         case kLock: sticker->setOpacity(isLocked(sticker) ? 255 : kLockedOpacity); return ShowPanel(sticker->tag());
         case kDelete:
+            if (draggedTag_ == sticker->tag()) draggedTag_.reset();
             sticker->removeFromParent();
-            dragging_ = false;
             return HidePanel();
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/clipping_node.h"
+#include "kit/holding_finger.h"
 #include "scenes/designers/shoes/shoe_parts.h"
 #include "scenes/designers/shoes/shoe_side_panels.h"
 
@@ -45,7 +47,9 @@ private:
     bool browse(Point point);
     void placeItem(int item);
     /// Selects the stickers under the finger down to the first unlocked one. True if there is one; it is then dragged.
-    bool grabSticker();
+    bool grabSticker(const Touch& touch);
+    /// The sticker that was dragged becomes the newest, so that a touch finds it first.
+    void dropSticker(int tag);
     void useControl(int control, Sprite* sticker);
     void slidePanelTo(Point position);
     void celebrate();
@@ -58,7 +62,9 @@ private:
     Sprite* controlPanel_ = nullptr;
     int nextStickerTag_ = kFirstStickerTag;
     int selectedTag_ = 0;
-    bool dragging_ = false;
+    /// The sticker that follows the finger, which may not be the selected one since another finger can select too.
+    std::optional<int> draggedTag_;
+    HoldingFinger dragger_;
     std::array<bool, ShoeSidePanels::kCategoryCount> setPlaced_{};
     bool completed_ = false;
 };

@@ -58,21 +58,25 @@ void BathView::addHint() {
     hint_->run(forever(sequence(place({254, 172}), pulse(0.8f, 0.2s, 0.4s))));
 }
 
-bool BathView::onTouchesBegan(const Touch&) {
+bool BathView::onTouchesBegan(const Touch& touch) {
     if (tapPreviousButton() || tapLevelButton() || tapNextButton()) return false;
 
     if (mode_ == Mode::TubEmpty && isTouched(tub_.tap())) fillTub();
-    if (mode_ != Mode::TubEmpty) {
-        if (held_ == Tool::None && pickToiletry()) return true;
-        if (tapTopping()) return false;
+    if (held_ != Tool::None) {
+        if (mode_ != Mode::TubEmpty && tapTopping()) return false;
+        // The rubbing hand stays in hand after a lift, and waits for the next finger.
+        carrier_.takeIfFree(touch);
+        return true;
     }
+    if (mode_ != Mode::TubEmpty && !pickToiletry() && tapTopping()) return false;
     if (held_ == Tool::None && isTouched(shower_)) pickShower();
     if (held_ == Tool::None && isTouched(towel_)) pickTowel();
+    if (held_ != Tool::None) carrier_.take(touch);
     return true;
 }
 
-void BathView::onTouchesMoved(const Touch&) {
-    if (held_ == Tool::None) return;
+void BathView::onTouchesMoved(const Touch& touch) {
+    if (held_ == Tool::None || !carrier_.isHolding(touch)) return;
     (held_ == Tool::Shower ? shower_ : dragSprite_)->setPosition(touchPoint());
     switch (held_) {
         case Tool::Shampoo: moveShampoo(); break;
@@ -86,19 +90,23 @@ void BathView::onTouchesMoved(const Touch&) {
     setNavButtonsVisible(held_ == Tool::None);
 }
 
-void BathView::onTouchesEnded(const Touch&) {
+void BathView::onTouchesEnded(const Touch& touch) {
+    // Another finger's lift leaves the tool in hand, and the buttons and the hint as they are.
+    if (held_ == Tool::None || carrier_.letsGo(touch)) letGo();
+    if (!isComplete() || !firstTime(done_)) return;
+    addLevelCompletedParticle(this);
+    say("Wow! she feels so fresh after this bath. Thank you so much.mp3");
+    pulseForever(levelButton(), 0.9f, 0.2s, 0.5s);
+}
+
+void BathView::letGo() {
     setNavButtonsVisible(true);
     // The rubbing hand stays held until the hair is foamed.
     if (held_ == Tool::Hand)
         bride_->StartEyeBlink();
     else if (held_ != Tool::None)
         putDown();
-
     if (mode_ != Mode::TubEmpty && mode_ != Mode::Rubbing) hintNextStep();
-    if (!isComplete() || !firstTime(done_)) return;
-    addLevelCompletedParticle(this);
-    say("Wow! she feels so fresh after this bath. Thank you so much.mp3");
-    pulseForever(levelButton(), 0.9f, 0.2s, 0.5s);
 }
 
 void BathView::fillTub() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "kit/holding_finger.h"
 #include "kit/scene_frame.h"
 #include "scenes/salon/bath/bath_bride.h"
 #include "scenes/salon/bath/bath_panel.h"
@@ -48,6 +49,8 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
 
+    /// What a touch's end does unless another finger holds the tool.
+    void letGo();
     void fillTub();
     bool tapTopping();
     void choose(Topping& topping, int column);
@@ -100,6 +103,7 @@ private:
 
     Mode mode_ = Mode::TubEmpty;
     Tool held_ = Tool::None;
+    HoldingFinger carrier_;
     /// The column of the shampoo or soap taken last.
     int column_ = 0;
     Steps steps_;

@@ -85,16 +85,21 @@ void Phase8::Start_Vocal() {
     lock_.HoldTouchOff(5.36s);
 }
 
-bool Phase8::onTouchesBegan(const Touch& /*touch*/) {
+bool Phase8::onTouchesBegan(const Touch& touch) {
     if (isPopupOpen()) return true;
     // A timed lock can run out while a tool is in hand, and a second pick would strand the first.
     const bool isFree = !lock_.isBusy() && !inHand_;
-    if (isFree && (tapCompletionSign() || tapTools() || tapShadePanel())) return true;
+    if (isFree && (tapCompletionSign() || tapTools() || tapShadePanel())) {
+        if (inHand_) carrier_.take(touch);
+        return true;
+    }
     if (!tapLevelButton()) tapPreviousButton();
     return true;
 }
 
-void Phase8::onTouchesEnded(const Touch& /*touch*/) {
+void Phase8::onTouchesEnded(const Touch& touch) {
+    // Another finger's lift leaves the tool in hand, its arrows and the buttons as they are.
+    if (inHand_ && !carrier_.letsGo(touch)) return;
     setNavButtonsVisible(true);
     if (isPopupOpen()) return;
     setIndication(Target::None);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kit/bursts.h"
+#include "kit/holding_finger.h"
 #include "kit/panel_slider.h"
 #include "kit/scene_frame.h"
 #include "scenes/salon/parlour/salon_girl.h"
@@ -126,6 +127,7 @@ private:
     std::array<Tool, 5> tools_;
     ToolId current_ = Spray;
     bool inHand_ = false;
+    HoldingFinger carrier_;
 
     /// Transparent while the spray is empty.
     Sprite* panelLiquid_ = nullptr;

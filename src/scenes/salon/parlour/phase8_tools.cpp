@@ -164,8 +164,8 @@ void Phase8::takeInHand(ToolId id, Target target) {
     if (id != Spray) MainPanelTapSound();
 }
 
-void Phase8::onTouchesMoved(const Touch& /*touch*/) {
-    if (!inHand_ || isPopupOpen()) return;
+void Phase8::onTouchesMoved(const Touch& touch) {
+    if (!inHand_ || isPopupOpen() || !carrier_.isHolding(touch)) return;
     carried()->setPosition(touchPoint());
     if (current_ == Dryer) return dry();
     // An arrow that is not wanted is parked, where no tool reaches it.

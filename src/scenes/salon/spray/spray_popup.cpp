@@ -81,10 +81,10 @@ void Spray_Popup::SprayViewZoomOutAtPoint(Point point) {
     run(spawn(scaleTo(1, 0.6s), moveTo({0, 0}, 0.6s)));
 }
 
-bool Spray_Popup::onTouchesBegan(const Touch&) {
+bool Spray_Popup::onTouchesBegan(const Touch& touch) {
     if (state().isSparyDone) return true;
     if (isTouched(closeButton_)) tapClose();
-    if (!pickLock_) pick();
+    if (!pickLock_ && pick()) carrier_.take(touch);
     return true;
 }
 
@@ -96,7 +96,7 @@ void Spray_Popup::tapClose() {
     scheduleOnce("ViewZoomInAtPoint", 0.3s, [this] { ViewZoomInAtPoint(); });
 }
 
-void Spray_Popup::pick() {
+bool Spray_Popup::pick() {
     // The ladle rests in front of a bottle, and a touch takes only one of them.
     const auto bottle = std::ranges::find_if(bottles_, [this](auto& each) { return isTouched(each.sprite()); });
     if (isTouched(ladle_)) {
@@ -105,14 +105,15 @@ void Spray_Popup::pick() {
         dragged_ = &*bottle;
         dragged_->lift(touchPoint());
     } else {
-        return;
+        return false;
     }
     Tap_Sound();
     pickLock_ = true;
+    return true;
 }
 
-void Spray_Popup::onTouchesMoved(const Touch&) {
-    if (state().isSparyDone) return;
+void Spray_Popup::onTouchesMoved(const Touch& touch) {
+    if (state().isSparyDone || !carrier_.isHolding(touch)) return;
     if (dragged_) {
         dragged_->sprite()->setPosition(touchPoint());
         bottleHint_->HideHint();
@@ -127,8 +128,10 @@ void Spray_Popup::onTouchesMoved(const Touch&) {
     }
 }
 
-void Spray_Popup::onTouchesEnded(const Touch&) {
+void Spray_Popup::onTouchesEnded(const Touch& touch) {
     if (state().isSparyDone || !pickLock_ || releaseLock_) return;
+    // Another finger's lift leaves the bottle or the ladle in hand.
+    if ((dragged_ || ladleHeld_) && !carrier_.letsGo(touch)) return;
     pouring_ = std::exchange(dragged_, nullptr);
     if (std::exchange(ladleHeld_, false)) ladle_->run(moveTo(kLadleRest, 0.5s));
     touchEndAction();

@@ -6,6 +6,7 @@
 #include "engine/scene/progress_bar.h"
 #include "kit/bursts.h"
 #include "kit/hint_animation.h"
+#include "kit/holding_finger.h"
 #include "kit/scene_frame.h"
 #include "scenes/salon/spray/spray_rack.h"
 
@@ -34,7 +35,8 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void tapClose();
-    void pick();
+    /// Takes the bottle or the ladle under the touch, if there is one.
+    bool pick();
     bool reachesBowl(const Node* node) const;
     /// Allows no pick and no release for a while. The latest call decides.
     void lockTouches(Seconds time);
@@ -84,6 +86,8 @@ private:
     Color mix_{0, 0, 0};
     Point entryPoint_{0, 0};
     bool ladleHeld_ = false;
+    /// Holds the bottle or the ladle.
+    HoldingFinger carrier_;
     bool pickLock_ = false;
     bool releaseLock_ = false;
     bool closing_ = false;
