@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <malloc.h>
 
 #include <stdexcept>
@@ -13,12 +14,16 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+/// Uploading what the workers have decoded takes at most about this much of a frame.
+constexpr Seconds kUploadBudget = 4ms;
+
 /// Left to itself, glibc maps each picture-sized block afresh and hands it back at once. Faulting those pages in takes
-/// about as long as decoding the picture.
+/// about as long as decoding the picture. Nor should each worker keep blocks of its own that the others cannot reuse.
 void reuseLargeBlocks() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 48 << 20);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -30,12 +35,20 @@ Engine::Engine(Window& window, const EngineConfig& config)
       files(config.assetDir, config.dataDir, journal),
       settings(files),
       audio(files, journal, config.live ? openSoundDevice(files, journal) : makeSilentOutput()),
-      textures(files, renderer, journal),
+      textures(files, renderer, journal, workers),
       director(input, journal),
-      live_(config.live) {
+      live_(config.live),
+      waitsForPictures_(config.waitForPictures) {
     if (currentEngine) throw std::logic_error("only one engine can exist at a time");
     currentEngine = this;
     reuseLargeBlocks();
+    // The decoders set themselves up on first use, which is not safe on several workers at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    renderer.setWaitsForPictures(waitsForPictures_);
+    director.isReadyToShow = [this] {
+        if (waitsForPictures_) textures.finishLoading();
+        return !textures.isLoading();
+    };
     renderer.setScreen(window.surfaceSize(), director.designSize());
 }
 
@@ -51,11 +64,14 @@ Engine& Engine::current() {
 
 void Engine::step(Seconds elapsed) {
     if (onFrameStart) onFrameStart();
+    textures.uploadFinished(kUploadBudget);
     director.step(elapsed);
     audio.step(elapsed);
+    if (waitsForPictures_) textures.finishLoading();
 }
 
 void Engine::draw() {
+    if (waitsForPictures_) textures.finishLoading();
     renderer.setScreen(window.surfaceSize(), director.designSize());
     renderer.beginFrame();
     director.draw(renderer);

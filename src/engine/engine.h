@@ -16,6 +16,7 @@
 #include "engine/services.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "engine/worker_pool.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ struct EngineConfig {
     std::uint32_t seed = 0;
     /// Off for tests: sounds last their real length but stay silent, and no link opens.
     bool live = true;
+    /// For a virtual clock: each step and each drawing waits for the pictures on their way, so that a run does not
+    /// depend on how fast the workers decode. Otherwise a scene change waits for them, and nothing else does.
+    bool waitForPictures = false;
 };
 
 /// Owns every service of one run of a game. One exists at a time, and `services.h` leads to it.
@@ -52,6 +56,7 @@ public:
 
     // In order of need: each may use those above it, and the scenes go first when the engine ends.
     Window& window;
+    WorkerPool workers;
     Journal journal;
     Random random;
     Files files;
@@ -64,6 +69,7 @@ public:
 
 private:
     bool live_;
+    bool waitsForPictures_;
 };
 
 }  // namespace engine

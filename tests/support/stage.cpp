@@ -19,7 +19,9 @@ Color colorOnScreen(Engine& engine, Point point) {
 
 Stage::Stage(PixelSize surface)
     : window_({.size = surface, .mode = WindowOptions::Mode::Headless}),
-      engine_(window_, {.assetDir = assets_.path(), .dataDir = data_.path(), .seed = 1, .live = false}) {
+      engine_(
+          window_,
+          {.assetDir = assets_.path(), .dataDir = data_.path(), .seed = 1, .live = false, .waitForPictures = true}) {
     engine_.director.replaceScene(makeNode<Scene>());
     engine_.journal.setObserver([this](const Journal::Entry& entry) { entries_.push_back(entry); });
 }

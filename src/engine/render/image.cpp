@@ -25,16 +25,21 @@ std::uint64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t l
     return number;
 }
 
-/// How many pixels a PNG or JPEG file claims to have; 0 for any other bytes.
-std::uint64_t claimedPixels(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return numberAt(bytes, 16, 4) * numberAt(bytes, 20, 4);
-    if (!bytes.starts_with("\xff\xd8")) return 0;
+struct ClaimedSize {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+
+/// The size that a PNG or JPEG file claims to have; 0 by 0 for any other bytes.
+ClaimedSize claimedSize(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return {numberAt(bytes, 16, 4), numberAt(bytes, 20, 4)};
+    if (!bytes.starts_with("\xff\xd8")) return {};
     for (std::size_t at = 2; numberAt(bytes, at, 1) == 0xff; at += 2 + numberAt(bytes, at + 2, 2)) {
         const std::uint64_t marker = numberAt(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
-        if (startsFrame) return numberAt(bytes, at + 5, 2) * numberAt(bytes, at + 7, 2);
+        if (startsFrame) return {numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2)};
     }
-    return 0;
+    return {};
 }
 
 /// Whether a PNG or JPEG file goes on to its closing mark. The decoder does not notice the end of the bytes: it can
@@ -52,8 +57,9 @@ bool isWhole(std::string_view bytes) {
 
 Image::Image(PixelSize size, Color fill) : size_(size), pixels_(index(0, size.height), fill) {}
 
-std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
-    if (const auto pixels = claimedPixels(bytes); pixels == 0 || pixels > kMaxPixels) {
+std::optional<PixelSize> Image::measure(std::string_view bytes, std::string& error) {
+    const auto [width, height] = claimedSize(bytes);
+    if (const std::uint64_t pixels = width * height; pixels == 0 || pixels > kMaxPixels) {
         error = pixels == 0 ? "it is not a PNG or JPEG file" : "it is too large";
         return std::nullopt;
     }
@@ -61,6 +67,11 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
         error = "it is cut short";
         return std::nullopt;
     }
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
+    if (!measure(bytes, error)) return std::nullopt;
     SurfaceHandle surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
