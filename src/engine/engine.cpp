@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -18,13 +19,26 @@ Engine* currentEngine = nullptr;
 constexpr Seconds kUploadBudget = 4ms;
 
 /// Left to itself, glibc maps each picture-sized block afresh and hands it back at once. Faulting those pages in takes
-/// about as long as decoding the picture. Nor should each worker keep blocks of its own that the others cannot reuse.
-void reuseLargeBlocks() {
+/// about as long as decoding the picture. Nor should each worker keep blocks of its own that the others cannot reuse;
+/// since the first thread that needs a heap of its own fixes how many there may be, this runs as the program loads.
+bool reuseLargeBlocks() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 48 << 20);
     mallopt(M_ARENA_MAX, 1);
 #endif
+    return true;
+}
+
+[[maybe_unused]] const bool reusesLargeBlocks = reuseLargeBlocks();
+
+/// The decoders set themselves up on first use, which is not safe on several workers at once. They also share SDL's
+/// pixel formats, which SDL makes on first use under a lock of its own; made here, before any worker reads them, they
+/// are plainly there for the thread sanitizer too.
+void prepareDecoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const std::array kept{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                                  SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
 }
 
 }  // namespace
@@ -41,9 +55,7 @@ Engine::Engine(Window& window, const EngineConfig& config)
       waitsForPictures_(config.waitForPictures) {
     if (currentEngine) throw std::logic_error("only one engine can exist at a time");
     currentEngine = this;
-    reuseLargeBlocks();
-    // The decoders set themselves up on first use, which is not safe on several workers at once.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    prepareDecoders();
     renderer.setWaitsForPictures(waitsForPictures_);
     director.isReadyToShow = [this] {
         if (waitsForPictures_) textures.finishLoading();

@@ -4,6 +4,10 @@
 #include <chrono>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/journal.h"
 #include "engine/render/picture_job.h"
 #include "engine/render/renderer.h"
@@ -11,6 +15,16 @@
 #include "engine/worker_pool.h"
 
 namespace engine {
+namespace {
+
+/// Decoding many pictures at once leaves much memory free, which a worker can hand back when they are all in.
+void handBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
     if (const auto known = shared_.find(name); known != shared_.end()) {
@@ -50,6 +64,7 @@ bool TextureCache::isLoading() const {
 }
 
 void TextureCache::uploadFinished(Seconds budget) {
+    if (coming_.empty()) return;
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(budget);
     std::erase_if(coming_, [&](const Coming& coming) {
@@ -59,12 +74,15 @@ void TextureCache::uploadFinished(Seconds budget) {
         finish(coming, *texture);
         return true;
     });
+    if (coming_.empty()) workers_.submit(handBackFreeMemory);
 }
 
 void TextureCache::finishLoading() {
+    if (coming_.empty()) return;
     for (const Coming& coming : std::exchange(coming_, {})) {
         if (const auto texture = coming.texture.lock()) finish(coming, *texture);
     }
+    workers_.submit(handBackFreeMemory);
 }
 
 void TextureCache::finish(const Coming& coming, Texture& texture) const {
