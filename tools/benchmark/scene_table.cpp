@@ -51,8 +51,14 @@ double measureChange(const wedding::SceneEntry& scene, PixelSize surface) {
     playtest::Game game({.assetDir = WEDDING_ASSET_DIR, .surface = surface, .waitForPictures = false});
     Engine& engine = game.engine();
     game.launch();
-    enterEmptyScene(game);
+    // A game that has run for a while has drawn pictures and covers already, which the graphics driver compiles once.
     engine.textures.finishLoading();
+    engine.draw();
+    engine.director.replaceScene(makeNode<Scene>(), transitionInto(scene));
+    while (engine.director.isInTransition() || engine.textures.isLoading()) {
+        game.step();
+        engine.draw();
+    }
 
     const auto isSettled = [&] { return !engine.director.isInTransition() && !engine.textures.isLoading(); };
     const auto frame = [&](const auto& work) {
