@@ -19,13 +19,14 @@ Engine* currentEngine = nullptr;
 constexpr Seconds kUploadBudget = 4ms;
 
 /// Left to itself, glibc maps each picture-sized block afresh and hands it back at once. Faulting those pages in takes
-/// about as long as decoding the picture. Nor should each worker keep blocks of its own that the others cannot reuse;
-/// since the first thread that needs a heap of its own fixes how many there may be, this runs as the program loads.
+/// about as long as decoding the picture. Nor should each worker keep a heap of its own, which only it reuses: the
+/// workers share one, and the main thread, which must not wait for them, keeps its own. The first thread that needs
+/// another heap fixes how many there may be, so this runs as the program loads.
 bool reuseLargeBlocks() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 48 << 20);
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 2);
 #endif
     return true;
 }
@@ -50,6 +51,7 @@ Engine::Engine(Window& window, const EngineConfig& config)
       settings(files),
       audio(files, journal, config.live ? openSoundDevice(files, journal) : makeSilentOutput()),
       textures(files, renderer, journal, workers),
+      skeletons(files, workers),
       director(input, journal),
       live_(config.live),
       waitsForPictures_(config.waitForPictures) {
@@ -109,6 +111,7 @@ Journal& journal() { return currentEngine->journal; }
 Random& rng() { return currentEngine->random; }
 Renderer& renderer() { return currentEngine->renderer; }
 Settings& settings() { return currentEngine->settings; }
+SkeletonShelf& skeletonShelf() { return currentEngine->skeletons; }
 TextureCache& textures() { return currentEngine->textures; }
 void openUrl(std::string_view url) { currentEngine->openUrl(url); }
 // clang-format on

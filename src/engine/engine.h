@@ -14,6 +14,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/services.h"
+#include "engine/skeleton/skeleton_shelf.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "engine/worker_pool.h"
@@ -64,6 +65,7 @@ public:
     Audio audio;
     Renderer renderer;
     TextureCache textures;
+    SkeletonShelf skeletons;
     Input input;
     Director director;
 
