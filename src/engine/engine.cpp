@@ -90,6 +90,8 @@ void Engine::draw() {
     renderer.beginFrame();
     director.draw(renderer);
     renderer.flush();
+    // Only once the first frame shows, which they would slow down.
+    skeletons.startReading();
 }
 
 Image Engine::screenshot() {

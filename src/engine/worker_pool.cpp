@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -53,6 +57,12 @@ void WorkerPool::work(const std::stop_token& stop) {
         }
         job();
     }
+}
+
+void handBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -37,4 +37,7 @@ private:
     std::vector<std::jthread> threads_;
 };
 
+/// Hands back to the system the memory that a burst of jobs has left free, which would otherwise stay with the process.
+void handBackFreeMemory();
+
 }  // namespace engine

@@ -4,10 +4,6 @@
 #include <chrono>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/journal.h"
 #include "engine/render/picture_job.h"
 #include "engine/render/renderer.h"
@@ -15,16 +11,6 @@
 #include "engine/worker_pool.h"
 
 namespace engine {
-namespace {
-
-/// Decoding many pictures at once leaves much memory free, which a worker can hand back when they are all in.
-void handBackFreeMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
     if (const auto known = shared_.find(name); known != shared_.end()) {

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_shelf.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/format_error.h"
@@ -15,15 +16,26 @@ void SkeletonShelf::readAhead(std::string_view jsonFile, std::string_view atlasF
     const auto atlasPath = files_.isAsset(atlasFile) ? files_.find(atlasFile) : std::nullopt;
     if (!jsonPath || !atlasPath) return;
     auto job = std::make_shared<Job>();
-    jobs_.insert_or_assign(Key{jsonFile, atlasFile, scale}, job);
-    workers_.submit([job, json = std::string(jsonFile), atlas = std::string(atlasFile),
-                     paths = std::array{*jsonPath, *atlasPath}, scale] {
+    job->read = [json = std::string(jsonFile), atlas = std::string(atlasFile),
+                 paths = std::array{*jsonPath, *atlasPath}, scale]() -> std::optional<SkeletonReading> {
         SkeletonReading reading = readSkeleton(
             json, atlas, scale, [&](std::string_view file) { return readFile(paths[file == json ? 0 : 1]); });
-        if (reading.data || !reading.damagedFile.empty()) job->reading = std::move(reading);
-        job->done.store(true, std::memory_order_release);
-        job->done.notify_all();
-    });
+        if (reading.data || !reading.damagedFile.empty()) return reading;
+        return std::nullopt;
+    };
+    jobs_.insert_or_assign(Key{jsonFile, atlasFile, scale}, job);
+    planned_.push_back(std::move(job));
+}
+
+void SkeletonShelf::startReading() {
+    if (planned_.empty()) return;
+    auto unfinished = std::make_shared<std::atomic<std::size_t>>(planned_.size());
+    for (auto& job : std::exchange(planned_, {})) {
+        workers_.submit([job = std::move(job), unfinished] {
+            job->run();
+            if (unfinished->fetch_sub(1) == 1) handBackFreeMemory();
+        });
+    }
 }
 
 std::optional<SkeletonReading> SkeletonShelf::take(std::string_view jsonFile, std::string_view atlasFile, float scale) {
@@ -31,8 +43,16 @@ std::optional<SkeletonReading> SkeletonShelf::take(std::string_view jsonFile, st
     if (found == jobs_.end()) return std::nullopt;
     const std::shared_ptr<Job> job = found->second;
     jobs_.erase(found);
+    job->run();
     job->done.wait(false, std::memory_order_acquire);
     return std::move(job->reading);
+}
+
+void SkeletonShelf::Job::run() {
+    if (started.exchange(true, std::memory_order_acq_rel)) return;
+    reading = read();
+    done.store(true, std::memory_order_release);
+    done.notify_all();
 }
 
 SkeletonReading readSkeleton(std::string_view jsonFile, std::string_view atlasFile, float scale,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/skeleton/skeleton_data.h"
 
@@ -28,22 +29,30 @@ class SkeletonShelf {
 public:
     SkeletonShelf(const Files& files, WorkerPool& workers) : files_(files), workers_(workers) {}
 
-    /// Starts reading the two assets, with all lengths multiplied by `scale`. Files that are not there are left out.
+    /// Plans to read the two assets, with all lengths multiplied by `scale`. Files that are not there are left out.
     void readAhead(std::string_view jsonFile, std::string_view atlasFile, float scale = 1);
+    /// Hands the workers what is planned. Until then a character that is asked for is read at once.
+    void startReading();
     /// What was read ahead for those files, waiting for it if need be; it is not kept. Nothing if they were not read
     /// ahead, or could not be read.
     std::optional<SkeletonReading> take(std::string_view jsonFile, std::string_view atlasFile, float scale);
 
 private:
+    /// Run by the first of a worker and the thread that takes it.
     struct Job {
+        std::function<std::optional<SkeletonReading>()> read;
         std::optional<SkeletonReading> reading;
+        std::atomic<bool> started{false};
         std::atomic<bool> done{false};
+
+        void run();
     };
     using Key = std::tuple<std::string, std::string, float>;
 
     const Files& files_;
     WorkerPool& workers_;
     std::map<Key, std::shared_ptr<Job>, std::less<>> jobs_;
+    std::vector<std::shared_ptr<Job>> planned_;
 };
 
 /// Reads a character's files with `read`, which gives nothing for a file that it cannot read: first the atlas, then the
