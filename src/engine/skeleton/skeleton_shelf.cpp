@@ -28,14 +28,7 @@ void SkeletonShelf::readAhead(std::string_view jsonFile, std::string_view atlasF
 }
 
 void SkeletonShelf::startReading() {
-    if (planned_.empty()) return;
-    auto unfinished = std::make_shared<std::atomic<std::size_t>>(planned_.size());
-    for (auto& job : std::exchange(planned_, {})) {
-        workers_.submit([job = std::move(job), unfinished] {
-            job->run();
-            if (unfinished->fetch_sub(1) == 1) handBackFreeMemory();
-        });
-    }
+    for (auto& job : std::exchange(planned_, {})) workers_.submit([job = std::move(job)] { job->run(); });
 }
 
 std::optional<SkeletonReading> SkeletonShelf::take(std::string_view jsonFile, std::string_view atlasFile, float scale) {
