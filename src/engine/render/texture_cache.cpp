@@ -50,7 +50,7 @@ bool TextureCache::isLoading() const {
 }
 
 void TextureCache::uploadFinished(Seconds budget) {
-    if (coming_.empty()) return;
+    if (coming_.empty()) return handBackMemoryOnceIdle();
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(budget);
     std::erase_if(coming_, [&](const Coming& coming) {
@@ -60,7 +60,6 @@ void TextureCache::uploadFinished(Seconds budget) {
         finish(coming, *texture);
         return true;
     });
-    if (coming_.empty()) workers_.submit(handBackFreeMemory);
 }
 
 void TextureCache::finishLoading() {
@@ -68,10 +67,16 @@ void TextureCache::finishLoading() {
     for (const Coming& coming : std::exchange(coming_, {})) {
         if (const auto texture = coming.texture.lock()) finish(coming, *texture);
     }
+}
+
+void TextureCache::handBackMemoryOnceIdle() {
+    if (stepsWithoutPictures_ < 0 || ++stepsWithoutPictures_ < kStepsBeforeHandingBack) return;
+    stepsWithoutPictures_ = -1;
     workers_.submit(handBackFreeMemory);
 }
 
-void TextureCache::finish(const Coming& coming, Texture& texture) const {
+void TextureCache::finish(const Coming& coming, Texture& texture) {
+    stepsWithoutPictures_ = 0;
     texture.settle();
     if (!coming.job->error().empty()) journal_.reportBadAsset(coming.name, coming.job->error());
 }

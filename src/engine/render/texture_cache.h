@@ -35,7 +35,8 @@ public:
 
     /// Whether some picture that is still in use has not been uploaded.
     bool isLoading() const;
-    /// Uploads the pictures that the workers have finished, in the order asked for, until `budget` is spent.
+    /// Uploads the pictures that the workers have finished, in the order asked for, until `budget` is spent. Once a
+    /// frame.
     void uploadFinished(Seconds budget);
     /// Waits for every picture on its way and uploads it.
     void finishLoading();
@@ -48,7 +49,10 @@ private:
     };
 
     /// Uploads the picture, or reports why it failed.
-    void finish(const Coming& coming, Texture& texture) const;
+    void finish(const Coming& coming, Texture& texture);
+    /// Decoding many pictures at once leaves much memory free. Handing it back makes the heap slower for a moment, so
+    /// that waits until a change of scene is well over.
+    void handBackMemoryOnceIdle();
 
     const Files& files_;
     Renderer& renderer_;
@@ -56,6 +60,9 @@ private:
     WorkerPool& workers_;
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> shared_;
     std::vector<Coming> coming_;
+    /// Since the last picture came in, or -1 once the memory has been handed back.
+    int stepsWithoutPictures_ = -1;
+    static constexpr int kStepsBeforeHandingBack = 90;
 };
 
 }  // namespace engine
