@@ -22,6 +22,8 @@ using namespace engine;
 constexpr Seconds kSettlingTime = 2s;
 constexpr int kFrames = 30;
 
+/// Long enough for the workers to finish what the launch gives them.
+constexpr auto kWorkersSettling = std::chrono::milliseconds(500);
 /// A change that takes longer is not going to end.
 constexpr Seconds kLongestChange = 5s;
 
@@ -59,6 +61,8 @@ double measureChange(const wedding::SceneEntry& scene, PixelSize surface) {
         game.step();
         engine.draw();
     }
+    // Nor is a change its first moment: the workers have read ahead what the launch gave them.
+    std::this_thread::sleep_for(kWorkersSettling);
 
     const auto isSettled = [&] { return !engine.director.isInTransition() && !engine.textures.isLoading(); };
     const auto frame = [&](const auto& work) {
