@@ -5,6 +5,7 @@
 #include "engine/scene/director.h"
 #include "engine/storage/settings.h"
 #include "kit/screen_class.h"
+#include "kit/skeleton/skeletons.h"
 #include "screens/splash_screen.h"
 
 namespace wedding {
@@ -45,6 +46,7 @@ bool GameApp::onLaunch() {
     director().setDesignSize(kDesignSize);
     director().onSceneChange = sceneChangeHook;
     director().replaceScene(SplashScreen::createScene());
+    readCharactersAhead();
     return true;
 }
 

@@ -54,7 +54,11 @@ void Navigation() {
     const std::optional<int> number = sceneIdOfLevel(state().RunningLevel);
     if (!number) return returnToLevelList();
     const SceneId id{*number};
-    goToScene(id, id == StoryView || id == Phase2 ? std::nullopt : std::optional(roundFade(1s)));
+    goToScene(id, transitionInto(id));
+}
+
+std::optional<Transition> transitionInto(SceneId id) {
+    return id == StoryView || id == Phase2 ? std::nullopt : std::optional(roundFade(1s));
 }
 
 void goToScene(SceneId id, std::optional<Transition> transition) {

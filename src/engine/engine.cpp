@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <malloc.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -16,13 +18,31 @@ Engine* currentEngine = nullptr;
 /// Long enough for a child's repeated taps, short enough for a parent's second try.
 constexpr Seconds kLinkPause = 2s;
 
+/// Uploading what the workers have decoded takes at most about this much of a frame.
+constexpr Seconds kUploadBudget = 4ms;
+
 /// Left to itself, glibc maps each picture-sized block afresh and hands it back at once. Faulting those pages in takes
-/// about as long as decoding the picture.
-void reuseLargeBlocks() {
+/// about as long as decoding the picture. Nor should each worker keep a heap of its own, which only it reuses: the
+/// workers share one, and the main thread, which must not wait for them, keeps its own. The first thread that needs
+/// another heap fixes how many there may be, so this runs as the program loads.
+bool reuseLargeBlocks() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 48 << 20);
+    mallopt(M_ARENA_MAX, 2);
 #endif
+    return true;
+}
+
+[[maybe_unused]] const bool reusesLargeBlocks = reuseLargeBlocks();
+
+/// The decoders set themselves up on first use, which is not safe on several workers at once. They also share SDL's
+/// pixel formats, which SDL makes on first use under a lock of its own; made here, before any worker reads them, they
+/// are plainly there for the thread sanitizer too.
+void prepareDecoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const std::array kept{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                                  SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
 }
 
 }  // namespace
@@ -33,12 +53,19 @@ Engine::Engine(Window& window, const EngineConfig& config)
       files(config.assetDir, config.dataDir, journal),
       settings(files),
       audio(files, journal, config.live ? openSoundDevice(files, journal) : makeSilentOutput()),
-      textures(files, renderer, journal),
+      textures(files, renderer, journal, workers),
+      skeletons(files, workers),
       director(input, journal),
-      live_(config.live) {
+      live_(config.live),
+      waitsForPictures_(config.waitForPictures) {
     if (currentEngine) throw std::logic_error("only one engine can exist at a time");
     currentEngine = this;
-    reuseLargeBlocks();
+    prepareDecoders();
+    renderer.setWaitsForPictures(waitsForPictures_);
+    director.isReadyToShow = [this] {
+        if (waitsForPictures_) textures.finishLoading();
+        return !textures.isLoading();
+    };
     renderer.setScreen(window.surfaceSize(), director.designSize());
 }
 
@@ -55,15 +82,20 @@ Engine& Engine::current() {
 void Engine::step(Seconds elapsed) {
     clock_ += elapsed;
     if (onFrameStart) onFrameStart();
+    textures.uploadFinished(kUploadBudget);
     director.step(elapsed);
     audio.step(elapsed);
+    if (waitsForPictures_) textures.finishLoading();
 }
 
 void Engine::draw() {
+    if (waitsForPictures_) textures.finishLoading();
     renderer.setScreen(window.surfaceSize(), director.designSize());
     renderer.beginFrame();
     director.draw(renderer);
     renderer.flush();
+    // Only once the first frame shows, which they would slow down.
+    skeletons.startReading();
 }
 
 Image Engine::screenshot() {
@@ -88,6 +120,7 @@ Journal& journal() { return currentEngine->journal; }
 Random& rng() { return currentEngine->random; }
 Renderer& renderer() { return currentEngine->renderer; }
 Settings& settings() { return currentEngine->settings; }
+SkeletonShelf& skeletonShelf() { return currentEngine->skeletons; }
 TextureCache& textures() { return currentEngine->textures; }
 void openUrl(std::string_view url) { currentEngine->openUrl(url); }
 // clang-format on

@@ -16,8 +16,10 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/services.h"
+#include "engine/skeleton/skeleton_shelf.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "engine/worker_pool.h"
 
 namespace engine {
 
@@ -28,6 +30,9 @@ struct EngineConfig {
     std::uint32_t seed = 0;
     /// Off for tests: sounds last their real length but stay silent, and no link opens.
     bool live = true;
+    /// For a virtual clock: each step and each drawing waits for the pictures on their way, so that a run does not
+    /// depend on how fast the workers decode. Otherwise a scene change waits for them, and nothing else does.
+    bool waitForPictures = false;
 };
 
 /// Owns every service of one run of a game. One exists at a time, and `services.h` leads to it.
@@ -55,6 +60,7 @@ public:
 
     // In order of need: each may use those above it, and the scenes go first when the engine ends.
     Window& window;
+    WorkerPool workers;
     Journal journal;
     Random random;
     Files files;
@@ -62,11 +68,13 @@ public:
     Audio audio;
     Renderer renderer;
     TextureCache textures;
+    SkeletonShelf skeletons;
     Input input;
     Director director;
 
 private:
     bool live_;
+    bool waitsForPictures_;
     /// The time that the steps have covered, so that a virtual clock holds for links too.
     Seconds clock_{0};
     std::map<std::string, Seconds, std::less<>> linksOpened_;

@@ -14,6 +14,7 @@ class Journal;
 class Random;
 class Renderer;
 class Settings;
+class SkeletonShelf;
 class TextureCache;
 
 Audio& audio();
@@ -24,6 +25,7 @@ Journal& journal();
 Random& rng();
 Renderer& renderer();
 Settings& settings();
+SkeletonShelf& skeletonShelf();
 TextureCache& textures();
 
 /// Shows a web address in the user's browser; the same one opens at most once in 2 s.

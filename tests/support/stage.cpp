@@ -17,9 +17,13 @@ Color colorOnScreen(Engine& engine, Point point) {
     return shot.at(static_cast<int>(pixel.x), shot.height() - 1 - static_cast<int>(pixel.y));
 }
 
-Stage::Stage(PixelSize surface)
+Stage::Stage(PixelSize surface, bool waitForPictures)
     : window_({.size = surface, .mode = WindowOptions::Mode::Headless}),
-      engine_(window_, {.assetDir = assets_.path(), .dataDir = data_.path(), .seed = 1, .live = false}) {
+      engine_(window_, {.assetDir = assets_.path(),
+                        .dataDir = data_.path(),
+                        .seed = 1,
+                        .live = false,
+                        .waitForPictures = waitForPictures}) {
     engine_.director.replaceScene(makeNode<Scene>());
     engine_.journal.setObserver([this](const Journal::Entry& entry) { entries_.push_back(entry); });
 }

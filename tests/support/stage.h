@@ -18,10 +18,11 @@ std::filesystem::path builtAssetDir();
 /// Draws the scene and returns the colour at a screen point.
 Color colorOnScreen(Engine& engine, Point point);
 
-/// A fresh engine with an empty scene running, and an empty asset folder that the test fills.
+/// A fresh engine with an empty scene running, and an empty asset folder that the test fills. Unless asked not to, it
+/// waits for pictures as the playtest driver does.
 class Stage : public testing::Test {
 protected:
-    explicit Stage(PixelSize surface = {1024, 768});
+    explicit Stage(PixelSize surface = {1024, 768}, bool waitForPictures = true);
 
     Scene& scene() { return *engine_.director.runningScene(); }
     /// Runs that long in frames of 1/60 s.

@@ -12,7 +12,9 @@ using namespace engine;
 
 Rig::Rig()
     : window({.size = kSurface, .mode = WindowOptions::Mode::Headless}),
-      engine(window, {.assetDir = WEDDING_ASSET_DIR, .dataDir = data.path(), .seed = 1, .live = false}) {
+      engine(
+          window,
+          {.assetDir = WEDDING_ASSET_DIR, .dataDir = data.path(), .seed = 1, .live = false, .waitForPictures = true}) {
     engine.director.replaceScene(makeNode<Scene>());
 }
 

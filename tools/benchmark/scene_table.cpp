@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "app/scene_catalog.h"
+#include "app/scene_switch.h"
 #include "benchmark/cases.h"
 #include "benchmark/measures.h"
 #include "benchmark/yardstick.h"
@@ -19,8 +22,14 @@ using namespace engine;
 constexpr Seconds kSettlingTime = 2s;
 constexpr int kFrames = 30;
 
+/// Long enough for the workers to finish what the launch gives them.
+constexpr auto kWorkersSettling = std::chrono::milliseconds(500);
+/// A change that takes longer is not going to end.
+constexpr Seconds kLongestChange = 5s;
+
 struct SceneCosts {
     double buildMilliseconds = 0;
+    double changeMilliseconds = 0;
     FrameTimes best;
     int drawCalls = 0;
     double textureMiB = 0;
@@ -32,6 +41,47 @@ struct SceneCosts {
 void enterEmptyScene(playtest::Game& game) {
     game.engine().director.replaceScene(makeNode<Scene>());
     game.step();
+}
+
+std::optional<Transition> transitionInto(const wedding::SceneEntry& scene) {
+    return scene.id == 0 ? roundFade(1s) : wedding::transitionInto(wedding::SceneId{scene.id});
+}
+
+/// The longest frame from the one that builds the scene and begins the change to the one after which the change is
+/// over and every picture has been uploaded. Frames come at most 60 times a second, as in the window.
+double measureChange(const wedding::SceneEntry& scene, PixelSize surface) {
+    playtest::Game game({.assetDir = WEDDING_ASSET_DIR, .surface = surface, .waitForPictures = false});
+    Engine& engine = game.engine();
+    game.launch();
+    // A game that has run for a while has drawn pictures and covers already, which the graphics driver compiles once.
+    engine.textures.finishLoading();
+    engine.draw();
+    engine.director.replaceScene(makeNode<Scene>(), transitionInto(scene));
+    while (engine.director.isInTransition() || engine.textures.isLoading()) {
+        game.step();
+        engine.draw();
+    }
+    // Nor is a change its first moment: the workers have read ahead what the launch gave them.
+    std::this_thread::sleep_for(kWorkersSettling);
+
+    const auto isSettled = [&] { return !engine.director.isInTransition() && !engine.textures.isLoading(); };
+    const auto frame = [&](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        const double milliseconds = millisecondsOf([&] {
+            work();
+            game.step();
+            engine.draw();
+            engine.renderer.finish();
+        });
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration_cast<std::chrono::nanoseconds>(playtest::Game::kFrame));
+        return milliseconds;
+    };
+    double longest = frame([&] { engine.director.replaceScene(scene.create(), transitionInto(scene)); });
+    for (Seconds time = playtest::Game::kFrame; !isSettled() && time < kLongestChange; time += playtest::Game::kFrame) {
+        longest = std::max(longest, frame([] {}));
+    }
+    return longest;
 }
 
 SceneCosts measure(std::string_view scene, PixelSize surface) {
@@ -59,19 +109,20 @@ SceneCosts measure(std::string_view scene, PixelSize surface) {
 }  // namespace
 
 void printSceneTable(std::string_view part) {
-    constexpr auto kHeading = "{:<28}{:>7}{:>8}{:>7}{:>8}{:>9}{:>7}{:>10}{:>10}{:>7}{:>10}\n";
-    constexpr auto kRow = "{:<28}{:>7.0f}{:>8.3f}{:>7.2f}{:>8.2f}{:>9.2f}{:>7}{:>10.1f}{:>10.0f}{:>7}{:>10}\n";
-    fmt::print(kHeading, "Scene", "build", "update", "frame", "yard-", "at 1280", "draw", "textures", "resident",
-               "nodes", "texture");
-    fmt::print(kHeading, "", "ms", "ms", "ms", "sticks", "ms", "calls", "MiB", "MiB", "left", "B left");
+    constexpr auto kHeading = "{:<28}{:>7}{:>8}{:>8}{:>7}{:>8}{:>9}{:>7}{:>10}{:>10}{:>7}{:>10}\n";
+    constexpr auto kRow = "{:<28}{:>7.0f}{:>8.1f}{:>8.3f}{:>7.2f}{:>8.2f}{:>9.2f}{:>7}{:>10.1f}{:>10.0f}{:>7}{:>10}\n";
+    fmt::print(kHeading, "Scene", "build", "change", "update", "frame", "yard-", "at 1280", "draw", "textures",
+               "resident", "nodes", "texture");
+    fmt::print(kHeading, "", "ms", "ms", "ms", "ms", "sticks", "ms", "calls", "MiB", "MiB", "left", "B left");
     for (const wedding::SceneEntry& scene : wedding::sceneCatalog()) {
         if (scene.name.find(part) == std::string_view::npos) continue;
         const double yardstick = measureYardstick();  // anew, since the machine's load changes over a long table
-        const SceneCosts costs = measure(scene.name, kSurface);
+        SceneCosts costs = measure(scene.name, kSurface);
+        costs.changeMilliseconds = measureChange(scene, kSurface);
         const SceneCosts inWindow = measure(scene.name, kWindowSurface);
-        fmt::print(kRow, scene.name, costs.buildMilliseconds, costs.best.update, costs.best.whole,
-                   costs.best.whole / yardstick, inWindow.best.whole, costs.drawCalls, costs.textureMiB,
-                   costs.residentMiB, costs.nodesLeft, costs.textureBytesLeft);
+        fmt::print(kRow, scene.name, costs.buildMilliseconds, costs.changeMilliseconds, costs.best.update,
+                   costs.best.whole, costs.best.whole / yardstick, inWindow.best.whole, costs.drawCalls,
+                   costs.textureMiB, costs.residentMiB, costs.nodesLeft, costs.textureBytesLeft);
         std::fflush(stdout);
     }
 }

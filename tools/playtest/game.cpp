@@ -20,7 +20,8 @@ Game::Game(const GameOptions& options)
       engine_(window_, {.assetDir = options.assetDir,
                         .dataDir = options.dataDir ? *options.dataDir : temporaryData_.emplace().path().string(),
                         .seed = options.seed,
-                        .live = options.live}) {
+                        .live = options.live,
+                        .waitForPictures = options.waitForPictures && !options.live}) {
     engine_.journal.setObserver([this](const Journal::Entry& entry) { events_.push_back({entry, time()}); });
     if (options.live) loop_.emplace(engine_, app_);
 }

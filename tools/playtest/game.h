@@ -24,6 +24,9 @@ struct GameOptions {
     PixelSize surface{1024, 768};
     /// In a window and in real time, with sound and the mouse.
     bool live = false;
+    /// Off, pictures come when the workers have decoded them, as for a player; on, what happens does not depend on it.
+    /// A game in a window never waits.
+    bool waitForPictures = true;
 };
 
 /// An entry of the engine's journal, with the time at which it was made.

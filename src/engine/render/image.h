@@ -17,8 +17,11 @@ public:
     Image() = default;
     explicit Image(PixelSize size, Color fill = kTransparent);
 
-    /// Reads a PNG or JPEG file's bytes. On failure `error` says why.
+    /// Reads a PNG or JPEG file's bytes. On failure `error` says why. Any thread may call it.
     static std::optional<Image> decode(std::string_view bytes, std::string& error);
+    /// The size that a PNG or JPEG file's header gives, found at once. It refuses files as `decode` does, except those
+    /// whose damage only decoding shows.
+    static std::optional<PixelSize> measure(std::string_view bytes, std::string& error);
     /// The bytes of a PNG file; empty if the image cannot be encoded.
     std::string encodePng() const;
 

@@ -112,6 +112,11 @@ void Renderer::clear(Color color) {
 void Renderer::drawTexture(const Texture& texture, const Rect& part, const Transform& transform, Color tint,
                            Blend blend) {
     if (stencilThreshold_ >= 1.0f) return fillRect(part, transform, kWhite);
+    if (!texture.isReady()) {
+        // What is drawn into another picture stays there, so it cannot wait for a later frame. No texture is const.
+        if (!target_ && !waitsForPictures_) return;
+        const_cast<Texture&>(texture).settle();
+    }
     const Rect shown = part.intersection(texture.visibleArea_);
     if (shown.isEmpty() || tint == kTransparent) return;
 

@@ -39,7 +39,8 @@ public:
     void clear(Color color);
 
     /// Draws `part` of a texture. The part counts from the picture's lower-left corner, and `transform` takes those
-    /// picture coordinates to the target's.
+    /// picture coordinates to the target's. A picture whose pixels are on their way is left out of the screen, unless
+    /// drawing waits for pictures, and waited for in a target.
     void drawTexture(const Texture& texture, const Rect& part, const Transform& transform, Color tint = kWhite,
                      Blend blend = kBlendNormal);
     /// Moves a picture that is shown at its own size on the screen onto whole pixels, where it is sharper and takes
@@ -73,6 +74,7 @@ public:
     int drawCalls() const { return drawCalls_; }
     std::size_t textureBytes() const { return textureBytes_; }
     int maxTextureSide() const { return maxTextureSide_; }
+    void setWaitsForPictures(bool waits) { waitsForPictures_ = waits; }
 
 private:
     friend class Texture;
@@ -123,6 +125,7 @@ private:
     int drawCalls_ = 0;
     std::size_t textureBytes_ = 0;
     int maxTextureSide_ = 0;
+    bool waitsForPictures_ = false;
 
     Shader solidShader_{Shader::Kind::Solid};
     Shader plainShader_{Shader::Kind::Plain};

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/render/coverage.h"
-#include "engine/render/image.h"
+#include "engine/render/picture_job.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -66,21 +66,33 @@ Crop visiblePart(const Image& image) {
 
 }  // namespace
 
+StoredPicture::StoredPicture(Image image) : pixels(std::move(image)) {
+    const Crop crop = visiblePart(pixels);
+    area = Rect::from({crop.firstColumn, pixels.height() - crop.endRow}, crop.size().toSize());
+    pixels.crop(crop.firstColumn, crop.firstRow, crop.size());
+    opaque = std::ranges::all_of(pixels.pixels(), [](Color pixel) { return pixel.a == 255; });
+    if (!opaque) {
+        for (Color& pixel : pixels.pixels()) pixel = pixel.premultiplied();
+    }
+    if (!opaque && pixels.pixels().size() >= kFewestPixelsToCut) {
+        for (const Rect& box : coverageOf(pixels))
+            coverage.push_back(Rect::from(box.origin() + area.origin(), box.size()));
+    }
+}
+
 Texture::Texture(Renderer& renderer, Image image, std::string name)
     : renderer_(renderer), name_(std::move(name)), size_(image.size()) {
-    const Crop crop = visiblePart(image);
-    storedArea_ = visibleArea_ = Rect::from({crop.firstColumn, image.height() - crop.endRow}, crop.size().toSize());
-    image.crop(crop.firstColumn, crop.firstRow, crop.size());
-    opaque_ = std::ranges::all_of(image.pixels(), [](Color pixel) { return pixel.a == 255; });
-    if (!opaque_) {
-        for (Color& pixel : image.pixels()) pixel = pixel.premultiplied();
-    }
-    if (!opaque_ && image.pixels().size() >= kFewestPixelsToCut) {
-        for (const Rect& box : coverageOf(image)) {
-            coverage_.push_back(Rect::from(box.origin() + storedArea_.origin(), box.size()));
-        }
-    }
-    allocate(image.size(), image.pixels().data());
+    store(StoredPicture(std::move(image)));
+}
+
+Texture::Texture(Renderer& renderer, PixelSize size, std::string name, std::shared_ptr<PictureJob> job)
+    // Counted as if whole from the start, so that the memory a scene takes does not depend on how fast workers are.
+    : renderer_(renderer),
+      name_(std::move(name)),
+      size_(size),
+      bytes_(4 * size.width * size.height),
+      job_(std::move(job)) {
+    renderer_.textureBytes_ += bytes_;
 }
 
 Texture::Texture(Renderer& renderer, PixelSize size, PixelFormat format, const void* pixels)
@@ -93,6 +105,7 @@ Texture::Texture(Renderer& renderer, PixelSize size, PixelFormat format, const v
 }
 
 Texture::~Texture() {
+    if (job_) job_->abandon();
     renderer_.finishDrawsOf(*this);
     renderer_.textureBytes_ -= bytes_;
     glDeleteTextures(1, &id_);
@@ -101,6 +114,35 @@ Texture::~Texture() {
 void Texture::bind(bool filtered) const {
     glBindTexture(GL_TEXTURE_2D, id_);
     if (std::exchange(filtered_, filtered) != filtered) setFilter(filtered ? GL_LINEAR : GL_NEAREST);
+}
+
+void Texture::settle() {
+    if (!job_) return;
+    StoredPicture* picture = job_->await();
+    job_.reset();
+    renderer_.textureBytes_ -= std::exchange(bytes_, 0);
+    if (picture) store(std::move(*picture));
+}
+
+void Texture::store(StoredPicture picture) {
+    storedArea_ = visibleArea_ = picture.area;
+    coverage_ = std::move(picture.coverage);
+    opaque_ = picture.opaque;
+    allocate(picture.pixels.size(), picture.pixels.pixels().data());
+}
+
+const StoredPicture* Texture::comingPicture() const {
+    return job_ ? job_->await() : nullptr;
+}
+
+const Rect& Texture::storedArea() const {
+    const StoredPicture* coming = comingPicture();
+    return coming ? coming->area : storedArea_;
+}
+
+bool Texture::isOpaque() const {
+    const StoredPicture* coming = comingPicture();
+    return coming ? coming->opaque : opaque_;
 }
 
 void Texture::allocate(PixelSize size, const void* pixels) {

@@ -1,8 +1,14 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 #include "engine/journal.h"
+#include "engine/render/picture_job.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
+#include "engine/worker_pool.h"
 
 namespace engine {
 
@@ -10,13 +16,22 @@ std::shared_ptr<Texture> TextureCache::load(std::string_view name) {
     if (const auto known = shared_.find(name); known != shared_.end()) {
         if (auto texture = known->second.lock()) return texture;
     }
-    auto image = loadImage(name);
-    if (!image) return nullptr;
-    if (std::max(image->width(), image->height()) > renderer_.maxTextureSide()) {
+    auto bytes = files_.read(name);
+    if (!bytes) return nullptr;
+    std::string error;
+    const std::optional<PixelSize> size = Image::measure(*bytes, error);
+    if (!size) {
+        journal_.reportBadAsset(name, error);
+        return nullptr;
+    }
+    if (std::max(size->width, size->height) > renderer_.maxTextureSide()) {
         journal_.reportBadAsset(name, "it is too large for the graphics driver");
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(renderer_, std::move(*image), std::string(name));
+    auto job = std::make_shared<PictureJob>(std::move(*bytes), *size);
+    workers_.submit([job] { job->run(); });
+    auto texture = std::make_shared<Texture>(renderer_, *size, std::string(name), job);
+    coming_.push_back({std::string(name), texture, std::move(job)});
     if (files_.isAsset(name)) shared_.insert_or_assign(std::string(name), texture);
     return texture;
 }
@@ -28,6 +43,42 @@ std::optional<Image> TextureCache::loadImage(std::string_view name) const {
     auto image = Image::decode(*bytes, error);
     if (!image) journal_.reportBadAsset(name, error);
     return image;
+}
+
+bool TextureCache::isLoading() const {
+    return std::ranges::any_of(coming_, [](const Coming& coming) { return !coming.texture.expired(); });
+}
+
+void TextureCache::uploadFinished(Seconds budget) {
+    if (coming_.empty()) return handBackMemoryOnceIdle();
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(budget);
+    std::erase_if(coming_, [&](const Coming& coming) {
+        const auto texture = coming.texture.lock();
+        if (!texture) return true;
+        if (!coming.job->isDone() || Clock::now() > deadline) return false;
+        finish(coming, *texture);
+        return true;
+    });
+}
+
+void TextureCache::finishLoading() {
+    if (coming_.empty()) return;
+    for (const Coming& coming : std::exchange(coming_, {})) {
+        if (const auto texture = coming.texture.lock()) finish(coming, *texture);
+    }
+}
+
+void TextureCache::handBackMemoryOnceIdle() {
+    if (stepsWithoutPictures_ < 0 || ++stepsWithoutPictures_ < kStepsBeforeHandingBack) return;
+    stepsWithoutPictures_ = -1;
+    workers_.submit(handBackFreeMemory);
+}
+
+void TextureCache::finish(const Coming& coming, Texture& texture) {
+    stepsWithoutPictures_ = 0;
+    texture.settle();
+    if (!coming.job->error().empty()) journal_.reportBadAsset(coming.name, coming.job->error());
 }
 
 }  // namespace engine

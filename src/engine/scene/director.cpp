@@ -36,6 +36,7 @@ void Director::announceChange(std::optional<Transition> transition) {
 void Director::applyChange() {
     if (ended_) return end();
     if (stack_.empty() || stack_.back() == running_) return;
+    if (running_ && !nextTransition_ && !isIncomingReady()) return input_.setRoot(nullptr);
 
     if (leaving_) endTransition();
     auto outgoing = std::exchange(running_, stack_.back());
@@ -76,7 +77,10 @@ void Director::end() {
 
 void Director::step(Seconds elapsed) {
     applyChange();
-    if (running_ && !paused_) animate(elapsed);
+    if (running_ && !paused_) {
+        // A scene that waits stands still, and even steps of no time would let what is due at once go on.
+        if (const Seconds allowed = allowedStep(elapsed); allowed > Seconds{0} || allowed == elapsed) animate(allowed);
+    }
     applyChange();
     releaseRemoved();
 }
@@ -84,6 +88,14 @@ void Director::step(Seconds elapsed) {
 // A node's destructor may remove further nodes.
 void Director::releaseRemoved() {
     while (!removed_.empty()) std::exchange(removed_, {});
+}
+
+Seconds Director::allowedStep(Seconds elapsed) {
+    if (!leaving_ || leaving_->opens) return elapsed;
+    const Seconds untilClosed = leaving_->transition.duration / 2 - leaving_->elapsed;
+    if (elapsed < untilClosed) return elapsed;
+    leaving_->opens = isIncomingReady();
+    return leaving_->opens ? elapsed : std::max(untilClosed, Seconds{0});
 }
 
 // What is due is listed first, so callbacks may change the tree, and what they start waits for the next frame.
@@ -108,8 +120,9 @@ void Director::draw(Renderer& renderer) {
 
     const Seconds duration = std::max(leaving_->transition.duration, kTimeTolerance);
     const auto share = static_cast<float>(leaving_->elapsed / duration);
-    drawScene(share < 0.5f ? *leaving_->scene : *running_, renderer);
-    leaving_->transition.drawCover(renderer, designSize_, 1 - std::abs(1 - 2 * share));
+    const float closed = 1 - std::abs(1 - 2 * share);
+    if (closed < 1) drawScene(share < 0.5f ? *leaving_->scene : *running_, renderer);
+    leaving_->transition.drawCover(renderer, designSize_, closed);
 }
 
 void Director::drawScene(Scene& scene, Renderer& renderer) {

@@ -37,6 +37,9 @@ public:
 
     /// Called by replace, push and pop with the running scene, if there is one, and the one that will follow it.
     std::function<void(Scene* outgoing, Scene& incoming)> onSceneChange;
+    /// Whether the next scene's pictures are ready. Until they are, a transition's cover stays closed with both scenes
+    /// standing still, and a change without one leaves the outgoing scene running without input.
+    std::function<bool()> isReadyToShow;
 
     /// During a transition, the scene that it leads to.
     Scene* runningScene() const { return running_.get(); }
@@ -59,9 +62,14 @@ private:
         std::shared_ptr<Scene> scene;
         Transition transition;
         Seconds elapsed{0};
+        /// Whether the cover has begun to open, or may.
+        bool opens = false;
     };
 
     void announceChange(std::optional<Transition> transition);
+    bool isIncomingReady() const { return !isReadyToShow || isReadyToShow(); }
+    /// How much of `elapsed` the scenes may run: a transition stops at its closed cover while pictures are missing.
+    Seconds allowedStep(Seconds elapsed);
     void applyChange();
     void endTransition();
     void arrive();

@@ -74,6 +74,15 @@ bool Files::isAsset(std::string_view name) const {
     return fs::path(name).is_relative() && isFile(fs::path(assetDir_) / name);
 }
 
+std::vector<std::string> Files::assetsEndingIn(std::string_view end) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(assetDir_, error)) {
+        if (std::string name = entry.path().filename().string(); name.ends_with(end)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 std::optional<std::string> Files::read(std::string_view name) const {
     if (name.empty()) return std::nullopt;
     const auto path = find(name);

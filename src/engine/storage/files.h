@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     bool exists(std::string_view name) const { return find(name).has_value(); }
     /// True for a file that ships with the game and so never changes.
     bool isAsset(std::string_view name) const;
+    /// The names of the assets that end so, in no particular order.
+    std::vector<std::string> assetsEndingIn(std::string_view end) const;
     /// The whole file. One that cannot be read is reported as a bad asset, unless the name is empty.
     std::optional<std::string> read(std::string_view name) const;
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/skeleton/skeleton_shelf.h"
+#include "engine/storage/files.h"
 #include "kit/shared_state.h"
 
 namespace wedding {
@@ -40,6 +42,14 @@ SkeletonAnimation* createSkeletonAnimation(Node* parent, std::string_view jsonFi
 
 SkeletonAnimation* addSkeleton(Node* parent, std::string_view name, Point position, int z) {
     return createSkeletonAnimation(parent, fmt::format("{}.json", name), fmt::format("{}.atlas", name), 1, position, z);
+}
+
+void readCharactersAhead() {
+    constexpr std::string_view kAtlas = ".atlas";
+    for (const std::string& atlasFile : files().assetsEndingIn(kAtlas)) {
+        const std::string_view name = std::string_view(atlasFile).substr(0, atlasFile.size() - kAtlas.size());
+        skeletonShelf().readAhead(fmt::format("{}.json", name), atlasFile);
+    }
 }
 
 SkeletonAnimation* createSkeletonAnimationWithData(Node* parent, std::shared_ptr<const SkeletonData> data, float scale,

@@ -24,6 +24,9 @@ SkeletonAnimation* createSkeletonAnimation(Node* parent, std::string_view jsonFi
                                            float scale, Point position, int z);
 /// The same for the two files that are called `name`, with ".json" and ".atlas".
 SkeletonAnimation* addSkeleton(Node* parent, std::string_view name, Point position, int z = 0);
+/// Starts reading every character that ships with the game, named "NAME.json" and "NAME.atlas", on the workers: the
+/// scene that first shows one then need not wait for its files.
+void readCharactersAhead();
 /// Adds one from data that is already loaded; it loops "Idle" on track 0.
 SkeletonAnimation* createSkeletonAnimationWithData(Node* parent, std::shared_ptr<const SkeletonData> data, float scale,
                                                    Point position, int z);

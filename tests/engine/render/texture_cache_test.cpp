@@ -74,5 +74,33 @@ TEST_F(TextureCacheTest, APictureThatClaimsAHugeSizeIsNotDecoded) {
     }
 }
 
+TEST_F(TextureCacheTest, APictureHasItsSizeAtOnceAndItsPixelsOnceTheWorkersHaveThem) {
+    addImage("wide.png", Image({300, 20}, kWhite));
+    const auto texture = textures().load("wide.png");
+    EXPECT_EQ(texture->pixelSize(), (PixelSize{300, 20}));
+    EXPECT_FALSE(texture->isReady());
+    EXPECT_EQ(textures().load("wide.png"), texture);
+    EXPECT_TRUE(texture->isOpaque());
+    frame();
+    EXPECT_TRUE(texture->isReady());
+    EXPECT_FALSE(textures().isLoading());
+}
+
+// Only decoding shows that the data inside is broken, so the sprite has the size that the header gives.
+TEST_F(TextureCacheTest, APictureThatIsDamagedInsideIsLoggedOnceAndDrawsNothing) {
+    std::string bytes = Image({40, 40}, kWhite).encodePng();
+    bytes[bytes.find("IDAT") + 8] ^= 0x55;
+    addAsset("broken.png", bytes);
+    testing::internal::CaptureStderr();
+    const auto* first = scene().add<Sprite>("broken.png");
+    scene().add<Sprite>("broken.png")->setPosition({20, 20});
+    frame();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first->size(), (Size{40, 40}));
+    EXPECT_EQ(log.find("broken.png"), log.rfind("broken.png")) << log;
+    EXPECT_EQ(noted("missing"), std::vector<std::string>{"broken.png"});
+    EXPECT_EQ(colorAt({20, 20}), kBlack);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,7 @@
+#include <future>
+
 #include "engine/action/actions.h"
+#include "engine/scene/sprite.h"
 #include "support/stage.h"
 
 namespace engine {
@@ -17,7 +20,7 @@ struct Walker : ColorLayer {
 
 class DirectorTest : public Stage {
 protected:
-    DirectorTest() : Stage({1280, 768}) {}
+    explicit DirectorTest(bool waitForPictures = true) : Stage({1280, 768}, waitForPictures) {}
 
     Walker* replace(std::optional<Transition> transition = {}) {
         auto next = makeNode<Scene>();
@@ -118,6 +121,81 @@ TEST_F(DirectorTest, ARoundFadeIsRoundInAWideWindowAndClosesFully) {
     pass(0.2s);
     const Image closed = engine_.screenshot();
     EXPECT_EQ(std::ranges::count(closed.pixels(), kBlack), 1280 * 768);
+}
+
+/// Keeps every worker busy until it is let go, so that no picture comes meanwhile.
+class BusyWorkers {
+public:
+    explicit BusyWorkers(WorkerPool& workers) {
+        for (int i = 0; i < workers.size(); ++i) workers.submit([gate = gate_] { gate.wait(); });
+    }
+    ~BusyWorkers() { release(); }
+    BusyWorkers(const BusyWorkers&) = delete;
+    BusyWorkers& operator=(const BusyWorkers&) = delete;
+
+    void release() {
+        if (!std::exchange(released_, true)) opener_.set_value();
+    }
+
+private:
+    std::promise<void> opener_;
+    std::shared_future<void> gate_ = opener_.get_future().share();
+    bool released_ = false;
+};
+
+/// Pictures come when the workers have them, as for a player.
+class WaitingDirectorTest : public DirectorTest {
+protected:
+    static constexpr Color kRed{255, 0, 0};
+
+    WaitingDirectorTest() : DirectorTest(false) { addImage("red.png", Image({64, 64}, kRed)); }
+
+    Walker* replaceWithPicture(std::optional<Transition> transition) {
+        auto next = makeNode<Scene>();
+        auto* walker = next->add<Walker>();
+        walker->add<Sprite>("red.png")->setPosition({640, 384});
+        director().replaceScene(next, transition);
+        return walker;
+    }
+
+    BusyWorkers busy_{engine_.workers};
+};
+
+TEST_F(WaitingDirectorTest, TheCoverStaysClosedWithBothScenesStillUntilThePicturesAreIn) {
+    Walker* outgoing = replace();
+    frame();
+    Walker* incoming = replaceWithPicture(roundFade(1s));
+    pass(2s);
+    EXPECT_TRUE(director().isInTransition());
+    EXPECT_EQ(colorAt({640, 384}), kBlack);
+    EXPECT_THAT(incoming->walker->position(), IsAt(30, 0));
+    EXPECT_THAT(outgoing->walker->position(), IsAt(31, 0));
+
+    busy_.release();
+    textures().finishLoading();
+    pass(0.5s);
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_THAT(incoming->walker->position(), IsAt(60, 0));
+    EXPECT_EQ(colorAt({640, 384}), kRed);
+}
+
+TEST_F(WaitingDirectorTest, WithoutACoverTheOutgoingSceneRunsWithoutInputUntilThePicturesAreIn) {
+    Walker* outgoing = replace();
+    frame();
+    Walker* incoming = replaceWithPicture({});
+    pass(1s);
+    tap();
+    EXPECT_EQ(director().runningScene(), outgoing->parent());
+    EXPECT_THAT(outgoing->walker->position(), IsAt(61, 0));
+    EXPECT_EQ(outgoing->taps, 0);
+
+    busy_.release();
+    textures().finishLoading();
+    frame();
+    EXPECT_EQ(director().runningScene(), incoming->parent());
+    tap();
+    EXPECT_EQ(incoming->taps, 1);
+    EXPECT_EQ(colorAt({640, 384}), kRed);
 }
 
 }  // namespace

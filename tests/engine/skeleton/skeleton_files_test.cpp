@@ -1,5 +1,6 @@
 #include "engine/skeleton/format_error.h"
 #include "engine/skeleton/skeleton_json.h"
+#include "engine/skeleton/skeleton_shelf.h"
 #include "support/puppet_stage.h"
 
 namespace engine {
@@ -122,6 +123,23 @@ TEST_F(SkeletonLoadingTest, ABadFileGivesAnEmptyNodeAndIsTheOnlyThingReported) {
         std::filesystem::remove(assets_.path() / file);
         expectEmptyFor(file);
     }
+}
+
+TEST_F(SkeletonLoadingTest, ACharacterReadAheadIsTheSameAndADamagedOneIsReportedOnlyWhenAskedFor) {
+    skeletonShelf().readAhead("puppet.json", "puppet.atlas");
+    const auto ahead = loadSkeletonData("puppet.json", "puppet.atlas");
+    const auto asked = loadSkeletonData("puppet.json", "puppet.atlas");
+    ASSERT_TRUE(ahead && asked);
+    EXPECT_NE(ahead, asked);
+    EXPECT_EQ(ahead->bones.size(), asked->bones.size());
+    EXPECT_EQ(ahead->animations.size(), asked->animations.size());
+    EXPECT_EQ(ahead->jsonFile, "puppet.json");
+
+    addAsset("puppet.json", "damaged");
+    skeletonShelf().readAhead("puppet.json", "puppet.atlas");
+    EXPECT_THAT(noted("missing"), IsEmpty());
+    EXPECT_FALSE(loadSkeletonData("puppet.json", "puppet.atlas"));
+    EXPECT_THAT(noted("missing"), ElementsAre("puppet.json"));
 }
 
 TEST_F(SkeletonLoadingTest, ThePageGoesWithTheLastNodeThoughTheDataStays) {
