@@ -82,9 +82,11 @@ Engine& Engine::current() {
 void Engine::step(Seconds elapsed) {
     clock_ += elapsed;
     if (onFrameStart) onFrameStart();
-    textures.uploadFinished(kUploadBudget);
     director.step(elapsed);
     audio.step(elapsed);
+    // The frame that builds a scene has spent its time, and the driver makes the next drawing pay again for what is
+    // uploaded: its pictures go up in the frames after it, which then show them at once.
+    if (!director.takeAnnouncedChange()) textures.uploadFinished(kUploadBudget);
     if (waitsForPictures_) textures.finishLoading();
 }
 

@@ -28,6 +28,7 @@ void Director::popScene() {
 
 void Director::announceChange(std::optional<Transition> transition) {
     ended_ = false;
+    announced_ = true;
     nextTransition_ = transition;
     if (onSceneChange) onSceneChange(running_.get(), *stack_.back());
     if (!running_) applyChange();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/layer.h"
@@ -45,6 +46,8 @@ public:
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return leaving_.has_value(); }
     bool hasEnded() const { return ended_; }
+    /// Whether a replace, push or pop was asked for since the last call: the frame that asked has built a scene.
+    bool takeAnnouncedChange() { return std::exchange(announced_, false); }
 
     /// Stops actions and timers.
     void pause() { paused_ = true; }
@@ -84,6 +87,7 @@ private:
     Seconds frameInterval_{1.0 / 60};
     bool paused_ = false;
     bool ended_ = false;
+    bool announced_ = false;
 
     /// Its top is the scene that should run; `running_` catches up with it between steps.
     std::vector<std::shared_ptr<Scene>> stack_;

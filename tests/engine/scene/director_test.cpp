@@ -198,5 +198,18 @@ TEST_F(WaitingDirectorTest, WithoutACoverTheOutgoingSceneRunsWithoutInputUntilTh
     EXPECT_EQ(colorAt({640, 384}), kRed);
 }
 
+TEST_F(WaitingDirectorTest, TheFrameThatBuildsASceneLeavesItsPicturesToTheNext) {
+    busy_.release();
+    replace();
+    frame();
+    replaceWithPicture(roundFade(1s));
+    const auto picture = textures().load("red.png");
+    picture->storedArea();  // waits for the worker, and uploads nothing
+    frame();
+    EXPECT_FALSE(picture->isReady());
+    frame();
+    EXPECT_TRUE(picture->isReady());
+}
+
 }  // namespace
 }  // namespace engine
