@@ -75,10 +75,12 @@ void Renderer::setScreen(PixelSize surface, Size design) {
     surface_ = surface;
     design_ = design;
     applyViewport();
+    limitScreen(std::nullopt);
 }
 
 void Renderer::beginFrame() {
     setTarget(nullptr);
+    limitScreen(std::nullopt);
     clear(kBlack);
     stencilIsClear_ = false;
     drawCalls_ = 0;
@@ -91,6 +93,27 @@ void Renderer::setTarget(RenderTarget* target) {
     stencilIsClear_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer_ : 0);
     applyViewport();
+    applyScreenLimit();
+}
+
+void Renderer::limitScreen(std::optional<Rect> area) {
+    flush();
+    const Rect screen = Rect::from({0, 0}, design_);
+    screenBounds_ = area ? area->intersection(screen) : screen;
+    screenIsLimited_ = area.has_value();
+    applyScreenLimit();
+}
+
+void Renderer::applyScreenLimit() const {
+    if (target_ || !screenIsLimited_) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    if (screenBounds_.isEmpty()) return glScissor(0, 0, 0, 0);
+    // Every pixel that the area touches.
+    const Point density = pixelDensity();
+    const Point low = glm::floor(screenBounds_.origin() * density);
+    const Point high = glm::ceil(Point{screenBounds_.right, screenBounds_.top} * density);
+    glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y), static_cast<GLsizei>(high.x - low.x),
+              static_cast<GLsizei>(high.y - low.y));
 }
 
 void Renderer::applyViewport() {
@@ -170,7 +193,7 @@ void Renderer::fillQuad(const std::array<Corner, 4>& corners) {
 
 void Renderer::addQuad(const Material& material, std::array<Vertex, 4> quad) {
     const Rect box = Rect::enclosing({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
-    if (box.intersection(Rect::from({0, 0}, target_ ? target_->size() : design_)).isEmpty()) return;
+    if (box.intersection(target_ ? Rect::from({0, 0}, target_->size()) : screenBounds_).isEmpty()) return;
     if (target_ && !stencilThreshold_) target_->notePainted(box);
 
     if (material != batch_ || vertices_.size() == 4 * kBatchQuads) flush();

@@ -37,6 +37,9 @@ public:
     void setTarget(RenderTarget* target);
     RenderTarget* target() const { return target_; }
     void clear(Color color);
+    /// Keeps what is drawn on the screen inside `area`, in design units, until the frame ends or another limit is set;
+    /// what lies wholly outside it is never sent. Drawing into a target is not limited.
+    void limitScreen(std::optional<Rect> area);
 
     /// Draws `part` of a texture. The part counts from the picture's lower-left corner, and `transform` takes those
     /// picture coordinates to the target's. A picture whose pixels are on their way is left out of the screen, unless
@@ -101,6 +104,7 @@ private:
     void addQuad(const Material& material, std::array<Vertex, 4> quad);
     void applyMaterial() const;
     void applyViewport();
+    void applyScreenLimit() const;
     void beginStencil(float alphaThreshold, int depthChange);
     void endStencil(int depthChange);
     void endOutermostClip();
@@ -112,6 +116,9 @@ private:
     RenderTarget* target_ = nullptr;
     Point toClipScale_{1, 1};
     Point toClipOffset_{0, 0};
+    /// Where quads for the screen may land.
+    Rect screenBounds_;
+    bool screenIsLimited_ = false;
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;

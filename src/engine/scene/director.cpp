@@ -6,6 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/journal.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -122,8 +123,11 @@ void Director::draw(Renderer& renderer) {
     const Seconds duration = std::max(leaving_->transition.duration, kTimeTolerance);
     const auto share = static_cast<float>(leaving_->elapsed / duration);
     const float closed = 1 - std::abs(1 - 2 * share);
+    // Beyond what the cover leaves open, the screen keeps the black that it was cleared to.
+    renderer.limitScreen(leaving_->transition.uncovered(renderer, designSize_, closed));
     if (closed < 1) drawScene(share < 0.5f ? *leaving_->scene : *running_, renderer);
     leaving_->transition.drawCover(renderer, designSize_, closed);
+    renderer.limitScreen(std::nullopt);
 }
 
 void Director::drawScene(Scene& scene, Renderer& renderer) {

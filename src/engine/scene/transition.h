@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/geometry.h"
 #include "engine/seconds.h"
 
@@ -16,6 +18,8 @@ struct Transition {
 
     /// Draws the cover over a screen of that size; `closed` runs from 0 to 1.
     void drawCover(Renderer& renderer, Size screen, float closed) const;
+    /// A box around all that the cover leaves to be seen, or nothing where it may be anywhere.
+    std::optional<Rect> uncovered(const Renderer& renderer, Size screen, float closed) const;
 };
 
 constexpr Transition fade(Seconds duration) {

@@ -171,5 +171,36 @@ TEST_F(DrawingTest, StampsAreBatchedAndWhatCannotShowIsSkipped) {
     EXPECT_GE(std::ranges::count(image.row(768 - 100), kRed), 1000);
 }
 
+TEST_F(DrawingTest, AScreenLimitKeepsAFramesDrawingInsideItButLeavesTargetsWhole) {
+    Renderer& drawing = renderer();
+    const auto pixelAt = [&](const Image& shot, Point point) {
+        const Point pixel = point * drawing.pixelDensity();
+        return shot.at(static_cast<int>(pixel.x), shot.height() - 1 - static_cast<int>(pixel.y));
+    };
+    drawing.beginFrame();
+    drawing.limitScreen(Rect::from({400, 300}, {48, 40}));  // 60 by 40 pixels
+    drawing.fillRect(Rect::from({600, 600}, {10, 10}), kIdentity, kBlue);
+    drawing.flush();
+    EXPECT_EQ(drawing.drawCalls(), 0);
+
+    const auto canvas = makeNode<RenderTexture>();
+    canvas->paint(*square(kBlue));
+    drawing.setTarget(nullptr);
+    drawing.fillRect(Rect::from({0, 0}, {1024, 768}), kIdentity, kRed);
+    const Image limited = drawing.readScreen();
+    EXPECT_EQ(std::ranges::count(limited.pixels(), kRed), 60 * 40);
+    EXPECT_EQ(pixelAt(limited, {401, 301}), kRed);
+    EXPECT_EQ(pixelAt(limited, {447, 339}), kRed);
+    EXPECT_EQ(pixelAt(limited, {449, 320}), kBlack);
+    EXPECT_EQ(pixelAt(limited, {399, 320}), kBlack);
+    EXPECT_EQ(pixelAt(limited, {420, 341}), kBlack);
+    EXPECT_EQ(std::ranges::count(canvas->snapshot().pixels(), kBlue), 100 * 100);
+
+    drawing.beginFrame();
+    drawing.fillRect(Rect::from({0, 0}, {1024, 768}), kIdentity, kRed);
+    const Image whole = drawing.readScreen();
+    EXPECT_EQ(std::ranges::count(whole.pixels(), kRed), 1280 * 768);
+}
+
 }  // namespace
 }  // namespace engine
