@@ -28,8 +28,8 @@ constexpr Seconds kUploadBudget = 4ms;
 bool reuseLargeBlocks() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 48 << 20);
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_TRIM_THRESHOLD, getenv("TRIMT") ? atoi(getenv("TRIMT")) << 20 : 48 << 20);
+    mallopt(M_ARENA_MAX, getenv("ARENAS") ? atoi(getenv("ARENAS")) : 2);
 #endif
     return true;
 }
@@ -88,6 +88,8 @@ void Engine::step(Seconds elapsed) {
     // uploaded: its pictures go up in the frames after it, which then show them at once.
     if (!director.takeAnnouncedChange()) textures.uploadFinished(kUploadBudget);
     if (waitsForPictures_) textures.finishLoading();
+    // Pixels that are decoded but not uploaded are still in use.
+    workers.stepWhileQuiet(textures.isLoading());
 }
 
 void Engine::draw() {

@@ -1,23 +1,16 @@
 #include "engine/worker_pool.h"
 
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace engine {
-namespace {
-
-constexpr int kNiceness = 10;
-
-}  // namespace
-
-WorkerPool::WorkerPool(int threads) {
+WorkerPool::WorkerPool(int threads, std::function<void()> handBack) : handBack_(std::move(handBack)) {
     for (int i = 0; i < std::max(threads, 1); ++i) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
@@ -32,6 +25,23 @@ void WorkerPool::submit(std::function<void()> job) {
     {
         const std::scoped_lock lock(mutex_);
         jobs_.push_back(std::move(job));
+        ++submitted_;
+    }
+    wake_.notify_one();
+}
+
+void WorkerPool::stepWhileQuiet(bool othersBusy) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (std::exchange(seen_, submitted_) != submitted_) quietSteps_ = 0;
+        if (quietSteps_ < 0) return;
+        if (othersBusy || running_ > 0 || !jobs_.empty()) {
+            quietSteps_ = 0;
+            return;
+        }
+        if (++quietSteps_ < kQuietStepsBeforeHandingBack) return;
+        quietSteps_ = -1;
+        jobs_.push_back(handBack_);
     }
     wake_.notify_one();
 }
@@ -44,8 +54,11 @@ int WorkerPool::coreCount() {
 }
 
 void WorkerPool::work(const std::stop_token& stop) {
-    // A frame that is being drawn goes first; workers have the time between frames. On Linux this is the thread's own.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+    // A frame that is being drawn goes first; workers have the time between frames. Unlike a lower priority, which
+    // still lets a worker finish its share of the core, this gives way the moment the frame's threads wake. On Linux
+    // the policy is the thread's own.
+    const sched_param lowest{};
+    sched_setscheduler(0, SCHED_IDLE, &lowest);
     while (true) {
         std::function<void()> job;
         {
@@ -54,8 +67,11 @@ void WorkerPool::work(const std::stop_token& stop) {
             if (stop.stop_requested()) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            ++running_;
         }
         job();
+        const std::scoped_lock lock(mutex_);
+        --running_;
     }
 }
 

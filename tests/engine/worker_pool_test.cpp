@@ -66,5 +66,46 @@ TEST(WorkerPoolTest, CountsOnlyTheCoresItMayUse) {
     EXPECT_EQ(WorkerPool().size(), CPU_COUNT(&all));
 }
 
+TEST(WorkerPoolTest, HandsMemoryBackOnceAfterEachBurstWhenAllHasBeenQuietForAWhile) {
+    std::atomic<int> handedBack = 0;
+    WorkerPool pool(2, [&] { ++handedBack; });
+    const auto waitForHandBack = [&](int count) {
+        for (int wait = 0; wait < 500 && handedBack < count; ++wait) std::this_thread::sleep_for(10ms);
+        return handedBack.load();
+    };
+    const auto runJob = [&] {
+        std::latch done(1);
+        pool.submit([&] { done.count_down(); });
+        done.wait();
+        // Long enough for the worker to be back waiting; meanwhile the frames are busy elsewhere.
+        for (int step = 0; step < 10; ++step) {
+            pool.stepWhileQuiet(true);
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+    const auto quietSteps = [&](int count) {
+        for (int step = 0; step < count; ++step) pool.stepWhileQuiet(false);
+    };
+
+    quietSteps(300);
+    EXPECT_EQ(waitForHandBack(1), 0) << "nothing to hand back before any job";
+
+    runJob();
+    quietSteps(WorkerPool::kQuietStepsBeforeHandingBack - 1);
+    EXPECT_EQ(handedBack, 0);
+    pool.stepWhileQuiet(true);
+    quietSteps(WorkerPool::kQuietStepsBeforeHandingBack - 1);
+    EXPECT_EQ(handedBack, 0) << "a busy frame starts the count anew";
+    quietSteps(1);
+    EXPECT_EQ(waitForHandBack(1), 1);
+    quietSteps(300);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(handedBack, 1) << "handing back is not a job that calls for another";
+
+    runJob();
+    quietSteps(WorkerPool::kQuietStepsBeforeHandingBack);
+    EXPECT_EQ(waitForHandBack(2), 2);
+}
+
 }  // namespace
 }  // namespace engine

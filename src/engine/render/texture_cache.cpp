@@ -45,12 +45,33 @@ std::optional<Image> TextureCache::loadImage(std::string_view name) const {
     return image;
 }
 
+Later<Image> TextureCache::loadImageLater(std::string_view name, std::function<Image(const Image&)> then) {
+    auto bytes = files_.read(name);
+    if (!bytes) return Later<Image>(then(Image{}));
+    auto error = std::make_shared<std::string>();
+    Later<Image> image(workers_, [bytes = std::move(*bytes), then = std::move(then), error] {
+        return then(Image::decode(bytes, *error).value_or(Image{}));
+    });
+    decoding_.push_back({std::string(name), image, std::move(error)});
+    return image;
+}
+
+void TextureCache::reportDecoded(bool waiting) {
+    std::erase_if(decoding_, [&](const Decoding& decoding) {
+        if (waiting) decoding.image.get();
+        if (!decoding.image.isReady()) return false;
+        if (!decoding.error->empty()) journal_.reportBadAsset(decoding.name, *decoding.error);
+        return true;
+    });
+}
+
 bool TextureCache::isLoading() const {
     return std::ranges::any_of(coming_, [](const Coming& coming) { return !coming.texture.expired(); });
 }
 
 void TextureCache::uploadFinished(Seconds budget) {
-    if (coming_.empty()) return handBackMemoryOnceIdle();
+    reportDecoded(false);
+    if (coming_.empty()) return;
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(budget);
     std::erase_if(coming_, [&](const Coming& coming) {
@@ -63,20 +84,14 @@ void TextureCache::uploadFinished(Seconds budget) {
 }
 
 void TextureCache::finishLoading() {
+    reportDecoded(true);
     if (coming_.empty()) return;
     for (const Coming& coming : std::exchange(coming_, {})) {
         if (const auto texture = coming.texture.lock()) finish(coming, *texture);
     }
 }
 
-void TextureCache::handBackMemoryOnceIdle() {
-    if (stepsWithoutPictures_ < 0 || ++stepsWithoutPictures_ < kStepsBeforeHandingBack) return;
-    stepsWithoutPictures_ = -1;
-    workers_.submit(handBackFreeMemory);
-}
-
 void TextureCache::finish(const Coming& coming, Texture& texture) {
-    stepsWithoutPictures_ = 0;
     texture.settle();
     if (!coming.job->error().empty()) journal_.reportBadAsset(coming.name, coming.job->error());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/later.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/seconds.h"
@@ -30,6 +32,9 @@ public:
     std::shared_ptr<Texture> load(std::string_view name);
     /// The picture's pixels in memory, for code that works on them.
     std::optional<Image> loadImage(std::string_view name) const;
+    /// The picture's pixels, decoded on a worker and handed there to `then`, which may work on them further; an empty
+    /// image stands for a missing or damaged file. A damaged file is reported once a step finds it decoded.
+    Later<Image> loadImageLater(std::string_view name, std::function<Image(const Image&)> then);
     /// Forgets every texture; those in use stay with their users.
     void clear() { shared_.clear(); }
 
@@ -50,9 +55,8 @@ private:
 
     /// Uploads the picture, or reports why it failed.
     void finish(const Coming& coming, Texture& texture);
-    /// Decoding many pictures at once leaves much memory free. Handing it back makes the heap slower for a moment, so
-    /// that waits until a change of scene is well over.
-    void handBackMemoryOnceIdle();
+    /// Reports the damaged files among those decoded, waiting for them all if need be.
+    void reportDecoded(bool waiting);
 
     const Files& files_;
     Renderer& renderer_;
@@ -60,9 +64,13 @@ private:
     WorkerPool& workers_;
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> shared_;
     std::vector<Coming> coming_;
-    /// Since the last picture came in, or -1 once the memory has been handed back.
-    int stepsWithoutPictures_ = -1;
-    static constexpr int kStepsBeforeHandingBack = 90;
+    struct Decoding {
+        std::string name;
+        Later<Image> image;
+        /// Written by the worker before the image is ready.
+        std::shared_ptr<std::string> error;
+    };
+    std::vector<Decoding> decoding_;
 };
 
 }  // namespace engine

@@ -15,37 +15,27 @@ void SkeletonShelf::readAhead(std::string_view jsonFile, std::string_view atlasF
     const auto jsonPath = files_.isAsset(jsonFile) ? files_.find(jsonFile) : std::nullopt;
     const auto atlasPath = files_.isAsset(atlasFile) ? files_.find(atlasFile) : std::nullopt;
     if (!jsonPath || !atlasPath) return;
-    auto job = std::make_shared<Job>();
-    job->read = [json = std::string(jsonFile), atlas = std::string(atlasFile),
-                 paths = std::array{*jsonPath, *atlasPath}, scale]() -> std::optional<SkeletonReading> {
+    const Reading reading([json = std::string(jsonFile), atlas = std::string(atlasFile),
+                           paths = std::array{*jsonPath, *atlasPath}, scale]() -> std::optional<SkeletonReading> {
         SkeletonReading reading = readSkeleton(
             json, atlas, scale, [&](std::string_view file) { return readFile(paths[file == json ? 0 : 1]); });
         if (reading.data || !reading.damagedFile.empty()) return reading;
         return std::nullopt;
-    };
-    jobs_.insert_or_assign(Key{jsonFile, atlasFile, scale}, job);
-    planned_.push_back(std::move(job));
+    });
+    readings_.insert_or_assign(Key{jsonFile, atlasFile, scale}, reading);
+    planned_.push_back(reading);
 }
 
 void SkeletonShelf::startReading() {
-    for (auto& job : std::exchange(planned_, {})) workers_.submit([job = std::move(job)] { job->run(); });
+    for (const Reading& reading : std::exchange(planned_, {})) reading.giveTo(workers_);
 }
 
 std::optional<SkeletonReading> SkeletonShelf::take(std::string_view jsonFile, std::string_view atlasFile, float scale) {
-    const auto found = jobs_.find(std::tuple{jsonFile, atlasFile, scale});
-    if (found == jobs_.end()) return std::nullopt;
-    const std::shared_ptr<Job> job = found->second;
-    jobs_.erase(found);
-    job->run();
-    job->done.wait(false, std::memory_order_acquire);
-    return std::move(job->reading);
-}
-
-void SkeletonShelf::Job::run() {
-    if (started.exchange(true, std::memory_order_acq_rel)) return;
-    reading = read();
-    done.store(true, std::memory_order_release);
-    done.notify_all();
+    const auto found = readings_.find(std::tuple{jsonFile, atlasFile, scale});
+    if (found == readings_.end()) return std::nullopt;
+    Reading reading = found->second;
+    readings_.erase(found);
+    return std::move(reading.get());
 }
 
 SkeletonReading readSkeleton(std::string_view jsonFile, std::string_view atlasFile, float scale,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/later.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace engine {
@@ -38,21 +38,13 @@ public:
     std::optional<SkeletonReading> take(std::string_view jsonFile, std::string_view atlasFile, float scale);
 
 private:
-    /// Run by the first of a worker and the thread that takes it.
-    struct Job {
-        std::function<std::optional<SkeletonReading>()> read;
-        std::optional<SkeletonReading> reading;
-        std::atomic<bool> started{false};
-        std::atomic<bool> done{false};
-
-        void run();
-    };
+    using Reading = Later<std::optional<SkeletonReading>>;
     using Key = std::tuple<std::string, std::string, float>;
 
     const Files& files_;
     WorkerPool& workers_;
-    std::map<Key, std::shared_ptr<Job>, std::less<>> jobs_;
-    std::vector<std::shared_ptr<Job>> planned_;
+    std::map<Key, Reading, std::less<>> readings_;
+    std::vector<Reading> planned_;
 };
 
 /// Reads a character's files with `read`, which gives nothing for a file that it cannot read: first the atlas, then the

@@ -61,15 +61,17 @@ Color BrushPainter::paintAt(Point point) const {
     return canvas_->pixelAt({point.x, canvasSize_.height - 1 - static_cast<int>(point.y)});
 }
 
-BrushPainter::Plane BrushPainter::loadPlane(std::string_view file, Color tint) const {
-    Plane plane(canvasSize_);
-    const Image picture = textures().loadImage(file).value_or(Image{});
-    const int width = std::min(picture.width(), plane.width());
-    for (int up = 1; up <= std::min(picture.height(), plane.height()); ++up) {
-        std::ranges::transform(picture.row(picture.height() - up).first(width), plane.row(plane.height() - up).begin(),
-                               [tint](Color pixel) { return pixel.premultiplied().tinted(tint); });
-    }
-    return plane;
+Later<BrushPainter::Plane> BrushPainter::loadPlane(std::string_view file, Color tint) const {
+    return textures().loadImageLater(file, [size = canvasSize_, tint](const Image& picture) {
+        Plane plane(size);
+        const int width = std::min(picture.width(), plane.width());
+        for (int up = 1; up <= std::min(picture.height(), plane.height()); ++up) {
+            std::ranges::transform(picture.row(picture.height() - up).first(width),
+                                   plane.row(plane.height() - up).begin(),
+                                   [tint](Color pixel) { return pixel.premultiplied().tinted(tint); });
+        }
+        return plane;
+    });
 }
 
 void BrushPainter::clearCanvas() {

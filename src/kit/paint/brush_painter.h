@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/later.h"
 #include "kit/gates.h"
 #include "kit/paint/brush.h"
 #include "kit/paint/mutable_texture.h"
@@ -72,8 +73,9 @@ protected:
     /// Where the brush is, counted from the finger.
     virtual Point brushOffset() const { return {0, 0}; }
 
-    /// A picture laid on the canvas's lower-left corner; transparent where it does not reach.
-    Plane loadPlane(std::string_view file, Color tint = kWhite) const;
+    /// A picture laid on the canvas's lower-left corner; transparent where it does not reach. A worker lays it, and the
+    /// first stroke that needs it waits for it.
+    Later<Plane> loadPlane(std::string_view file, Color tint = kWhite) const;
     void clearCanvas();
 
     /// The effect that ends when the finger lifts.

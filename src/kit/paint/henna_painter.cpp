@@ -34,12 +34,13 @@ void ZoSpriteFloodFillMahendi::setBrushSize(float size) {
 }
 
 void ZoSpriteFloodFillMahendi::makePlanes(PixelSize size) {
-    layers_ = {Plane(size, kWhite)};
+    // Made when first painted with, unless a picture takes its place first.
+    layers_ = {Later<Plane>([size] { return Plane(size, kWhite); })};
     mode_ = kFresh;
 }
 
 void ZoSpriteFloodFillMahendi::paintRun(std::span<Color> pixels, int column, int row) {
-    const std::span<const Color> source = layers_[mode_].row(row).subspan(column, pixels.size());
+    const std::span<const Color> source = layers_[mode_].get().row(row).subspan(column, pixels.size());
     if (mode_ == kFresh) {
         std::ranges::copy(source, pixels.begin());
     } else {

@@ -35,7 +35,7 @@ private:
     void playStrokeSound() override;
     Point brushOffset() const override;
 
-    std::array<Plane, 3> layers_;
+    std::array<Later<Plane>, 3> layers_;
     int mode_ = kFresh;
     int view_ = 0;
 };

@@ -46,18 +46,19 @@ void ZoSpriteFloodFill::Change_Texture(std::string_view file, Color color, bool 
 
 void ZoSpriteFloodFill::makePlanes(PixelSize size) {
     planeSize_ = size;
-    source_ = patterns_ = colors_ = Plane();
+    source_ = Later<Plane>();
+    patterns_ = colors_ = Plane();
 }
 
 void ZoSpriteFloodFill::fillPlanes() {
-    if (source_.size() != planeSize_) source_ = Plane(planeSize_, kWhite);
+    if (source_.get().size() != planeSize_) source_ = Later<Plane>(Plane(planeSize_, kWhite));
     patterns_ = Plane(planeSize_);
     colors_ = Plane(planeSize_);
 }
 
 void ZoSpriteFloodFill::paintRun(std::span<Color> pixels, int column, int row) {
     if (colors_.size() != planeSize_) fillPlanes();
-    const auto source = source_.row(row).subspan(column);
+    const auto source = source_.get().row(row).subspan(column);
     const auto colors = colors_.row(row).subspan(column);
     const auto patterns = patterns_.row(row).subspan(column);
     for (std::size_t i = 0; i < pixels.size(); ++i) {

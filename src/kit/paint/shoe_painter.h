@@ -26,7 +26,7 @@ private:
     void playStrokeSound() override;
 
     PixelSize planeSize_;
-    Plane source_;
+    Later<Plane> source_;
     bool sourceIsPattern_ = false;
     Plane patterns_;
     Plane colors_;

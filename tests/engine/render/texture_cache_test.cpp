@@ -102,5 +102,27 @@ TEST_F(TextureCacheTest, APictureThatIsDamagedInsideIsLoggedOnceAndDrawsNothing)
     EXPECT_EQ(colorAt({20, 20}), kBlack);
 }
 
+TEST_F(TextureCacheTest, PixelsForLaterAreWorkedOnByTheWorkersAndADamagedFileIsLoggedOnce) {
+    addImage("red.png", Image({3, 2}, {255, 0, 0}));
+    std::string bytes = Image({40, 40}, kWhite).encodePng();
+    bytes[bytes.find("IDAT") + 8] ^= 0x55;
+    addAsset("broken.png", bytes);
+    const auto widthTimesTen = [](const Image& image) { return Image({image.width() * 10, 1}); };
+
+    const Later<Image> red = textures().loadImageLater("red.png", widthTimesTen);
+    EXPECT_EQ(red.get().size(), (PixelSize{30, 1}));
+    testing::internal::CaptureStderr();
+    const Later<Image> broken = textures().loadImageLater("broken.png", widthTimesTen);
+    const Later<Image> gone = textures().loadImageLater("gone.png", widthTimesTen);
+    EXPECT_EQ(broken.get().size(), (PixelSize{0, 1}));
+    EXPECT_EQ(gone.get().size(), (PixelSize{0, 1}));
+    frame();
+    frame();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
+    EXPECT_THAT(log, testing::HasSubstr("broken.png"));
+    EXPECT_THAT(log, testing::HasSubstr("gone.png"));
+}
+
 }  // namespace
 }  // namespace engine
