@@ -57,13 +57,30 @@ void Label::layOut() {
     if (!typeface_) return;
     const std::string shown = drawable(text_);
     shownFontSize_ = fontSize_;
-    while (!wrap(shown) && shrinks_ && shownFontSize_ > kSmallestFontSize) --shownFontSize_;
+    if (!wrap(shown) && shrinks_) shrinkToFit(shown);
     pictures_.clear();
 
     float widest = 0;
     for (const std::string& line : lines_) widest = std::max(widest, typeface_->width(line) * shownFontSize_);
     setSize({box_.width > 0 ? box_.width : widest,
              box_.height > 0 ? box_.height : static_cast<float>(lines_.size()) * lineHeight()});
+}
+
+// The text is tried a point smaller each time, down to the smallest size, which stays even if the text does not fit
+// there. A smaller size never fits worse, since the lines are wider and lower, so the first size that fits is found by
+// halving the sizes still in question.
+void Label::shrinkToFit(std::string_view text) {
+    const auto sizeAfter = [this](int steps) { return fontSize_ - static_cast<float>(steps); };
+    int tooLarge = 0;  // the steps down to a size that does not fit
+    int last = 0;      // to a size that fits, or the smallest
+    while (sizeAfter(last) > kSmallestFontSize) ++last;
+    while (last - tooLarge > 1) {
+        const int middle = (tooLarge + last) / 2;
+        shownFontSize_ = sizeAfter(middle);
+        (wrap(text) ? last : tooLarge) = middle;
+    }
+    shownFontSize_ = sizeAfter(last);
+    wrap(text);
 }
 
 bool Label::wrap(std::string_view text) {

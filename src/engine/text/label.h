@@ -42,6 +42,8 @@ private:
     void layOut();
     /// Breaks the text into lines at the size shown, and returns whether they fit the box.
     bool wrap(std::string_view text);
+    /// For text that does not fit at its font's size.
+    void shrinkToFit(std::string_view text);
     float lineHeight() const;
     void rasterise(Renderer& renderer);
 

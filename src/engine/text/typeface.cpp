@@ -17,6 +17,8 @@ using Face = Handle<TTF_Font, TTF_CloseFont>;
 
 /// Large enough that rounding to whole pixels does not show in a measurement.
 constexpr float kMeasuringEm = 512;
+/// Enough for the longest text that the game lays out, at every size it tries.
+constexpr std::size_t kWidthsKept = 4096;
 
 /// The library counts its users.
 struct Library {
@@ -68,9 +70,14 @@ Typeface::Typeface(std::string bytes) : faces_(std::make_unique<Faces>()) {
 Typeface::~Typeface() = default;
 
 float Typeface::width(std::string_view line) const {
+    if (const auto known = widths_.find(line); known != widths_.end()) return known->second;
+    // A label whose text keeps changing would otherwise keep every width it ever had.
+    if (widths_.size() >= kWidthsKept) widths_.clear();
     int pixels = 0;
     TTF_SizeUTF8(faces_->measuring.get(), std::string(line).c_str(), &pixels, nullptr);
-    return static_cast<float>(pixels) / kMeasuringEm;
+    const float width = static_cast<float>(pixels) / kMeasuringEm;
+    widths_.emplace(line, width);
+    return width;
 }
 
 float Typeface::lineHeight() const {

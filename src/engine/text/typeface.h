@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/render/image.h"
 
@@ -18,6 +19,7 @@ public:
     explicit Typeface(std::string bytes);
     ~Typeface();
 
+    /// Laying text out measures the same starts of it many times, so each width is kept for a while.
     float width(std::string_view line) const;
     float lineHeight() const;
     /// One line in white, with its top at the top of the image. Empty if there is nothing to see.
@@ -25,7 +27,13 @@ public:
 
 private:
     struct Faces;
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     std::unique_ptr<Faces> faces_;
+    mutable std::unordered_map<std::string, float, StringHash, std::equal_to<>> widths_;
 };
 
 }  // namespace engine

@@ -77,6 +77,28 @@ TEST_F(Labels, ShrinkOnlyAsFarAsNeeded) {
     EXPECT_EQ(label->shownFontSize(), 40);
 }
 
+TEST_F(Labels, ShrinkByWholePointsToTheLargestSizeThatFitsOrElseTheSmallest) {
+    const std::string text = "Help the bride choose the loveliest bangles, then tap the gift to see them shine";
+    const auto heightAt = [&](float size, float width) {
+        auto* probe = addLabel(text, Font::system(size));
+        probe->setBox({width, 0});
+        return probe->size().height;
+    };
+    for (const Size box : {Size{260, 120}, Size{500, 60}, Size{140, 300}}) {
+        auto* label = addLabel(text, Font::system(40.5f));
+        label->setBox(box);
+        label->setShrinkToFit(true);
+        const float size = label->shownFontSize();
+        EXPECT_EQ(size - std::floor(size), 0.5f) << box.width;
+        EXPECT_LE(heightAt(size, box.width), box.height) << box.width;
+        EXPECT_GT(heightAt(size + 1, box.width), box.height) << box.width;
+    }
+    auto* tiny = addLabel(text);
+    tiny->setBox({30, 10});
+    tiny->setShrinkToFit(true);
+    EXPECT_EQ(tiny->shownFontSize(), 4);
+}
+
 TEST_F(Labels, AlignAtTheTopOfTheirBox) {
     auto* label = addLabel("HH");
     label->setBox({400, 300});
