@@ -2,9 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "engine/platform/sdl_handle.h"
 #include "engine/render/png_decoder.h"
@@ -16,6 +20,13 @@ std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
 }
+
+// The sanitizers watch the heap's blocks only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t kLeastSystemBytes = SIZE_MAX;
+#else
+constexpr std::size_t kLeastSystemBytes = 256 << 10;
+#endif
 
 /// A damaged header can claim a size that would take gigabytes and many seconds to decode.
 constexpr std::uint64_t kMaxPixels = 1 << 25;
@@ -56,6 +67,18 @@ bool isWhole(std::string_view bytes) {
 }
 
 }  // namespace
+
+void* allocatePixels(std::size_t bytes) {
+    if (bytes < kLeastSystemBytes) return ::operator new(bytes);
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) throw std::bad_alloc();
+    return pixels;
+}
+
+void freePixels(void* pixels, std::size_t bytes) {
+    if (bytes < kLeastSystemBytes) return ::operator delete(pixels);
+    munmap(pixels, bytes);
+}
 
 Image::Image(PixelSize size, Color fill) : size_(size), pixels_(index(0, size.height), fill) {}
 

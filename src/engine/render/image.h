@@ -11,6 +11,24 @@
 
 namespace engine {
 
+/// Room for pixels that is given back to the system as soon as it is freed, when it is large. The heap would keep it,
+/// and a worker's heap keeps what its pictures took until the heap's end is freed too.
+void* allocatePixels(std::size_t bytes);
+void freePixels(void* pixels, std::size_t bytes);
+
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+
+    PixelAllocator() = default;
+    template <class U>
+    explicit PixelAllocator(const PixelAllocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(allocatePixels(count * sizeof(T))); }
+    void deallocate(T* pixels, std::size_t count) { freePixels(pixels, count * sizeof(T)); }
+    bool operator==(const PixelAllocator& /*other*/) const { return true; }
+};
+
 /// Pixels in memory as a picture file holds them: the top row first, with straight alpha.
 class Image {
 public:
@@ -43,7 +61,7 @@ private:
     std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * size_.width + column; }
 
     PixelSize size_;
-    std::vector<Color> pixels_;
+    std::vector<Color, PixelAllocator<Color>> pixels_;
 };
 
 }  // namespace engine
