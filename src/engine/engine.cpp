@@ -49,11 +49,6 @@ void prepareDecoders() {
 
 Engine::Engine(Window& window, const EngineConfig& config)
     : window(window),
-      workers(WorkerPool::coreCount(),
-              [] {
-                  releaseSparePixels();
-                  handBackFreeMemory();
-              }),
       random(config.seed),
       files(config.assetDir, config.dataDir, journal),
       settings(files),

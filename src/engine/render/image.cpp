@@ -3,15 +3,12 @@
 #include <SDL_image.h>
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
-#include <vector>
 
 #include "engine/platform/sdl_handle.h"
 #include "engine/render/png_decoder.h"
@@ -71,90 +68,16 @@ bool isWhole(std::string_view bytes) {
 
 }  // namespace
 
-namespace {
-
-/// Where a large block keeps the size of its mapping, ahead of the pixels.
-constexpr std::size_t kBlockHeader = 64;
-
-/// Large blocks that were freed stay mapped, with their pages in memory, for the next pictures of a burst, until the
-/// memory is handed back. Any thread may use them.
-class SpareBlocks {
-public:
-    /// A kept block of at least `size` bytes, and at most twice as large, or null.
-    std::byte* take(std::size_t size) {
-        const std::scoped_lock lock(mutex_);
-        const auto fits = [size](const Block& block) { return block.size >= size && block.size <= 2 * size; };
-        auto best = blocks_.end();
-        for (auto block = blocks_.begin(); block != blocks_.end(); ++block) {
-            if (fits(*block) && (best == blocks_.end() || block->size < best->size)) best = block;
-        }
-        if (best == blocks_.end()) return nullptr;
-        std::byte* start = best->start;
-        kept_ -= best->size;
-        blocks_.erase(best);
-        return start;
-    }
-
-    /// False when enough is kept already.
-    bool keep(std::byte* start, std::size_t size) {
-        const std::scoped_lock lock(mutex_);
-        if (kept_ + size > kMostKept) return false;
-        blocks_.push_back({start, size});
-        kept_ += size;
-        return true;
-    }
-
-    void release() {
-        const std::scoped_lock lock(mutex_);
-        for (const Block& block : blocks_) munmap(block.start, block.size);
-        blocks_.clear();
-        kept_ = 0;
-    }
-
-private:
-    struct Block {
-        std::byte* start;
-        std::size_t size;
-    };
-    /// Enough for the pictures that a burst has on its way at once.
-    static constexpr std::size_t kMostKept = 32 << 20;
-
-    std::mutex mutex_;
-    std::vector<Block> blocks_;
-    std::size_t kept_ = 0;
-};
-
-SpareBlocks& spareBlocks() {
-    static SpareBlocks blocks;
-    return blocks;
-}
-
-}  // namespace
-
 void* allocatePixels(std::size_t bytes) {
     if (bytes < kLeastSystemBytes) return ::operator new(bytes);
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t size = (bytes + kBlockHeader + page - 1) / page * page;
-    std::byte* start = spareBlocks().take(size);
-    if (!start) {
-        void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) throw std::bad_alloc();
-        start = static_cast<std::byte*>(mapped);
-        std::memcpy(start, &size, sizeof(size));
-    }
-    return start + kBlockHeader;
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) throw std::bad_alloc();
+    return pixels;
 }
 
 void freePixels(void* pixels, std::size_t bytes) {
     if (bytes < kLeastSystemBytes) return ::operator delete(pixels);
-    std::byte* start = static_cast<std::byte*>(pixels) - kBlockHeader;
-    std::size_t size = 0;
-    std::memcpy(&size, start, sizeof(size));
-    if (!spareBlocks().keep(start, size)) munmap(start, size);
-}
-
-void releaseSparePixels() {
-    spareBlocks().release();
+    munmap(pixels, bytes);
 }
 
 Image::Image(PixelSize size, Color fill) : size_(size), pixels_(index(0, size.height), fill) {}

@@ -11,13 +11,10 @@
 
 namespace engine {
 
-/// Room for pixels. Large blocks come from the system and are kept when freed, for the next pictures, until
-/// `releaseSparePixels`: the heap would keep them longer, and a worker's heap keeps what its pictures took until the
-/// heap's end is freed too. Any thread may call these.
+/// Room for pixels that is given back to the system as soon as it is freed, when it is large. The heap would keep it,
+/// and a worker's heap keeps what its pictures took until the heap's end is freed too.
 void* allocatePixels(std::size_t bytes);
 void freePixels(void* pixels, std::size_t bytes);
-/// Hands the large blocks that are kept back to the system.
-void releaseSparePixels();
 
 template <class T>
 struct PixelAllocator {

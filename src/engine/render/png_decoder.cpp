@@ -70,8 +70,7 @@ struct Contents {
     std::array<Color, 256> palette;
     /// The grey or red, green and blue samples that stand for a transparent pixel.
     std::optional<std::array<std::uint32_t, 3>> transparentKey;
-    /// Large, like the pixels, and given back as soon.
-    std::vector<char, PixelAllocator<char>> compressed;
+    std::string compressed;
 
     Contents() { palette.fill(kBlack); }
     bool readHeader(std::string_view data);
@@ -117,7 +116,6 @@ void Contents::readTransparency(std::string_view data) {
 std::optional<Contents> readChunks(std::string_view bytes, std::string& error) {
     if (!bytes.starts_with(kSignature)) return fail(error, "it is not a PNG file");
     Contents contents;
-    contents.compressed.reserve(bytes.size());
     bool hasHeader = false;
     bool hasPalette = false;
     for (std::size_t at = kSignature.size();;) {
@@ -142,7 +140,7 @@ std::optional<Contents> readChunks(std::string_view bytes, std::string& error) {
         } else if (type == "tRNS") {
             contents.readTransparency(data);
         } else if (type == "IDAT") {
-            contents.compressed.insert(contents.compressed.end(), data.begin(), data.end());
+            contents.compressed.append(data);
         } else if (type == "IEND") {
             break;
         } else if (std::isupper(static_cast<unsigned char>(type[0]))) {
@@ -304,28 +302,16 @@ private:
     int depth_;
 };
 
-/// The filtered rows, which inflating writes over whole, so they are not filled first.
-class RawRows {
-public:
-    explicit RawRows(std::size_t size) : size_(size), bytes_(static_cast<std::uint8_t*>(allocatePixels(size))) {}
-    ~RawRows() { freePixels(bytes_, size_); }
-    RawRows(const RawRows&) = delete;
-    RawRows& operator=(const RawRows&) = delete;
-
-    std::uint8_t* data() const { return bytes_; }
-    std::size_t size() const { return size_; }
-
-private:
-    std::size_t size_;
-    std::uint8_t* bytes_;
-};
-
 /// Inflates the pixel data, which must fill exactly the filtered rows of every pass.
-bool inflate(std::span<const char> compressed, const RawRows& raw) {
+std::unique_ptr<std::uint8_t[]> inflate(const std::string& compressed, std::size_t size) {
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    return inflater && libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw.data(),
-                                                  raw.size(), nullptr) == LIBDEFLATE_SUCCESS;
+    auto raw = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw.get(), size,
+                                                nullptr) != LIBDEFLATE_SUCCESS) {
+        return nullptr;
+    }
+    return raw;
 }
 
 }  // namespace
@@ -340,13 +326,13 @@ std::optional<Image> decodePng(std::string_view bytes, std::string& error) {
         const PixelSize size = pass.sizeIn(header.size);
         rawSize += size.height * (1 + header.rowBytes(size.width));
     }
-    const RawRows raw(rawSize);
-    if (!inflate(contents->compressed, raw)) return fail(error, "its pixels are damaged");
+    const auto raw = inflate(contents->compressed, rawSize);
+    if (!raw) return fail(error, "its pixels are damaged");
 
     Image image(header.size);
     const RowReader reader(*contents);
     const std::vector<std::uint8_t> aboveTheTop(header.rowBytes(header.size.width));
-    std::uint8_t* row = raw.data();
+    std::uint8_t* row = raw.get();
     for (const Pass& pass : passes) {
         const PixelSize size = pass.sizeIn(header.size);
         const std::size_t rowBytes = header.rowBytes(size.width);
