@@ -75,7 +75,6 @@ void Renderer::setScreen(PixelSize surface, Size design) {
     surface_ = surface;
     design_ = design;
     applyViewport();
-    limitScreen(std::nullopt);
 }
 
 void Renderer::beginFrame() {
@@ -98,9 +97,8 @@ void Renderer::setTarget(RenderTarget* target) {
 
 void Renderer::limitScreen(std::optional<Rect> area) {
     flush();
-    const Rect screen = Rect::from({0, 0}, design_);
-    screenBounds_ = area ? area->intersection(screen) : screen;
     screenIsLimited_ = area.has_value();
+    if (area) screenBounds_ = area->intersection(Rect::from({0, 0}, design_));
     applyScreenLimit();
 }
 
@@ -193,7 +191,10 @@ void Renderer::fillQuad(const std::array<Corner, 4>& corners) {
 
 void Renderer::addQuad(const Material& material, std::array<Vertex, 4> quad) {
     const Rect box = Rect::enclosing({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
-    if (box.intersection(target_ ? Rect::from({0, 0}, target_->size()) : screenBounds_).isEmpty()) return;
+    const Rect bounds = target_            ? Rect::from({0, 0}, target_->size())
+                        : screenIsLimited_ ? screenBounds_
+                                           : Rect::from({0, 0}, design_);
+    if (box.intersection(bounds).isEmpty()) return;
     if (target_ && !stencilThreshold_) target_->notePainted(box);
 
     if (material != batch_ || vertices_.size() == 4 * kBatchQuads) flush();

@@ -116,7 +116,7 @@ private:
     RenderTarget* target_ = nullptr;
     Point toClipScale_{1, 1};
     Point toClipOffset_{0, 0};
-    /// Where quads for the screen may land.
+    /// Where quads for the screen may land while it is limited.
     Rect screenBounds_;
     bool screenIsLimited_ = false;
 
