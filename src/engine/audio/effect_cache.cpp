@@ -88,6 +88,8 @@ void EffectCache::Decoding::run() {
     if (!state.compare_exchange_strong(expected, Running, std::memory_order_acquire)) return;
     chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) error = Mix_GetError();
+    // SDL frees what it keeps for a thread, such as the text of its last error, only for threads that it started.
+    SDL_TLSCleanup();
     bytes = {};
     state.store(Done, std::memory_order_release);
     state.notify_all();
