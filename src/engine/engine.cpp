@@ -52,7 +52,7 @@ Engine::Engine(Window& window, const EngineConfig& config)
       random(config.seed),
       files(config.assetDir, config.dataDir, journal),
       settings(files),
-      audio(files, journal, config.live ? openSoundDevice(files, journal) : makeSilentOutput()),
+      audio(files, journal, config.live ? openSoundDevice(files, journal, workers) : makeSilentOutput()),
       textures(files, renderer, journal, workers),
       skeletons(files, workers),
       director(input, journal),

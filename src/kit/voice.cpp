@@ -40,6 +40,7 @@ void replaceSound(SoundId& id, std::string_view file, bool loop) {
 }
 
 void PlayVocal(Node* node, Seconds delay, std::string file) {
+    audio().prepareEffect(file);
     node->run(
         sequence(wait(delay), call([file = std::move(file)] { replaceSound(state().TagVocal, file); }), wait(2s)));
 }

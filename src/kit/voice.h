@@ -11,8 +11,8 @@ namespace wedding {
 /// Stops the sound of that id and puts a new one in its place. For `TagVocal`, `TagSFX` and a scene's own ids.
 void replaceSound(SoundId& id, std::string_view file, bool loop = false);
 
-/// Has the node say a line after a delay. The node stays busy for 2 s more; if it stops its actions first, nothing is
-/// said.
+/// Has the node say a line after a delay, which the workers spend decoding it. The node stays busy for 2 s more; if it
+/// stops its actions first, nothing is said.
 void PlayVocal(Node* node, Seconds delay, std::string file);
 
 /// The lists of praise lines.

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/services.h"
+#include "engine/engine.h"
 
 namespace engine {
 namespace {
@@ -32,7 +32,7 @@ SoundRecorder::SoundRecorder() {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     ::setenv("SDL_DISKAUDIODELAY", "0", 1);
-    audio().setOutput(openSoundDevice(files(), journal()));
+    audio().setOutput(openSoundDevice(files(), journal(), Engine::current().workers));
     ::unsetenv("SDL_AUDIODRIVER");
 }
 
@@ -47,7 +47,7 @@ SoundRecorder::~SoundRecorder() {
 }
 
 std::vector<std::int16_t> SoundRecorder::record(Seconds time) {
-    audio().step(0s);
+    for (audio().step(0s); audio().isDecoding(); audio().step(0s)) std::this_thread::sleep_for(1ms);
     std::vector<std::int16_t> samples(2 * static_cast<std::size_t>(time.count() * kSampleRate));
     for (auto rest = std::as_writable_bytes(std::span(samples)); !rest.empty();) {
         const ssize_t count = ::read(pipe_, rest.data(), rest.size());

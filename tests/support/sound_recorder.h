@@ -19,7 +19,8 @@ public:
     SoundRecorder(const SoundRecorder&) = delete;
     SoundRecorder& operator=(const SoundRecorder&) = delete;
 
-    /// The next samples, left and right in turn. The first tenth of a second may have been mixed before the call.
+    /// The next samples, left and right in turn, once the sounds that have started are decoded. The first tenth of a
+    /// second may have been mixed before the call.
     std::vector<std::int16_t> record(Seconds time);
     /// Whether anything at all is heard in that time, leaving out what had been mixed before the call.
     bool hearsSound(Seconds time = 0.5s);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "benchmark/scene_table.h"
+#include "benchmark/sound_table.h"
 #include "benchmark/startup.h"
 #include "benchmark/tap_table.h"
 #include "benchmark/yardstick.h"
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option.starts_with(bench::kStartupOption)) {
         bench::printStartup(option.substr(bench::kStartupOption.size()));
+        return 0;
+    }
+    if (option == "--sounds") {
+        bench::printSoundTable();
         return 0;
     }
     if (option == "--scenes") {

@@ -33,6 +33,15 @@ void Audio::resumeMusic() { setPaused(on(Bus::Music), false); }
 bool Audio::isMusicPlaying() const { return !playing(on(Bus::Music)).empty(); }
 // clang-format on
 
+void Audio::prepareEffect(std::string_view file) {
+    if (!file.empty()) output_->prepare(std::string(file));
+}
+
+bool Audio::isDecoding() const {
+    return std::ranges::any_of(
+        voices_, [this](const Voice& voice) { return voice.started && !voice.paused && output_->isWaiting(voice.id); });
+}
+
 std::vector<std::string> Audio::loopingEffects() const {
     return playing([](const Voice& voice) { return voice.sound.bus == Bus::Effects && voice.sound.loop; });
 }
@@ -101,6 +110,8 @@ SoundId Audio::play(std::string_view file, Bus bus, bool loop) {
     if (const Seconds length = lengthOf(file); length > 0s) {
         voices_.push_back({id, {std::string(file), bus, length, loop}});
         journal_.note(bus == Bus::Music ? "music" : "effect", file);
+        // It starts at the end of the frame, or later if it is paused first: the workers can begin meanwhile.
+        if (bus == Bus::Effects) output_->prepare(voices_.back().sound.file);
     }
     return id;
 }

@@ -12,12 +12,14 @@
 namespace engine {
 
 /// Plays MP3 files: any number of effects, and one piece of music. An empty file name plays nothing; a missing or
-/// damaged file is reported as a bad asset and plays nothing.
+/// damaged file is reported as a bad asset and plays nothing. Starting a sound costs the frame next to nothing: its
+/// file is decoded on the workers, or as it plays.
 class Audio {
 public:
     Audio(const Files& files, Journal& journal, std::unique_ptr<AudioOutput> output);
 
-    /// A file may overlap itself. It is heard from the end of this frame on, unless paused or stopped before.
+    /// A file may overlap itself. It starts at the end of this frame, unless paused or stopped before, and is heard
+    /// once its file is decoded: at once if it was prepared.
     SoundId playEffect(std::string_view file, bool loop = false);
     /// Like pausing and resuming, this does nothing for 0 or an effect that is over.
     void stopEffect(SoundId id);
@@ -27,8 +29,14 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
 
+    /// Has the file of an effect that is to play soon decoded ahead, so that it is heard the moment it starts.
+    void prepareEffect(std::string_view file);
+
     /// True while the effect is neither paused nor over.
     bool isEffectPlaying(SoundId id) const;
+    /// True while a sound that has started waits for its file to be decoded, before it is heard. Its length counts
+    /// from the moment it is heard.
+    bool isDecoding() const;
     /// The files of the effects that are neither paused nor over, oldest first.
     std::vector<std::string> playingEffects() const;
     /// Those of the playing effects that loop.

@@ -9,6 +9,7 @@ namespace engine {
 
 class Files;
 class Journal;
+class WorkerPool;
 
 /// Names one playing of a sound. Never 0 and never used twice.
 using SoundId = unsigned;
@@ -30,10 +31,14 @@ public:
 
     /// At most one sound is on the music bus at a time.
     virtual void start(SoundId id, const Sound& sound) = 0;
+    /// Readies an effect's file ahead of its start, where that takes time.
+    virtual void prepare(const std::string& /*file*/) {}
     virtual void stop(SoundId id) = 0;
     virtual void setPaused(SoundId id, bool paused) = 0;
     /// True once the sound has run out, or if it could not start.
     virtual bool isOver(SoundId id) const = 0;
+    /// True while a sound that has started is not heard yet, since its file is being decoded.
+    virtual bool isWaiting(SoundId /*id*/) const { return false; }
     virtual void setVolume(Bus bus, float volume) = 0;
     /// Tells an output without a clock of its own that time has passed.
     virtual void advance(Seconds /*elapsed*/) {}
@@ -41,7 +46,7 @@ public:
 
 /// An output on which sounds last their real length in game time and nothing is heard.
 std::unique_ptr<AudioOutput> makeSilentOutput();
-/// The sound device or, when there is none, a silent output.
-std::unique_ptr<AudioOutput> openSoundDevice(const Files& files, Journal& journal);
+/// The sound device or, when there is none, a silent output. The workers decode its effects.
+std::unique_ptr<AudioOutput> openSoundDevice(const Files& files, Journal& journal, WorkerPool& workers);
 
 }  // namespace engine

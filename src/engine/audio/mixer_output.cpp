@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/effect_cache.h"
@@ -41,10 +43,12 @@ private:
     bool open_ = false;
 };
 
-/// Effects are decoded whole; music is decoded as it plays, so that starting it costs no time.
+/// Effects are decoded whole, on the workers, and heard once they are decoded; music is decoded as it plays. Either way
+/// starting a sound costs the frame next to nothing.
 class MixerOutput final : public AudioOutput {
 public:
-    MixerOutput(const Files& files, Journal& journal) : files_(files), journal_(journal), effects_(files, journal) {}
+    MixerOutput(const Files& files, Journal& journal, WorkerPool& workers)
+        : files_(files), journal_(journal), effects_(files, journal, workers) {}
 
     bool isOpen() const { return device_.isOpen(); }
 
@@ -52,8 +56,12 @@ public:
         sound.bus == Bus::Music ? startMusic(id, sound) : startEffect(id, sound);
     }
 
+    void prepare(const std::string& file) override { effects_.prepare(file); }
+
     void stop(SoundId id) override {
-        if (isMusic(id)) {
+        if (const auto waiting = waitingOf(id); waiting != waiting_.end()) {
+            waiting_.erase(waiting);
+        } else if (isMusic(id)) {
             music_.reset();
         } else if (const auto channel = channelOf(id)) {
             Mix_HaltChannel(*channel);
@@ -62,7 +70,9 @@ public:
     }
 
     void setPaused(SoundId id, bool paused) override {
-        if (isMusic(id)) {
+        if (const auto waiting = waitingOf(id); waiting != waiting_.end()) {
+            waiting->paused = paused;
+        } else if (isMusic(id)) {
             paused ? Mix_PauseMusic() : Mix_ResumeMusic();
         } else if (const auto channel = channelOf(id)) {
             paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
@@ -70,6 +80,7 @@ public:
     }
 
     bool isOver(SoundId id) const override {
+        if (isWaiting(id)) return false;
         if (isMusic(id)) return !Mix_PlayingMusic();
         const auto channel = channelOf(id);
         return !channel || !Mix_Playing(*channel);
@@ -80,12 +91,28 @@ public:
         bus == Bus::Music ? Mix_VolumeMusic(level) : Mix_Volume(-1, level);
     }
 
+    bool isWaiting(SoundId id) const override {
+        return std::ranges::find(waiting_, id, &Waiting::id) != waiting_.end();
+    }
+
+    void advance(Seconds /*elapsed*/) override { startDecoded(); }
+
 private:
     struct Channel {
         SoundId id = 0;
         std::shared_ptr<Mix_Chunk> chunk;
         bool loop = false;
     };
+
+    /// An effect that has started but is still being decoded.
+    struct Waiting {
+        SoundId id = 0;
+        std::string file;
+        bool loop = false;
+        bool paused = false;
+    };
+
+    std::vector<Waiting>::iterator waitingOf(SoundId id) { return std::ranges::find(waiting_, id, &Waiting::id); }
 
     bool isMusic(SoundId id) const { return music_ && id == musicId_; }
 
@@ -102,10 +129,27 @@ private:
     }
 
     void startEffect(SoundId id, const Sound& sound) {
-        auto chunk = effects_.get(sound.file);
+        waiting_.push_back({id, sound.file, sound.loop});
+        startDecoded();
+    }
+
+    /// Those of the waiting effects that are decoded, unless they are paused, in the order in which they started.
+    void startDecoded() {
+        for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
+            auto chunk = waiting->paused ? std::nullopt : effects_.get(waiting->file);
+            if (!chunk) {
+                ++waiting;
+            } else {
+                if (*chunk) play(*waiting, std::move(*chunk));  // a bad file is over at once
+                waiting = waiting_.erase(waiting);
+            }
+        }
+    }
+
+    void play(const Waiting& waiting, std::shared_ptr<Mix_Chunk> chunk) {
         const int channel = channelToUse();
-        if (!chunk || Mix_PlayChannel(channel, chunk.get(), sound.loop ? -1 : 0) < 0) return;
-        channels_[channel] = {id, std::move(chunk), sound.loop};
+        if (Mix_PlayChannel(channel, chunk.get(), waiting.loop ? -1 : 0) < 0) return;
+        channels_[channel] = {waiting.id, std::move(chunk), waiting.loop};
     }
 
     void startMusic(SoundId id, const Sound& sound) {
@@ -123,6 +167,7 @@ private:
     Journal& journal_;
     Device device_;
     EffectCache effects_;
+    std::vector<Waiting> waiting_;
     std::array<Channel, kChannels> channels_;
     Handle<Mix_Music, Mix_FreeMusic> music_;
     SoundId musicId_ = 0;
@@ -130,8 +175,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> openSoundDevice(const Files& files, Journal& journal) {
-    auto mixer = std::make_unique<MixerOutput>(files, journal);
+std::unique_ptr<AudioOutput> openSoundDevice(const Files& files, Journal& journal, WorkerPool& workers) {
+    auto mixer = std::make_unique<MixerOutput>(files, journal, workers);
     if (mixer->isOpen()) return mixer;
     logWarning("there is no sound device ({}); playing on silently", SDL_GetError());
     return makeSilentOutput();

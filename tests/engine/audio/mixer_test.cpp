@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdlib>
+#include <latch>
+#include <memory>
 
 #include "support/sound_recorder.h"
 #include "support/stage.h"
@@ -10,6 +12,32 @@ namespace {
 constexpr const char* kDryer = "hair dryer.mp3";
 constexpr const char* kClick = "otherbutton.mp3";
 constexpr const char* kTune = "main screen.mp3";
+
+/// Keeps every worker busy until it is let go, so that nothing is decoded meanwhile.
+class BusyWorkers {
+public:
+    explicit BusyWorkers(WorkerPool& workers) {
+        for (int i = 0; i < workers.size(); ++i) workers.submit([free = free_] { free->wait(); });
+    }
+    ~BusyWorkers() { letGo(); }
+    BusyWorkers(const BusyWorkers&) = delete;
+    BusyWorkers& operator=(const BusyWorkers&) = delete;
+
+    void letGo() {
+        if (!std::exchange(freed_, true)) free_->count_down();
+    }
+
+private:
+    std::shared_ptr<std::latch> free_ = std::make_shared<std::latch>(1);
+    bool freed_ = false;
+};
+
+/// Returns once the jobs given to the workers before have ended: only then can all of them meet.
+void waitForWorkers(WorkerPool& workers) {
+    const auto met = std::make_shared<std::latch>(workers.size() + 1);
+    for (int i = 0; i < workers.size(); ++i) workers.submit([met] { met->arrive_and_wait(); });
+    met->arrive_and_wait();
+}
 
 class MixerTest : public Stage {
 protected:
@@ -49,6 +77,32 @@ TEST_F(MixerTest, AnEffectPausedOrStoppedInItsFirstFrameIsNeverHeard) {
     audio().stopEffect(stopped);
     audio().pauseEffect(paused);
     EXPECT_THAT(recorder_.record(0.5s), testing::Each(0));
+    audio().resumeEffect(paused);
+    EXPECT_TRUE(recorder_.hearsSound());
+}
+
+TEST_F(MixerTest, AnEffectWaitsForItsDecodingWithoutHoldingUpTheFrameAndIsThenHeard) {
+    BusyWorkers busy(engine_.workers);
+    const SoundId id = audio().playEffect(kDryer);
+    pass(audio().lengthOf(kDryer) + 1s);
+    EXPECT_TRUE(audio().isEffectPlaying(id));
+    EXPECT_TRUE(audio().isDecoding());
+    busy.letGo();
+    EXPECT_TRUE(recorder_.hearsSound());
+    EXPECT_FALSE(audio().isDecoding());
+}
+
+TEST_F(MixerTest, AnEffectStoppedOrPausedWhileItIsDecodedIsNotHeard) {
+    BusyWorkers busy(engine_.workers);
+    const SoundId stopped = audio().playEffect(kDryer);
+    const SoundId paused = audio().playEffect(kClick, true);
+    frame();
+    audio().stopEffect(stopped);
+    audio().pauseEffect(paused);
+    busy.letGo();
+    waitForWorkers(engine_.workers);
+    frame();
+    EXPECT_FALSE(recorder_.hearsSound());
     audio().resumeEffect(paused);
     EXPECT_TRUE(recorder_.hearsSound());
 }
@@ -115,7 +169,7 @@ using NoSoundDeviceTest = Stage;
 TEST_F(NoSoundDeviceTest, SoundsStillLastTheirLength) {
     borrowAsset(kDryer);
     ::setenv("SDL_AUDIODRIVER", "none", 1);
-    audio().setOutput(openSoundDevice(files(), journal()));
+    audio().setOutput(openSoundDevice(files(), journal(), engine_.workers));
     ::unsetenv("SDL_AUDIODRIVER");
 
     const SoundId id = audio().playEffect(kDryer);
@@ -123,6 +177,21 @@ TEST_F(NoSoundDeviceTest, SoundsStillLastTheirLength) {
     EXPECT_TRUE(audio().isEffectPlaying(id));
     pass(0.2s);
     EXPECT_FALSE(audio().isEffectPlaying(id));
+}
+
+TEST_F(NoSoundDeviceTest, ClosingTheMixerWaitsForNoDecodingThatHasNotBegun) {
+    borrowAsset(kDryer);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio().setOutput(openSoundDevice(files(), journal(), engine_.workers));
+    ::unsetenv("SDL_AUDIODRIVER");
+
+    BusyWorkers busy(engine_.workers);
+    const SoundId id = audio().playEffect(kDryer);
+    frame();
+    audio().setOutput(makeSilentOutput());  // hangs if it waits for the busy workers
+    busy.letGo();
+    frame();
+    EXPECT_TRUE(audio().isEffectPlaying(id));
 }
 
 }  // namespace
