@@ -6,14 +6,14 @@ set -euo pipefail
 
 play=(
     g++ cmake ninja-build pkgconf
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libdeflate-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libdeflate-dev libx11-dev
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri xdg-utils
     libfmt-dev libglm-dev libpugixml-dev nlohmann-json3-dev
     python3 librsvg2-bin netpbm fonts-quicksand fonts-dosis
 )
 develop=(
     libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless
-    xvfb xdotool x11-apps
+    xvfb xdotool x11-apps openbox
     git ccache mold clang-format clang-tidy-16
 )
 

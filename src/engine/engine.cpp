@@ -28,8 +28,8 @@ constexpr Seconds kUploadBudget = 4ms;
 bool reuseLargeBlocks() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, getenv("TRIMT") ? atoi(getenv("TRIMT")) << 20 : 48 << 20);
-    mallopt(M_ARENA_MAX, getenv("ARENAS") ? atoi(getenv("ARENAS")) : 2);
+    mallopt(M_TRIM_THRESHOLD, 48 << 20);
+    mallopt(M_ARENA_MAX, 2);
 #endif
     return true;
 }

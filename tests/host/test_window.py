@@ -26,9 +26,15 @@ def convert(picture, *commands):
     return picture
 
 
-def sample(reader, picture):
+def sample(reader, picture, *cropping):
     """A coarse grid of a picture's colours, given the netpbm program that reads its format."""
-    return convert(picture, [reader], ["pamscale", "-xsize", "40", "-ysize", "24"], ["pamdepth", "255"])[-40 * 24 * 3:]
+    return convert(picture, [reader], *cropping, ["pamscale", "-xsize", "40", "-ysize", "24"],
+                   ["pamdepth", "255"])[-40 * 24 * 3:]
+
+
+def looks_of(dump, box):
+    """The sample of a part of the screen, given by its left, top, width and height."""
+    return sample("xwdtopnm", dump, ["pamcut", *map(str, box)])
 
 
 def alike(one, other):
@@ -53,10 +59,20 @@ def rehearse(folder):
 
 @contextmanager
 def frozen(process):
-    """Holds the game still, so that a click lands on the screen that was seen, however slow the machine is."""
+    """Holds a program still: the game, so that a click lands on the screen that was seen, however slow the machine is;
+    or the window manager, so that the game sees it as slow as it might be."""
     process.send_signal(signal.SIGSTOP)
-    yield
-    process.send_signal(signal.SIGCONT)
+    try:
+        yield
+    finally:
+        process.send_signal(signal.SIGCONT)
+
+
+def title_looks(width, height):
+    with Driver("--size", f"{width}x{height}") as driver:
+        with tempfile.TemporaryDirectory() as folder:
+            driver.do("launch", "wait 6", f"shot {folder}/title.png")
+            return sample("pngtopnm", Path(folder, "title.png").read_bytes())
 
 
 class WindowTest(unittest.TestCase):
@@ -111,3 +127,38 @@ class WindowTest(unittest.TestCase):
                 else:
                     self.assertEqual(lines, "")
                 self.assertTrue((folder / "data/settings.json").is_file())
+
+    def test_the_full_screen_and_back_each_show_the_whole_picture_at_the_size_that_the_window_has(self):
+        """The window manager makes the change some time after F11, much later on a busy machine, here held still."""
+        screen = (1366, 768)
+        display = self.enterContext(Display(*screen, managed=True))
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        game = self.enterContext(subprocess.Popen([GAME, "--data-dir", folder], cwd="/",
+                                                  env=environment(DISPLAY=display.name)))
+        self.addCleanup(game.kill)
+
+        def settles_on(looks, box):
+            """Waits until the screen has shown that twice in a row, when the window manager too has done its part."""
+            deadline = time.monotonic() + PATIENCE
+            seen = 0
+            while seen < 2:
+                self.assertIsNone(game.poll(), "the game has ended")
+                self.assertLess(time.monotonic(), deadline, "the picture never showed whole")
+                time.sleep(0.4)
+                seen = seen + 1 if alike(looks_of(display.dump(), box), looks) else 0
+
+        deadline = time.monotonic() + PATIENCE
+        while not (window := display.window_box("Corvanta Wedding")):
+            self.assertLess(time.monotonic(), deadline, "no window showed")
+            time.sleep(0.2)
+        full = (0, 0, *screen)
+        looks = {window: title_looks(*window[2:]), full: title_looks(*screen)}
+        settles_on(looks[window], window)
+        for now, then in ((window, full), (full, window)):
+            with self.subTest(to=then[2:]):
+                with frozen(display.manager):
+                    display.press("F11", screen[0] // 2, screen[1] // 2)
+                    time.sleep(1)  # several frames, and longer than SDL waits for the manager
+                    self.assertTrue(alike(looks_of(display.dump(), now), looks[now]),
+                                    "while the window has its old size, the picture fills it")
+                settles_on(looks[then], then)

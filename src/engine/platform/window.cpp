@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <string_view>
 
 #include "engine/platform/sdl_handle.h"
 #include "engine/platform/startup_error.h"
 #include "engine/platform/window_fit.h"
+
+// Last, for the macros that Xlib defines.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 namespace engine {
 namespace {
@@ -83,6 +88,31 @@ void fitToDisplay(SDL_Window* window, PixelSize largest) {
     SDL_SetWindowPosition(window, box.x, box.y);
 }
 
+/// An X window, where there is one.
+struct XWindow {
+    Display* display = nullptr;
+    ::Window window = 0;
+
+    static XWindow of(SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+        return {info.info.x11.display, info.info.x11.window};
+    }
+
+    std::optional<PixelSize> size() const {
+        ::Window root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (!display || !XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth)) return {};
+        return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    }
+};
+
 }  // namespace
 
 struct Window::Native {
@@ -91,6 +121,7 @@ struct Window::Native {
     VideoSystem video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<void, SDL_GL_DeleteContext> context;
+    XWindow x;
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options.mode)) {
@@ -104,6 +135,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
             SDL_GetError()));
     }
     SDL_GL_SetSwapInterval(1);
+    native_->x = XWindow::of(native_->window.get());
     // Also before the full screen, so that F11 comes back to a window that fits.
     if (options.mode != Mode::Headless) fitToDisplay(native_->window.get(), options.size);
     if (options.mode == Mode::Fullscreen) switchFullScreen();
@@ -112,6 +144,10 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 Window::~Window() = default;
 
 PixelSize Window::surfaceSize() const {
+    // SDL tells the full screen's size as soon as it asks for it, but the window keeps its old size until the window
+    // manager has made the change, a tenth of a second later or more on a busy machine, and the graphics driver sizes
+    // the picture from the window itself. At SDL's size a frame would show only a corner of the picture.
+    if (const std::optional<PixelSize> size = native_->x.size()) return *size;
     PixelSize size;
     SDL_GL_GetDrawableSize(native_->window.get(), &size.width, &size.height);
     return size;

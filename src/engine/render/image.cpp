@@ -41,18 +41,36 @@ std::uint64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t l
 struct ClaimedSize {
     std::uint64_t width = 0;
     std::uint64_t height = 0;
+    /// Why the file gives no size; null when it gives one.
+    const char* error = nullptr;
 };
 
-/// The size that a PNG or JPEG file claims to have; 0 by 0 for any other bytes.
-ClaimedSize claimedSize(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return {numberAt(bytes, 16, 4), numberAt(bytes, 20, 4)};
-    if (!bytes.starts_with("\xff\xd8")) return {};
-    for (std::size_t at = 2; numberAt(bytes, at, 1) == 0xff; at += 2 + numberAt(bytes, at + 2, 2)) {
+constexpr const char* kCutShort = "it is cut short";
+
+/// The size in a PNG file's header, which the format puts first among its chunks.
+ClaimedSize pngSize(std::string_view bytes) {
+    constexpr std::size_t kHeaderEnd = 8 + 8 + 13;  // the signature, the chunk's length and name, and its data
+    if (bytes.size() < kHeaderEnd) return {.error = kCutShort};
+    if (bytes.substr(12, 4) != "IHDR") return {.error = "its header is not its first chunk"};
+    return {numberAt(bytes, 16, 4), numberAt(bytes, 20, 4)};
+}
+
+/// The size in a JPEG file's first frame header, found by walking its markers.
+ClaimedSize jpegSize(std::string_view bytes) {
+    std::size_t at = 2;
+    for (; numberAt(bytes, at, 1) == 0xff; at += 2 + numberAt(bytes, at + 2, 2)) {
         const std::uint64_t marker = numberAt(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
         if (startsFrame) return {numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2)};
     }
-    return {};
+    return {.error = at >= bytes.size() ? kCutShort : "it has no frame header that is read here"};
+}
+
+/// The size that a PNG or JPEG file claims to have, or why it claims none.
+ClaimedSize claimedSize(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return pngSize(bytes);
+    if (bytes.starts_with("\xff\xd8")) return jpegSize(bytes);
+    return {.error = "it is not a PNG or JPEG file"};
 }
 
 /// Whether a PNG or JPEG file goes on to its closing mark. A PNG file's chunks are walked, not read, so that a file
@@ -64,6 +82,30 @@ bool isWhole(std::string_view bytes) {
         if (bytes.substr(at + 4, 4) == "IEND") return true;
     }
     return false;
+}
+
+/// Decodes a file whose header `Image::measure` has accepted.
+std::optional<Image> decodeMeasured(std::string_view bytes, std::string& error) {
+    // Our own reader takes a third of libpng's time; see the benchmark's README.
+    if (bytes.starts_with("\x89PNG")) return decodePng(bytes, error);
+    SurfaceHandle surface;
+    {
+        // SDL_image keeps no lock for the state of its JPEG library, which it looks at on every call.
+        static std::mutex jpegLock;
+        const std::scoped_lock lock(jpegLock);
+        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+    }
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    Image image({surface->w, surface->h});
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * 4);
+    return image;
 }
 
 }  // namespace
@@ -83,40 +125,30 @@ void freePixels(void* pixels, std::size_t bytes) {
 Image::Image(PixelSize size, Color fill) : size_(size), pixels_(index(0, size.height), fill) {}
 
 std::optional<PixelSize> Image::measure(std::string_view bytes, std::string& error) {
-    const auto [width, height] = claimedSize(bytes);
-    if (const std::uint64_t pixels = width * height; pixels == 0 || pixels > kMaxPixels) {
-        error = pixels == 0 ? "it is not a PNG or JPEG file" : "it is too large";
-        return std::nullopt;
+    const auto [width, height, why] = claimedSize(bytes);
+    if (why) {
+        error = why;
+    } else if (width == 0 || height == 0) {
+        error = "its width or height is 0";
+    } else if (width * height > kMaxPixels) {
+        error = "it is too large";
+    } else if (!isWhole(bytes)) {
+        error = kCutShort;
+    } else {
+        return PixelSize{static_cast<int>(width), static_cast<int>(height)};
     }
-    if (!isWhole(bytes)) {
-        error = "it is cut short";
-        return std::nullopt;
-    }
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    return std::nullopt;
 }
 
 std::optional<Image> Image::decode(std::string_view bytes, std::string& error) {
     if (!measure(bytes, error)) return std::nullopt;
-    // Our own reader takes a third of libpng's time; see the benchmark's README.
-    if (bytes.starts_with("\x89PNG")) return decodePng(bytes, error);
-    SurfaceHandle surface;
-    {
-        // SDL_image keeps no lock for the state of its JPEG library, which it looks at on every call.
-        static std::mutex jpegLock;
-        const std::scoped_lock lock(jpegLock);
-        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
-    }
-    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
-        error = SDL_GetError();
+    try {
+        return decodeMeasured(bytes, error);
+    } catch (const std::bad_alloc&) {
+        // Its size is within the limit, yet more than the memory that is left, as on a phone that is full.
+        error = "it is too large for the memory that is left";
         return std::nullopt;
     }
-    Image image({surface->w, surface->h});
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels_.data(), surface->w * 4);
-    return image;
 }
 
 void Image::crop(int firstColumn, int firstRow, PixelSize size) {

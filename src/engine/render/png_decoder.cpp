@@ -130,8 +130,9 @@ std::optional<Contents> readChunks(std::string_view bytes, std::string& error) {
         at += kChunkFrame + length;
         const std::string_view type = typed.substr(0, 4);
         const std::string_view data = typed.substr(4);
-        if (hasHeader == (type == "IHDR")) return fail(error, kDamaged);  // the header comes first, and only once
+        if (!hasHeader && type != "IHDR") return fail(error, "its header is not its first chunk");
         if (type == "IHDR") {
+            if (hasHeader) return fail(error, "it has a second header");
             hasHeader = contents.readHeader(data);
             if (!hasHeader) return fail(error, "its header is not valid");
         } else if (type == "PLTE") {

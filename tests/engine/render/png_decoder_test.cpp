@@ -227,6 +227,10 @@ TEST(PngDecoderTest, ADamagedFileIsRefusedAndSaysWhy) {
     };
     std::string badSum = stream;
     badSum.back() ^= 1;
+    const auto headerAfter = [&](std::string_view first) {
+        const std::string whole = pngOf(header, "", row);
+        return whole.substr(0, 8) + std::string(first) + whole.substr(8);
+    };
     const struct {
         const char* fault;
         std::string file;
@@ -243,7 +247,12 @@ TEST(PngDecoderTest, ADamagedFileIsRefusedAndSaysWhy) {
         {"an unknown filter", pngOf(header, "", "\x05\x01\x02\x03\x04"), "its pixels are damaged"},
         {"no pixel data", pngOf(header, ""), "it is damaged"},
         {"a palette picture without its palette", pngOf({.colorType = 3}, "", "\0\0"s), "it is damaged"},
-        {"a second header", pngOf(header, header.chunk(), row), "it is damaged"},
+        {"a second header", pngOf(header, header.chunk(), row), "it has a second header"},
+        // Read as a header, the text would give a huge size and the zeros none.
+        {"a header after a text", headerAfter(chunk("tEXt", "Title\0Henna"s)), "its header is not its first chunk"},
+        {"a header after zeros", headerAfter(chunk("teSt", std::string(8, '\0'))), "its header is not its first chunk"},
+        {"a width of 0", pngOf({.width = 0}, "", ""s), "its width or height is 0"},
+        {"a height of 0", pngOf({.height = 0}, "", "\0"s), "its width or height is 0"},
         {"a depth that the colour type lacks", pngOf({.depth = 4, .colorType = 2}, "", "\0\0"s),
          "its header is not valid"},
         {"an unknown chunk that must be understood", pngOf(header, chunk("ABCD", ""), row),

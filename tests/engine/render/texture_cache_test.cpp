@@ -1,3 +1,9 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/scene/sprite.h"
 #include "support/stage.h"
 
@@ -5,6 +11,14 @@ namespace engine {
 namespace {
 
 using TextureCacheTest = Stage;
+
+/// Lets the process map only `room` bytes more than it has mapped now.
+void leaveRoom(std::size_t room) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + room, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+}
 
 TEST_F(TextureCacheTest, ATextureIsSharedByItsUsersAndGoesWithTheLast) {
     addImage("a.png", Image({10, 10}, kWhite));
@@ -64,14 +78,50 @@ TEST_F(TextureCacheTest, AnAssetThatIsCutShortIsRefused) {
     }
 }
 
-TEST_F(TextureCacheTest, APictureThatClaimsAHugeSizeIsNotDecoded) {
+TEST_F(TextureCacheTest, APictureThatClaimsAHugeOrEmptySizeIsNotDecoded) {
     using namespace std::string_view_literals;
-    for (const std::string_view header : {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x50\0\0\0\x50\0"sv,
-                                          "\xff\xd8\xff\xe0\0\4..\xff\xc0\0\x11\x08\x50\0\x50\0"sv}) {
+    const struct {
+        std::string_view header;
+        const char* error;
+    } cases[] = {
+        {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x50\0\0\0\x50\0\x08\x06\0\0\0"sv, "it is too large"},
+        {"\xff\xd8\xff\xe0\0\4..\xff\xc0\0\x11\x08\x50\0\x50\0"sv, "it is too large"},
+        {"\xff\xd8\xff\xe0\0\4..\xff\xc0\0\x11\x08\x50\0\0\0"sv, "its width or height is 0"},
+    };
+    for (const auto& [header, message] : cases) {
         std::string error;
         EXPECT_FALSE(Image::decode(header, error));
-        EXPECT_EQ(error, "it is too large");
+        EXPECT_EQ(error, message);
     }
+}
+
+// A size within the limit may still take more memory than is left, as on a phone that is full.
+TEST_F(TextureCacheTest, APictureForWhichNoMemoryIsLeftIsRefusedAsTooLargeAndLoggedOnce) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than a limit leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    addImage("huge.png", Image({4096, 4096}, kWhite));  // 64 MiB of pixels
+    const auto everyWayRefuses = [this] {
+        leaveRoom(32 << 20);
+        const auto* sprite = scene().add<Sprite>("huge.png");
+        frame();
+        const bool refused =
+            textures().loadImage("huge.png") == std::nullopt &&
+            textures().loadImageLater("huge.png", [](const Image& image) { return image; }).get().size() ==
+                PixelSize{} &&
+            sprite->texture()->isReady();
+        frame();
+        return refused;
+    };
+    const auto timesNamed = [](const std::string& log) {
+        std::size_t count = 0;
+        for (auto at = log.find("huge.png"); at != log.npos; at = log.find("huge.png", at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EXIT(std::_Exit(everyWayRefuses() ? EXIT_SUCCESS : EXIT_FAILURE), testing::ExitedWithCode(EXIT_SUCCESS),
+                testing::AllOf(testing::HasSubstr("cannot use \"huge.png\": it is too large"),
+                               testing::ResultOf(timesNamed, 1U)));
 }
 
 TEST_F(TextureCacheTest, APictureHasItsSizeAtOnceAndItsPixelsOnceTheWorkersHaveThem) {
