@@ -2,11 +2,13 @@
 
 #include "kit/paint/henna_painter.h"
 #include "support/playthrough.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 class HaldiCeremony : public Playthrough {
@@ -92,6 +94,23 @@ TEST_F(HaldiCeremony, TheBrideBlinksAndKeepsHerEyesShutWhileHerFaceIsRubbed) {
     move(inLayer({520, 660}));
     up();
     EXPECT_NEAR(waitUntil([&] { return eyesAreShut(); }).count(), 3, 0.1);
+}
+
+TEST_F(HaldiCeremony, AHandRestingBesideNeitherOpensHerEyesNorSilencesTheRub) {
+    constexpr Point kResting{24.5f, 24.5f};
+    down(kResting, 1);
+    down(inLayer({490, 650}));
+    for (std::size_t move = 0; move < kWandering.size(); ++move) {
+        this->move(inLayer({500.f + 20 * static_cast<float>(move % 2), 660}));
+        this->move(kResting + kWandering[move], 1);
+        EXPECT_TRUE(eyesAreShut()) << "after move " << move;
+    }
+    takeEvents("effect_stop");
+    up(1);
+    EXPECT_THAT(takeEvents("effect_stop"), IsEmpty());
+    EXPECT_TRUE(eyesAreShut());
+    up();
+    EXPECT_THAT(takeEvents("effect_stop"), Contains("haldi apply.mp3"));
 }
 
 }  // namespace
