@@ -84,10 +84,12 @@ RestingHands::Verdict RestingHands::land(const Touch& touch) {
     Scene* scene = director().runningScene();
     const bool rests = scene && liesOnNothing(*scene, touch.location) && !(isPlay_ && isPlay_(touch.location));
     fingers_.push_back({touch.id, touch.location, rests ? Verdict::HeldBack : Verdict::Heard});
-    if (rests)
-        owner_->scheduleOnce(timerKey(touch.id), kShortTap, [this, id = touch.id] {
-            if (Finger* finger = find(id)) finger->mayTap = false;
+    if (rests) {
+        owner_->scheduleOnce(timerKey(touch.id), kShortTap, [hands = weak_from_this(), id = touch.id] {
+            const auto alive = hands.lock();
+            if (Finger* finger = alive ? alive->find(id) : nullptr) finger->mayTap = false;
         });
+    }
     return fingers_.back().state;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -69,7 +70,7 @@ private:
 /// lands on nothing is held back: it is heard, from where it landed, once it goes farther than a resting hand drifts,
 /// or as a tap when it lifts soon and alone on the glass. Otherwise it is never heard, so it moves,
 /// takes, ends, restarts and deselects nothing.
-class RestingHands {
+class RestingHands : public std::enable_shared_from_this<RestingHands> {
 public:
     /// What a listener does with a finger's event.
     enum class Verdict {

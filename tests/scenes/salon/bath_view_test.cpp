@@ -202,6 +202,8 @@ TEST_F(Bath, TheWaitingHandGoesToTheFingerThatRubsNotToAHandRestingBeside) {
         level(13);
         fill();
         pourShampoo(1);
+        // After a first rub the hand waits on the hair for the next finger.
+        use(at("RubHand.png"), kOnHair, 10);
         if (beside) down(inLayer(kBareWall), 1);
         down(inLayer(kOnHair));
         for (int i = 0; i < 54; ++i) {
