@@ -82,9 +82,10 @@ TEST_F(CloseUp, AHandRestingOnTheGlassStopsNoStroke) {
 TEST_F(CloseUp, AHandRestingInACornerTakesNoPartInAStrokeOrAStickersDrag) {
     constexpr Point kCorner{24.5f, 740.5f};
     enter();
+    // It rests from before the close-up opens.
+    down(kCorner, 1);
     openLips();
     choose("Paint_BrushPanel_3.png");
-    down(kCorner, 1);
     // Through the middle of the lips, with a gap between each move and the next that the brush fills.
     down(inLayer({450, 420}));
     for (int step = 1; step <= 8; ++step) {
