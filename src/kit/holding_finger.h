@@ -68,8 +68,8 @@ private:
 
 /// Tells a hand that rests on the glass, as one that holds the tablet does, from a finger that plays. A finger that
 /// lands on nothing is held back: it is heard, from where it landed, once it goes farther than a resting hand drifts,
-/// or as a tap when it lifts soon and alone on the glass. Otherwise it is never heard, so it moves,
-/// takes, ends, restarts and deselects nothing.
+/// or as a tap when it lifts soon and alone on the glass. Otherwise it is never heard, so it moves, takes, ends,
+/// restarts and deselects nothing.
 class RestingHands : public std::enable_shared_from_this<RestingHands> {
 public:
     /// What a listener does with a finger's event.
