@@ -96,6 +96,21 @@ TEST_F(HaldiCeremony, TheBrideBlinksAndKeepsHerEyesShutWhileHerFaceIsRubbed) {
     EXPECT_NEAR(waitUntil([&] { return eyesAreShut(); }).count(), 3, 0.1);
 }
 
+TEST_F(HaldiCeremony, OnlyTheLiftOfTheFingerThatRubsEndsTheCeremony) {
+    constexpr Point kResting{24.5f, 24.5f};
+    rub({{460, 700}, {540, 700}, {540, 620}, {460, 620}});
+    rub({{420, 540}, {420, 470}, {450, 420}});
+    rub({{580, 540}, {580, 470}, {560, 420}});
+    rub({{535, 340}, {535, 150}});
+    down(kResting, 1);
+    down(inLayer({475, 340}));
+    slide({inLayer({475, 150})}, 20);
+    up(1);
+    EXPECT_THAT(sounds(), Not(Contains("PhaseCompleteParticle.mp3")));
+    up();
+    EXPECT_THAT(sounds(), Contains("PhaseCompleteParticle.mp3").Times(1));
+}
+
 TEST_F(HaldiCeremony, AHandRestingBesideNeitherOpensHerEyesNorSilencesTheRub) {
     constexpr Point kResting{24.5f, 24.5f};
     down(kResting, 1);
