@@ -1,10 +1,29 @@
 #include "kit/holding_finger.h"
 
+#include <fmt/core.h>
 #include <algorithm>
+#include <memory>
 
 #include "engine/input/input.h"
+#include "engine/scene/director.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/text/label.h"
 
 namespace wedding {
+namespace {
+
+/// A hand that holds the tablet drifts by a few points on the glass; a finger that plays goes farther.
+constexpr float kRestingReach = 8;
+/// A child's tap lasts a tenth to a third of a second; a finger that stays longer where nothing is rests there.
+constexpr Seconds kShortTap = 0.5s;
+/// A picture this large lies behind the play, as a backdrop does, even squeezed.
+constexpr Size kBackdrop{700, 600};
+
+Rect grownByItsSize(const Rect& box) {
+    return {box.left - box.width(), box.bottom - box.height(), box.right + box.width(), box.top + box.height()};
+}
+
+}  // namespace
 
 bool HoldingFinger::isHeld() const {
     return id_ && input().isDown(*id_);
@@ -26,6 +45,174 @@ bool HoldingFinger::release(const Touch& touch) {
 bool HoldingFinger::letsGo(const Touch& touch) {
     release(touch);
     return !isHeld();
+}
+
+void GestureFingers::take(const Touch& touch) {
+    // The second finger, landing on the thing, picks it up again.
+    if (second_.isHolding(touch)) return;
+    first_.take(touch);
+    second_.reset();
+}
+
+bool GestureFingers::join(const Touch& touch, const Landing& landing) {
+    if (!isHeld() || first_.isHolding(touch) || second_.isHeld()) return false;
+    if (!grownByItsSize(landing.box).contains(landing.point)) return false;
+    second_.take(touch);
+    return true;
+}
+
+std::pair<const Touch*, const Touch*> GestureFingers::among(std::span<const Touch> touches) const {
+    std::pair<const Touch*, const Touch*> found{nullptr, nullptr};
+    for (const Touch& touch : touches) {
+        if (first_.isHolding(touch)) found.first = &touch;
+        if (second_.isHolding(touch)) found.second = &touch;
+    }
+    // In the order of landing, as the turn's angle is counted from the second finger to the first.
+    if (found.first && found.second && found.second < found.first) std::swap(found.first, found.second);
+    return found;
+}
+
+bool GestureFingers::ends(const Touch& touch) {
+    if (!first_.release(touch) && !second_.release(touch)) return false;
+    first_.reset();
+    second_.reset();
+    return true;
+}
+
+RestingHands::Verdict RestingHands::land(const Touch& touch) {
+    std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.id || !input().isDown(finger.id); });
+    Scene* scene = director().runningScene();
+    const bool rests = scene && liesOnNothing(*scene, touch.location) && !(isPlay_ && isPlay_(touch.location));
+    fingers_.push_back({touch.id, touch.location, rests ? Verdict::HeldBack : Verdict::Heard});
+    if (rests) {
+        owner_->scheduleOnce(timerKey(touch.id), kShortTap, [hands = weak_from_this(), id = touch.id] {
+            const auto alive = hands.lock();
+            if (Finger* finger = alive ? alive->find(id) : nullptr) finger->mayTap = false;
+        });
+    }
+    return fingers_.back().state;
+}
+
+RestingHands::Verdict RestingHands::move(const Touch& touch) {
+    Finger* finger = find(touch.id);
+    if (!finger || finger->state != Verdict::HeldBack) return finger ? finger->state : Verdict::Heard;
+    if (distance(touch.location, finger->landing) <= kRestingReach) return Verdict::HeldBack;
+    finger->state = Verdict::Heard;
+    owner_->unschedule(timerKey(touch.id));
+    return Verdict::Revealed;
+}
+
+RestingHands::Verdict RestingHands::lift(const Touch& touch) {
+    const auto found = std::ranges::find(fingers_, touch.id, &Finger::id);
+    if (found == fingers_.end()) return Verdict::Heard;
+    const Finger finger = *found;
+    fingers_.erase(found);
+    if (finger.state != Verdict::HeldBack) return finger.state;
+    owner_->unschedule(timerKey(touch.id));
+    // The finger has gone from the screen already, so a lone one leaves none there.
+    return finger.mayTap && input().fingerCount() == 0 ? Verdict::Revealed : Verdict::HeldBack;
+}
+
+Touch RestingHands::landing(const Touch& touch) const {
+    const Finger* finger = find(touch.id);
+    const Point point = finger ? finger->landing : touch.previous;
+    return {touch.id, point, point};
+}
+
+Touch RestingHands::fromLanding(const Touch& touch) const {
+    return {touch.id, touch.location, landing(touch).location};
+}
+
+void RestingHands::ignore(const Touch& touch) {
+    if (Finger* finger = find(touch.id)) finger->state = Verdict::HeldBack;
+}
+
+std::vector<Touch> RestingHands::heard(std::span<const Touch> touches) const {
+    std::vector<Touch> heard;
+    for (const Touch& touch : touches) {
+        const Finger* finger = find(touch.id);
+        if (!finger || finger->state == Verdict::Heard) heard.push_back(touch);
+    }
+    return heard;
+}
+
+RestingHands::Finger* RestingHands::find(int id) {
+    const auto found = std::ranges::find(fingers_, id, &Finger::id);
+    return found == fingers_.end() ? nullptr : &*found;
+}
+
+const RestingHands::Finger* RestingHands::find(int id) const {
+    const auto found = std::ranges::find(fingers_, id, &Finger::id);
+    return found == fingers_.end() ? nullptr : &*found;
+}
+
+std::string RestingHands::timerKey(int id) const {
+    return fmt::format("RestingHand{}", id);
+}
+
+TouchListener withoutRestingHands(Node& owner, TouchListener listener, std::function<bool(Point)> isPlay) {
+    using enum RestingHands::Verdict;
+    auto hands = std::make_shared<RestingHands>(owner, std::move(isPlay));
+    const auto began = std::move(listener.onBegan);
+    const auto begin = [began](const Touch& touch) { return !began || began(touch); };
+    // A finger held back stays claimed, so that its moves and its lift come to tell what it is.
+    listener.onBegan = [hands, begin](const Touch& touch) { return hands->land(touch) == HeldBack || begin(touch); };
+    listener.onMoved = [hands, begin, moved = std::move(listener.onMoved)](const Touch& touch) {
+        const RestingHands::Verdict verdict = hands->move(touch);
+        if (verdict == HeldBack) return;
+        if (verdict == Revealed && !begin(hands->landing(touch))) return hands->ignore(touch);
+        if (moved) moved(verdict == Revealed ? hands->fromLanding(touch) : touch);
+    };
+    listener.onEnded = [hands, begin, ended = std::move(listener.onEnded)](const Touch& touch) {
+        const RestingHands::Verdict verdict = hands->lift(touch);
+        if (verdict == HeldBack || (verdict == Revealed && !begin(hands->landing(touch)))) return;
+        if (ended) ended(touch);
+    };
+    return listener;
+}
+
+MultiTouchListener withoutRestingHands(Node& owner, MultiTouchListener listener) {
+    using enum RestingHands::Verdict;
+    auto hands = std::make_shared<RestingHands>(owner);
+    const auto began = std::move(listener.onBegan);
+    const auto begin = [began](const Touch& touch) {
+        if (began) began({&touch, 1});
+    };
+    listener.onBegan = [hands, begin](std::span<const Touch> touches) {
+        if (hands->land(touches.front()) != HeldBack) begin(touches.front());
+    };
+    listener.onMoved = [hands, begin, moved = std::move(listener.onMoved)](std::span<const Touch> touches) {
+        const Touch& mover = movedFinger(touches);
+        const RestingHands::Verdict verdict = hands->move(mover);
+        if (verdict == HeldBack) return;
+        if (verdict == Revealed) begin(hands->landing(mover));
+        std::vector<Touch> heard = hands->heard(touches);
+        for (Touch& touch : heard) {
+            if (verdict == Revealed && touch.id == mover.id) touch = hands->fromLanding(touch);
+        }
+        if (moved) moved(heard);
+    };
+    listener.onEnded = [hands, begin, ended = std::move(listener.onEnded)](std::span<const Touch> touches) {
+        const RestingHands::Verdict verdict = hands->lift(touches.front());
+        if (verdict == HeldBack) return;
+        if (verdict == Revealed) begin(hands->landing(touches.front()));
+        if (ended) ended(touches);
+    };
+    return listener;
+}
+
+bool liesOnNothing(Node& scene, Point screenPoint) {
+    bool onSomething = false;
+    scene.visitInDrawOrder([&](Node& node) {
+        // Layers and plain nodes only hold what shows.
+        const bool shows =
+            dynamic_cast<Sprite*>(&node) || dynamic_cast<Label*>(&node) || dynamic_cast<SkeletonAnimation*>(&node);
+        if (onSomething || !shows || !node.parent()) return;
+        const Rect box = transformRect(node.parent()->worldTransform(), node.boundingBox());
+        const bool isBackdrop = box.width() > kBackdrop.width && box.height() > kBackdrop.height;
+        onSomething = !isBackdrop && box.contains(screenPoint);
+    });
+    return !onSomething;
 }
 
 const Touch& movedFinger(std::span<const Touch> touches) {

@@ -52,10 +52,10 @@ void SceneFrame::listenOneByOne() {
         if (draggedNode_) dragger_.takeIfFree(touch);
         return began(touch);
     };
-    listen(TouchListener{.onBegan = beginning,
-                         .onMoved = recording(&SceneFrame::onTouchesMoved),
-                         .onEnded = recording(&SceneFrame::onTouchesEnded),
-                         .swallows = traits_.touches == TouchStyle::Swallowing});
+    listen(withoutRestingHands(*this, TouchListener{.onBegan = beginning,
+                                                    .onMoved = recording(&SceneFrame::onTouchesMoved),
+                                                    .onEnded = recording(&SceneFrame::onTouchesEnded),
+                                                    .swallows = traits_.touches == TouchStyle::Swallowing}));
 }
 
 void SceneFrame::listenAllAtOnce() {
@@ -66,9 +66,9 @@ void SceneFrame::listenAllAtOnce() {
             (this->*handler)(touches);
         };
     };
-    listen(MultiTouchListener{.onBegan = recording(&SceneFrame::onAllTouchesBegan),
-                              .onMoved = recording(&SceneFrame::onAllTouchesMoved),
-                              .onEnded = recording(&SceneFrame::onAllTouchesEnded)});
+    listen(withoutRestingHands(*this, MultiTouchListener{.onBegan = recording(&SceneFrame::onAllTouchesBegan),
+                                                         .onMoved = recording(&SceneFrame::onAllTouchesMoved),
+                                                         .onEnded = recording(&SceneFrame::onAllTouchesEnded)}));
 }
 
 void SceneFrame::record(const Touch& touch) {

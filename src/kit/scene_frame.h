@@ -33,7 +33,8 @@ struct FrameTraits {
 };
 
 /// The base of every scene and popup: listeners, the squeeze and the navigation buttons. A scene says how it differs in
-/// its traits, makes its nodes in `build` and overrides the handlers that it needs.
+/// its traits, makes its nodes in `build` and overrides the handlers that it needs. A hand that rests on nothing, as
+/// one that holds the tablet does, reaches none of the handlers (`RestingHands`).
 class SceneFrame : public Layer {
 public:
     explicit SceneFrame(FrameTraits traits = {}) : traits_(traits) {}

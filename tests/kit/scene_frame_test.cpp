@@ -1,6 +1,9 @@
 #include "kit/scene_frame.h"
 
+#include <fmt/core.h>
+
 #include "kit/gates.h"
+#include "kit/holding_finger.h"
 #include "kit/sprites.h"
 
 #include "support/playthrough.h"
@@ -51,6 +54,25 @@ private:
     }
 
     bool given_ = false;
+};
+
+/// Notes what it hears, one finger at a time, beside a picture in the middle.
+class Listening : public SceneFrame {
+public:
+    std::vector<std::string> heard;
+
+private:
+    void build() override { createSprite(this, "Indication Hand.png", kScreenCenter); }
+
+    bool onTouchesBegan(const Touch& touch) override { return note("began", touch); }
+    void onTouchesMoved(const Touch& touch) override { note("moved", touch); }
+    void onTouchesEnded(const Touch& touch) override { note("ended", touch); }
+
+    bool note(std::string_view what, const Touch& touch) {
+        heard.push_back(fmt::format("{} {} ({}, {}) from ({}, {})", what, touch.id, touch.location.x, touch.location.y,
+                                    touch.previous.x, touch.previous.y));
+        return true;
+    }
 };
 
 class Frame : public Playthrough {
@@ -151,6 +173,60 @@ TEST_F(Frame, TheDraggedNodeFollowsTheFingerThatHoldsItAndNoOther) {
     down({500, 500}, 2);
     move({520, 510}, 2);
     EXPECT_EQ(place(), Point(520, 510));
+}
+
+TEST_F(Frame, AFingerOnNothingIsHeardOnlyOnceItPlays) {
+    const Listening& scene = open<Listening>();
+    const auto heard = [&] { return scene.heard; };
+    constexpr Point kNothing{40, 40};
+
+    // It rests, drifting, and lifts after a while: it was never there.
+    down(kNothing, 1);
+    for (const Point drift : {Point{3, 2}, Point{4, -4}, Point{0, 6}}) move(kNothing + drift, 1);
+    wait(0.5s);
+    up(1);
+    EXPECT_THAT(heard(), IsEmpty());
+
+    // Beside a finger that plays, a tap there is a hand that rests too.
+    down(kScreenCenter);
+    down(kNothing, 1);
+    up(1);
+    up();
+    EXPECT_THAT(heard(), ElementsAre("began 0 (512, 384) from (512, 384)", "ended 0 (512, 384) from (512, 384)"));
+
+    // Alone, a short tap there is a tap.
+    tap(kNothing);
+    EXPECT_THAT(heard(), ElementsAre(_, _, "began 0 (40, 40) from (40, 40)", "ended 0 (40, 40) from (40, 40)"));
+
+    // A finger that goes on is heard from where it landed.
+    down(kNothing, 2);
+    move(kNothing + Point{5, 5}, 2);
+    move(kNothing + Point{20, 0}, 2);
+    EXPECT_THAT(heard(), ElementsAre(_, _, _, _, "began 2 (40, 40) from (40, 40)", "moved 2 (60, 40) from (40, 40)"));
+}
+
+TEST_F(Frame, ASecondFingerJoinsAGestureOnlyOnOrNearItsThing) {
+    // The thing's own size around its box: 40 by 20 on each side.
+    const GestureFingers::Landing kBox{.box = Rect::from({100, 100}, {40, 20})};
+    struct Case {
+        Point landing;
+        bool joins;
+    };
+    for (const auto [landing, joins] : {Case{{120, 110}, true}, Case{{60, 80}, true}, Case{{180, 140}, true},
+                                        Case{{59, 110}, false}, Case{{120, 141}, false}, Case{{500, 600}, false}}) {
+        down({120, 110});
+        down(landing, 1);
+        GestureFingers fingers;
+        fingers.take({.id = 0});
+        const Touch second{.id = 1, .location = landing};
+        auto box = kBox;
+        box.point = landing;
+        EXPECT_EQ(fingers.join(second, box), joins) << landing.x << ", " << landing.y;
+        EXPECT_EQ(fingers.isPinching(), joins);
+        up(1);
+        EXPECT_FALSE(fingers.isPinching());
+        up();
+    }
 }
 
 }  // namespace

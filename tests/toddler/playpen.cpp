@@ -44,9 +44,19 @@ constexpr int kCarrySteps = 24;
 /// Meanwhile a hand that was on the glass already lifts at one of them and lands again at another.
 constexpr int kRestLiftsAt = 8;
 constexpr int kRestLandsAt = 14;
-/// Where a second finger turns and pinches what the first one holds, so that no hand can rest beside a carry.
-const std::set<std::string, std::less<>> kTwoFingerGestures{"HairDecorationView", "Phase2_DimondZoom",
-                                                            "EyeShadow_Popup", "LipStick_Popup"};
+/// Plays tried in a scene, which each take two fresh visits.
+constexpr int kMostPlays = 6;
+/// A play's parts, in moves or frames: a press held still, a rub, a second finger beside the first, and a stroke.
+constexpr int kPressFrames = 20;
+constexpr int kRubMoves = 16;
+constexpr int kSecondFingerMoves = 8;
+constexpr int kStrokeMoves = 16;
+/// Where the second finger lands from the first, and how far it goes each move.
+constexpr Point kBeside{14, 10};
+constexpr Point kSpread{3, 2};
+/// Meanwhile the resting hand lifts at one step and lands again at another.
+constexpr int kPlayRestLiftsAt = 30;
+constexpr int kPlayRestLandsAt = 44;
 
 std::uint32_t seed() {
     return static_cast<std::uint32_t>(numberFromEnvironment("WEDDING_TODDLER_SEED", 1));
@@ -206,7 +216,6 @@ int Playpen::answersTo(std::string_view scene, const wedding::SharedState& from,
 
 int Playpen::carryBesideAWanderingHand(std::string_view scene) {
     SCOPED_TRACE(fmt::format("a hand wandering in {}", scene));
-    if (kTwoFingerGestures.contains(scene)) return 0;
     const wedding::SharedState before = wedding::state();
     start(game_, scene);
     game_.wait(kSettled);
@@ -266,6 +275,90 @@ Journey Playpen::carry(std::string_view scene, const wedding::SharedState& from,
     stopResting();
     readJournal();
     return journey;
+}
+
+int Playpen::playBesideAWanderingHand(std::string_view scene) {
+    SCOPED_TRACE(fmt::format("a hand wandering beside a play in {}", scene));
+    const wedding::SharedState before = wedding::state();
+    start(game_, scene);
+    game_.wait(kSettled);
+    const std::optional<Point> spot = emptySpot();
+    if (!spot) return 0;
+    Errands errands(offers());
+    int plays = 0;
+    for (; plays < kMostPlays && !testing::Test::HasFailure(); ++plays) {
+        const std::optional<Errand> errand = errands.next();
+        if (!errand) break;
+        const Footprints alone = playOn(scene, before, *errand, std::nullopt);
+        errands.notePlaced(*errand, offers());
+        const Footprints beside = playOn(scene, before, *errand, spot);
+        if (const auto difference = alone.difference(beside)) {
+            fail(fmt::format("playing on {} at ({}, {}) while a hand wanders at ({}, {}): {}", errand->file,
+                             errand->start.x, errand->start.y, spot->x, spot->y, *difference));
+        }
+    }
+    return plays;
+}
+
+Footprints Playpen::playOn(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
+                           std::optional<Point> rest) {
+    revisit(scene, from);
+    if (errand.placing) {
+        game_.down(*errand.placing);
+        game_.up(*errand.placing);
+        game_.wait(kPlacing);
+    }
+    if (rest) this->rest(*rest);
+    game_.frame();
+    readJournal();
+    Footprints footprints;
+    const Point start = errand.start;
+    input().touchDown(0, start);
+    int index = 0;
+    step(start, index++, rest, footprints);
+    for (int frame = 0; frame < kPressFrames; ++frame) step(start, index++, rest, footprints);
+    for (int move = 1; move <= kRubMoves; ++move) {
+        const Point rub{move % 2 == 0 ? 6.0f : -6.0f, move % 4 < 2 ? 4.0f : -4.0f};
+        step(start + rub, index++, rest, footprints);
+    }
+    input().touchDown(1, start + kBeside);
+    for (int move = 1; move <= kSecondFingerMoves; ++move) {
+        input().touchMove(1, start + kBeside + kSpread * static_cast<float>(move));
+        step(start, index++, rest, footprints);
+    }
+    input().touchUp(1, start + kBeside + kSpread * static_cast<float>(kSecondFingerMoves));
+    Point finger = start;
+    for (int move = 1; move <= kStrokeMoves; ++move) {
+        const float share = static_cast<float>(move) / kStrokeMoves;
+        finger = glm::floor(start + (wedding::kScreenCenter - start) * share) + 0.5f;
+        step(finger, index++, rest, footprints);
+    }
+    input().touchUp(0, finger);
+    game_.wait(1s);
+    footprints.note();
+    stopResting();
+    game_.frame();
+    footprints.note();
+    std::vector<std::string> sounds;
+    for (const playtest::Event& event : game_.takeEvents()) {
+        ++journal_[event.kind][event.name];
+        if (event.kind == "effect" || event.kind == "scene") sounds.push_back(event.name);
+    }
+    footprints.finish(game_.engine().screenshot(), std::move(sounds));
+    return footprints;
+}
+
+void Playpen::step(Point finger, int index, std::optional<Point> rest, Footprints& footprints) {
+    input().touchMove(0, finger);
+    if (rest && index == kPlayRestLiftsAt) {
+        stopResting();
+    } else if (rest && index == kPlayRestLandsAt) {
+        this->rest(*rest);
+    } else {
+        wander();
+    }
+    game_.frame();
+    footprints.note();
 }
 
 void Playpen::revisit(std::string_view scene, const wedding::SharedState& from) {

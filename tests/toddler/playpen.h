@@ -10,6 +10,7 @@
 
 #include "kit/shared_state.h"
 #include "toddler/carrying.h"
+#include "toddler/footprints.h"
 #include "toddler/monkey.h"
 
 namespace toddler {
@@ -35,6 +36,11 @@ public:
     /// wanders, lifts and lands again. Fails where the thing carried goes otherwise the second time. Returns how many
     /// carries there were.
     int carryBesideAWanderingHand(std::string_view scene);
+    /// Plays on what the scene offers, each time in a fresh visit: a finger presses and holds, rubs, lets a second
+    /// finger land beside it and move, and strokes away, once alone and once while a hand on the glass wanders, lifts
+    /// and lands again. Fails where anything stands, sounds or shows otherwise the second time. Returns how many plays
+    /// there were.
+    int playBesideAWanderingHand(std::string_view scene);
 
     playtest::Game& game() { return game_; }
     /// What the journal has noted of one kind: "effect", "missing", "scene"...
@@ -67,6 +73,11 @@ private:
     /// Where everything goes while a finger carries in a fresh visit, with or without a hand resting elsewhere.
     Journey carry(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
                   std::optional<Point> rest);
+    /// What fingers leave in a fresh visit, with or without a hand resting elsewhere.
+    Footprints playOn(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
+                      std::optional<Point> rest);
+    /// One move of finger 0, and of the resting hand as it goes, then one frame.
+    void step(Point finger, int index, std::optional<Point> rest, Footprints& footprints);
     /// Starts the scene as the visits of `answersTo` and `carry` do, each the same but for the resting finger.
     void revisit(std::string_view scene, const wedding::SharedState& from);
     int completions();

@@ -36,6 +36,13 @@ TEST_P(Toddler, CarriesBesideAWanderingHand) {
     fmt::print("{}: {} carries beside a wandering hand\n", GetParam(), carries);
 }
 
+TEST_P(Toddler, PlaysAloneBesideAWanderingHand) {
+    Playpen playpen({.assetDir = builtAssetDir()});
+    const int plays = playpen.playBesideAWanderingHand(GetParam());
+    EXPECT_THAT(playpen.noted("missing"), testing::IsEmpty());
+    fmt::print("{}: {} plays beside a wandering hand\n", GetParam(), plays);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Toddler, testing::ValuesIn(everyScene()), [](const auto& info) { return info.param; });
 
 }  // namespace

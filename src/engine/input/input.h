@@ -28,6 +28,8 @@ public:
 
     /// Whether that finger is on the screen now, whoever has heard of it.
     bool isDown(int id) const;
+    /// How many fingers are on the screen now.
+    std::size_t fingerCount() const { return fingers_.size(); }
 
 private:
     using Nodes = std::vector<std::shared_ptr<Node>>;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/render/texture_cache.h"
+#include "kit/holding_finger.h"
 #include "kit/screen_class.h"
 
 namespace wedding {
@@ -28,11 +29,15 @@ BrushPainter::BrushPainter(const Traits& traits)
       canvasSprite_(add<Sprite>()) {
     canvasSprite_->setAnchor({0, 0});
     BrushPainter::setBrushSize(traits.brushSize);
-    listen(TouchListener{
-        .onBegan = [this](const Touch& touch) { return onTouchesBegan(touch); },
-        .onMoved = [this](const Touch& touch) { onTouchesMoved(touch); },
-        .onEnded = [this](const Touch& touch) { onTouchesEnded(touch); },
-    });
+    // Its canvas is play however large it is, so that every finger on it paints.
+    const auto isOnCanvas = [this](Point point) { return canvasSprite_->contains(toLocal(point)); };
+    listen(withoutRestingHands(*this,
+                               TouchListener{
+                                   .onBegan = [this](const Touch& touch) { return onTouchesBegan(touch); },
+                                   .onMoved = [this](const Touch& touch) { onTouchesMoved(touch); },
+                                   .onEnded = [this](const Touch& touch) { onTouchesEnded(touch); },
+                               },
+                               isOnCanvas));
 }
 
 void BrushPainter::createTexture(const Node& shape, std::string_view file) {
@@ -88,7 +93,7 @@ void BrushPainter::onTouchesMoved(const Touch& touch) {
     const float length = distance(from, to);
     if (!canDraw || !canvas_ || length <= 1) return;
 
-    soundAt(to);
+    soundAt(to, touch);
     const Point lead = kBrushLead * brush_.size().corner();
     for (int along = 0; along < static_cast<int>(length); along += kStampSpacing) {
         stamp(from + (to - from) * static_cast<float>(along) / length - lead);
@@ -96,12 +101,14 @@ void BrushPainter::onTouchesMoved(const Touch& touch) {
     showPaint();
 }
 
-void BrushPainter::onTouchesEnded(const Touch& /*touch*/) {
-    audio().stopEffect(soundId_);
+void BrushPainter::onTouchesEnded(const Touch& touch) {
+    // The sound is the stroke's that started it, and the other fingers' lifts leave it on.
+    if (soundFinger_.letsGo(touch)) audio().stopEffect(soundId_);
 }
 
-void BrushPainter::soundAt(Point point) {
+void BrushPainter::soundAt(Point point, const Touch& touch) {
     if (soundGate_.isHeld() || !Rect::from(point, kSoundProbe).intersects(target_)) return;
+    soundFinger_.take(touch);
     playStrokeSound();
     soundGate_.hold(traits_.soundPause);
 }

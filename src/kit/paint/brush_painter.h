@@ -6,6 +6,7 @@
 
 #include "engine/later.h"
 #include "kit/gates.h"
+#include "kit/holding_finger.h"
 #include "kit/paint/brush.h"
 #include "kit/paint/mutable_texture.h"
 
@@ -82,7 +83,7 @@ protected:
     unsigned soundId_ = 0;
 
 private:
-    void soundAt(Point point);
+    void soundAt(Point point, const Touch& touch);
     void stamp(Point corner);
     void showPaint();
 
@@ -100,6 +101,7 @@ private:
 
     Rect target_;
     TimedFlag soundGate_{this};
+    HoldingFinger soundFinger_;
 };
 
 }  // namespace wedding

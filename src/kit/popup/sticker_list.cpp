@@ -15,13 +15,25 @@ Sprite* StickerList::place(std::string_view file, Point position) {
     return sticker;
 }
 
-bool StickerList::grabAt(Point point) {
+bool StickerList::grabAt(Point point, const Touch& touch) {
     const auto found = std::find_if(stickers_.rbegin(), stickers_.rend(),
                                     [point](const Sprite* sticker) { return sticker->contains(point); });
     if (found == stickers_.rend()) return false;
     release();
     held_ = *found;
     held_->setZ(z_ + 1);
+    fingers_.take(touch);
+    return true;
+}
+
+bool StickerList::join(const Touch& touch, Point point) {
+    return held_ && fingers_.join(touch, {point, held_->boundingBox()});
+}
+
+bool StickerList::releaseFor(const Touch& touch) {
+    // One that lifted unheard lets go too.
+    if (!fingers_.ends(touch) && fingers_.isHeld()) return false;
+    release();
     return true;
 }
 

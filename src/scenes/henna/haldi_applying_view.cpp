@@ -76,7 +76,7 @@ void HaldiApplyingView::createCharacter() {
     createSprite(this, "Haldi_Character_8.png", {514, 669}, kPaintZ);
 }
 
-void HaldiApplyingView::onTouchesMoved(const Touch&) {
+void HaldiApplyingView::onTouchesMoved(const Touch& touch) {
     for (Area& area : areas_) {
         if (!isTouched(area.picture)) continue;
         // The painters have had this move first, as they lie above the layer.
@@ -84,16 +84,21 @@ void HaldiApplyingView::onTouchesMoved(const Touch&) {
         hint_->setVisible(false);
     }
 
+    // Her eyes answer the finger that rubs her face, and no other.
+    if (!face_.mayAct(touch)) return;
     if (!kFace.contains(touchPoint())) {
+        face_.release(touch);
         if (!isBlinking()) StartEyeBlink();
-    } else if (!closedEyes_->isVisible()) {
+    } else {
+        face_.take(touch);
+        if (closedEyes_->isVisible()) return;
         closedEyes_->stopAllActions();
         setEyesShut(true);
     }
 }
 
-void HaldiApplyingView::onTouchesEnded(const Touch&) {
-    if (!isBlinking()) StartEyeBlink();
+void HaldiApplyingView::onTouchesEnded(const Touch& touch) {
+    if (face_.letsGo(touch) && !isBlinking()) StartEyeBlink();
     if (!std::ranges::all_of(areas_, &Area::rubbed) || !firstTime(done_)) return;
     addLevelCompletedParticle(this);
     pulseForever(levelButton(), 0.9f, 0.3s, 0.3s);

@@ -35,6 +35,7 @@ private:
     void setEyesShut(bool shut);
 
     std::vector<Area> areas_;
+    HoldingFinger face_;
     Sprite* openEyes_ = nullptr;
     Sprite* closedEyes_ = nullptr;
     Sprite* hint_ = nullptr;

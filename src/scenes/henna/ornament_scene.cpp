@@ -88,21 +88,27 @@ void OrnamentScene::onAllTouchesBegan(std::span<const Touch> touches) {
     if (rings_.press(touch.location)) ringFinger_.take(touch);
 }
 
-// A move lists every finger that is down. A held ring follows its own finger; the nails are painted by any other.
+// A move lists every finger that is down. A held ring follows its own finger, and the brush the first finger that
+// moves it, until that one lifts.
 void OrnamentScene::onAllTouchesMoved(std::span<const Touch> touches) {
     if (const Touch* holder = ringFinger_.moved(touches)) {
         rings_.drag(*holder);
         if (rings_.isCarried()) setNavButtonsVisible(false);
-    } else if (!ringFinger_.isHeld() && categories_->current() == kNailPaint) {
+    } else if (const Touch& moved = movedFinger(touches);
+               !ringFinger_.isHeld() && categories_->current() == kNailPaint && brushFinger_.mayAct(moved)) {
+        brushFinger_.take(moved);
         brushAt(touchPoint());
     }
 }
 
 void OrnamentScene::onAllTouchesEnded(std::span<const Touch> touches) {
+    const Touch& touch = touches.front();
     completeIfDone();
+    if (ringFinger_.release(touch)) rings_.release();
+    // Another finger's lift leaves the brush, and the buttons out of its way.
+    if (!brushFinger_.letsGo(touch) || ringFinger_.isHeld()) return;
     setNavButtonsVisible(true);
     park(brush_);
-    if (ringFinger_.release(touches.front())) rings_.release();
 }
 
 void OrnamentScene::selectCategory(int category) {

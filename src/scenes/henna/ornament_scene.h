@@ -76,6 +76,7 @@ private:
     RingStickers rings_;
     /// The finger that holds a ring or one of its handles.
     HoldingFinger ringFinger_;
+    HoldingFinger brushFinger_;
 
     /// The slot of the bracelet that she wears.
     std::optional<int> worn_;

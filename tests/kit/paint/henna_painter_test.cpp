@@ -111,7 +111,8 @@ TEST_F(HennaPainter, CutsPicturesAndBrushesThatAreTooLarge) {
     addImage("huge.png", Image({820, 1020}, kRed));
     Painter* huge = addPainter(&scene(), "huge.png", {410, 10}, 1, 0, 5);
     dab({260, 160});
-    dab({830, 530});
+    // Off the canvas, only a finger that goes on is heard: one that stays is a hand resting on the glass.
+    stroke({842, 530}, {830, 530});
     EXPECT_EQ(paintedBox(*huge, {600, 900}), (Rect{200, 600, 300, 700}));
     EXPECT_EQ(paintedBox(*huge, {820, 1020}), (Rect{200, 600, 800, 1000}));
 

@@ -8,6 +8,7 @@
 #include "scenes/designers/ring/phase2_dimond_zoom.h"
 #include "scenes/designers/ring/phase2_pencile_view.h"
 #include "support/playthrough.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -228,7 +229,8 @@ TEST_F(RingColouring, StickersTurnAndPinchWithinLimitsAndGoWhenDraggedAway) {
     const Node& heart = placeHeart();
     const Point centre = at(heart);
     down(centre);
-    down(centre + Point{-100, 0}, 1);
+    // Beside it, within its own size.
+    down(centre + Point{-80, 0}, 1);
     EXPECT_EQ(heart.z(), 3);
 
     struct Step {
@@ -236,7 +238,7 @@ TEST_F(RingColouring, StickersTurnAndPinchWithinLimitsAndGoWhenDraggedAway) {
         float rotation, scale;
     };
     for (const auto& [second, rotation, scale] :
-         {Step{{-80, 0}, 0, 0.8f}, Step{{-100, 0}, 90, 1}, Step{{0, 130}, 180, 1}, Step{{60, 0}, -90, 1}}) {
+         {Step{{-64, 0}, 0, 0.8f}, Step{{-80, 0}, 90, 1}, Step{{0, 104}, 180, 1}, Step{{48, 0}, -90, 1}}) {
         move(centre + second, 1);
         EXPECT_NEAR(heart.rotation(), rotation, 0.01);
         EXPECT_NEAR(heart.scale().x, scale, 0.001);
@@ -250,6 +252,27 @@ TEST_F(RingColouring, StickersTurnAndPinchWithinLimitsAndGoWhenDraggedAway) {
     EXPECT_EQ(onTop(kHeart).size(), 2);
     slide({centre + Point{0, 160}});
     EXPECT_EQ(onTop(kHeart).size(), 1);
+}
+
+TEST_F(RingColouring, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticker) {
+    constexpr Point kCorner{1010.5f, 10.5f};
+    start();
+    ringCategory(2);
+    const Node& heart = placeHeart();
+    const Point start = at(heart);
+    down(kCorner, 1);
+    down(at(heart));
+    for (int step = 1; step <= 7; ++step) {
+        move(start + Point{10.f * static_cast<float>(step), 0});
+        move(kCorner + kWandering[step], 1);
+    }
+    up(1);
+    move(start + Point{80, 0});
+    // Its finger's lift beside lets nothing go, and it goes as far as its finger in its parent's space.
+    EXPECT_NEAR(at(heart).x - start.x, heart.parent()->toWorld({80, 0}).x - heart.parent()->toWorld({0, 0}).x, 0.01);
+    EXPECT_EQ(heart.rotation(), 0);
+    EXPECT_EQ(heart.scale().x, 1);
+    up();
 }
 
 TEST_F(RingColouring, PaintStaysInItsRectangleAndNeedsAMove) {

@@ -6,6 +6,7 @@
 #include "engine/storage/settings.h"
 #include "kit/sprites.h"
 #include "support/playthrough.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -225,6 +226,24 @@ TEST_F(ShoeStickers, ControlsActWhileHeldAndALockedStickerIgnoresThem) {
     hold(6, 0.4s);
     EXPECT_FALSE(shows("Shoes_View3_StickerUsed_1.png"));
     EXPECT_FALSE(shows("ZoomInOut_Panel.png"));
+}
+
+TEST_F(ShoeStickers, AHeldControlActsUntilItsOwnFingerLifts) {
+    Sprite& sticker = addSticker(0);
+    const auto holdBesideARestingHand = [this](int control, Seconds time) {
+        constexpr Point kResting{40, 40};
+        down(kResting, 1);
+        down(at(fmt::format("ZoomInOut_{}.png", control)));
+        wait(0.2s);
+        for (const Point drift : kWandering) move(kResting + drift, 1);
+        up(1);
+        wait(time - 0.2s - kWandering.size() * (1s / 60.0));
+        up();
+    };
+    holdBesideARestingHand(4, 1.2s);
+    EXPECT_EQ(sticker.scale().x, 2);
+    holdBesideARestingHand(1, 1s);
+    EXPECT_NEAR(sticker.rotation(), -360, 10);
 }
 
 TEST_F(ShoeStickers, ADragPassesThroughALockedStickerAndStopsAtTheEdge) {

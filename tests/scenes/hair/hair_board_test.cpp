@@ -237,9 +237,10 @@ TEST_F(Boards, AMovingFingerHoldsOffTheIdleVoiceExceptOnBoardSeven) {
         drag({{900, 100}, {900, 150}});
         EXPECT_NEAR(waitUntil([&] { return !takeSounds().empty(); }).count(), 15, 0.2);
 
+        // Where it lands there is nothing, so that only its move tells a finger that plays from a hand that rests.
         down({900, 100});
-        EXPECT_THAT(playingSounds(), IsEmpty());
         move({900, 150});
+        EXPECT_THAT(playingSounds(), IsEmpty());
         wait(16s);
         up();
         EXPECT_THAT(takeSounds(), SizeIs(style == 7 ? 1 : 0));

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 #include "scenes/hair/decoration/style_records.h"
 #include "support/playthrough.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -312,6 +313,29 @@ TEST_F(HairDecoration, OneFingerMovesAStickerAndTwoTurnAndResizeIt) {
     move(start);
     EXPECT_LT(distance(sticker.position(), {540, 386}), 0.01f);
     EXPECT_TRUE(shows("SettingDone.png") && shows("SettingLevel.png") && shows("StickerHint.png"));
+}
+
+TEST_F(HairDecoration, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticker) {
+    constexpr Point kCorner{1010.5f, 740.5f};
+    open();
+    choose(kJewels);
+    pick("HS_JL2.png");
+    const Node& sticker = node("HS_JLUse2.png");
+    const Point start = at(sticker);
+    down(kCorner, 1);
+    down(at(sticker));
+    for (int step = 1; step <= 7; ++step) {
+        move(start + Point{10.f * static_cast<float>(step), 0});
+        move(kCorner + kWandering[step % kWandering.size()], 1);
+    }
+    up(1);
+    move(start + Point{80, 0});
+    // Its finger's lift beside lets nothing go, and it goes as far as its finger in its parent's space.
+    EXPECT_NEAR(at(sticker).x - start.x, sticker.parent()->toWorld({80, 0}).x - sticker.parent()->toWorld({0, 0}).x,
+                0.01);
+    EXPECT_EQ(sticker.rotation(), 0);
+    EXPECT_EQ(sticker.scale().x, 1);
+    up();
 }
 
 TEST_F(HairDecoration, StickersAreRemovedOnlyInDeleteMode) {

@@ -2,11 +2,13 @@
 
 #include "kit/paint/henna_painter.h"
 #include "support/playthrough.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 class HaldiCeremony : public Playthrough {
@@ -92,6 +94,38 @@ TEST_F(HaldiCeremony, TheBrideBlinksAndKeepsHerEyesShutWhileHerFaceIsRubbed) {
     move(inLayer({520, 660}));
     up();
     EXPECT_NEAR(waitUntil([&] { return eyesAreShut(); }).count(), 3, 0.1);
+}
+
+TEST_F(HaldiCeremony, OnlyTheLiftOfTheFingerThatRubsEndsTheCeremony) {
+    constexpr Point kResting{24.5f, 24.5f};
+    rub({{460, 700}, {540, 700}, {540, 620}, {460, 620}});
+    rub({{420, 540}, {420, 470}, {450, 420}});
+    rub({{580, 540}, {580, 470}, {560, 420}});
+    rub({{535, 340}, {535, 150}});
+    down(kResting, 1);
+    down(inLayer({475, 340}));
+    slide({inLayer({475, 150})}, 20);
+    up(1);
+    EXPECT_THAT(sounds(), Not(Contains("PhaseCompleteParticle.mp3")));
+    up();
+    EXPECT_THAT(sounds(), Contains("PhaseCompleteParticle.mp3").Times(1));
+}
+
+TEST_F(HaldiCeremony, AHandRestingBesideNeitherOpensHerEyesNorSilencesTheRub) {
+    constexpr Point kResting{24.5f, 24.5f};
+    down(kResting, 1);
+    down(inLayer({490, 650}));
+    for (std::size_t move = 0; move < kWandering.size(); ++move) {
+        this->move(inLayer({500.f + 20 * static_cast<float>(move % 2), 660}));
+        this->move(kResting + kWandering[move], 1);
+        EXPECT_TRUE(eyesAreShut()) << "after move " << move;
+    }
+    takeEvents("effect_stop");
+    up(1);
+    EXPECT_THAT(takeEvents("effect_stop"), IsEmpty());
+    EXPECT_TRUE(eyesAreShut());
+    up();
+    EXPECT_THAT(takeEvents("effect_stop"), Contains("haldi apply.mp3"));
 }
 
 }  // namespace

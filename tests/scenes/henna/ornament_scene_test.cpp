@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "kit/sprites.h"
 #include "support/playthrough.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -236,6 +237,38 @@ TEST_P(EitherLimb, AHandRestingOnTheGlassStopsNoOtherFinger) {
     open(kNailPaint);
     brushNail();
     waitForSound(limb_.closingLine, 1.1s);
+}
+
+TEST_F(Ornaments, AHandRestingOnNothingKeepsTheFrameAndAShortTapThereTakesItAway) {
+    start();
+    const Node& ring = placeRing(1);
+    const Point empty{24.5f, 24.5f};
+    down(empty, 1);
+    for (const Point drift : kWandering) move(empty + drift, 1);
+    EXPECT_TRUE(isSelected(ring)) << "while the hand rests";
+    wait(0.5s);
+    up(1);
+    EXPECT_TRUE(isSelected(ring)) << "a long rest is no tap";
+    tap(empty);
+    EXPECT_FALSE(isSelected(ring));
+}
+
+TEST_F(Ornaments, TheNailBrushStaysWithTheFingerThatPaints) {
+    start();
+    open(kNailPaint);
+    // On the hand, where it may paint too.
+    const Point resting = inLayer({300, 60});
+    down(resting, 1);
+    down(inLayer(limb_.nail - Point{20, 0}));
+    move(inLayer(limb_.nail));
+    const Point brush = node("HD_Brush.png").position();
+    for (const Point drift : kWandering) move(resting + drift, 1);
+    EXPECT_EQ(node("HD_Brush.png").position(), brush);
+    up(1);
+    EXPECT_EQ(node("HD_Brush.png").position(), brush);
+    EXPECT_TRUE(shows("HD_Brush.png"));
+    up();
+    EXPECT_FALSE(shows("HD_Brush.png"));
 }
 
 TEST_F(Ornaments, AHeldRingFollowsOnlyItsOwnFinger) {

@@ -197,6 +197,29 @@ TEST_F(Bath, AToolStaysWithItsFingerWhileAnotherLandsWandersAndLifts) {
     EXPECT_EQ(hairFoam(), 254);
 }
 
+TEST_F(Bath, TheWaitingHandGoesToTheFingerThatRubsNotToAHandRestingBeside) {
+    const auto foamAfterRubbing = [this](bool beside) {
+        level(13);
+        fill();
+        pourShampoo(1);
+        // After a first rub the hand waits on the hair for the next finger.
+        use(at("RubHand.png"), kOnHair, 10);
+        if (beside) down(inLayer(kBareWall), 1);
+        down(inLayer(kOnHair));
+        for (int i = 0; i < 54; ++i) {
+            move(inLayer(kOnHair + Point{2.f * (i % 2), 0}));
+            if (beside) move(inLayer(kBareWall) + kWandering[i % kWandering.size()], 1);
+        }
+        if (beside) up(1);
+        rub(kOnHair, 54);
+        up();
+        return hairFoam();
+    };
+    const int alone = foamAfterRubbing(false);
+    EXPECT_GT(alone, 100);
+    EXPECT_EQ(foamAfterRubbing(true), alone);
+}
+
 TEST_F(Bath, AChoiceReplacesTheOneBefore) {
     fill();
     takeSounds();

@@ -113,5 +113,17 @@ TEST_F(MakeupTest, HerEyesFollowTheFinger) {
     EXPECT_EQ(lenses.position(), rest);
 }
 
+TEST_F(MakeupTest, HerEyesFollowTheFingerThatPlaysNotAHandRestingBeside) {
+    const Node& lenses = node("Makeup_Used_2_0.png");
+    const Point rest = lenses.position();
+    down(inLayer({500, 200}));
+    move(inLayer(rest + Point{400, -200}));
+    const Point looking = lenses.position();
+    fidget({24.5f, 24.5f});
+    EXPECT_EQ(lenses.position(), looking);
+    up();
+    EXPECT_EQ(lenses.position(), rest);
+}
+
 }  // namespace
 }  // namespace wedding

@@ -4,6 +4,7 @@
 
 #include "engine/storage/files.h"
 #include "scenes/salon/salon_visit.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -76,6 +77,42 @@ TEST_F(CloseUp, AHandRestingOnTheGlassStopsNoStroke) {
     down({24.5f, 740.5f}, 1);
     paint({360, 280, 820, 620});
     EXPECT_THAT(colorAt(inLayer({690, 420})), IsPainted(kRed));
+}
+
+TEST_F(CloseUp, AHandRestingInACornerTakesNoPartInAStrokeOrAStickersDrag) {
+    constexpr Point kCorner{24.5f, 740.5f};
+    enter();
+    // It rests from before the close-up opens.
+    down(kCorner, 1);
+    openLips();
+    choose("Paint_BrushPanel_3.png");
+    // Through the middle of the lips, with a gap between each move and the next that the brush fills.
+    down(inLayer({450, 420}));
+    for (int step = 1; step <= 8; ++step) {
+        move(inLayer({450.f + 40 * static_cast<float>(step), 420}));
+        move(kCorner + kWandering[step % kWandering.size()], 1);
+    }
+    up();
+    for (const float x : {670, 690, 710}) EXPECT_THAT(colorAt(inLayer({x, 420})), IsPainted(kRed)) << x;
+
+    choose("P5_LP_button2_0.png");
+    choose(kHeart);
+    // Not its thumbnail: stickers are tagged from 1.
+    Node& sticker = *nodesWhere([](const Node& each) { return each.tag() == 1 && fileOf(each) == kHeart; }).at(0);
+    const Point start = at(sticker);
+    down(at(sticker));
+    for (int step = 1; step <= 7; ++step) {
+        move(start + Point{10.f * static_cast<float>(step), 0});
+        move(kCorner + kWandering[step], 1);
+    }
+    up(1);
+    move(start + Point{80, 0});
+    // Its finger's lift beside lets nothing go, and it goes as far as its finger in its parent's space.
+    EXPECT_NEAR(at(sticker).x - start.x, sticker.parent()->toWorld({80, 0}).x - sticker.parent()->toWorld({0, 0}).x,
+                0.01);
+    EXPECT_EQ(sticker.rotation(), 0);
+    EXPECT_EQ(sticker.scale().x, 1);
+    up();
 }
 
 TEST_F(CloseUp, EveryItemCanBePicked) {
@@ -151,11 +188,15 @@ TEST_F(CloseUp, StickersAreDraggedTurnedAndPinchedWithinLimits) {
     EXPECT_EQ(sticker.position(), (Point{785, 635}));
 
     move({600, 700});
-    down({500, 700}, 1);
-    move({480, 700}, 1);
+    up();
+    // A second finger that lands beside it, level with the first, turns and pinches it.
+    const Point held = at(sticker);
+    down(held);
+    down(held - Point{50, 0}, 1);
+    move(held - Point{60, 0}, 1);
     EXPECT_NEAR(sticker.rotation(), 90, 0.1);
     EXPECT_NEAR(sticker.scale().x, 1.2, 0.01);
-    move({300, 700}, 1);
+    move(held - Point{300, 0}, 1);
     EXPECT_NEAR(sticker.scale().x, 1.2, 0.01);
 }
 

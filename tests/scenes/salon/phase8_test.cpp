@@ -197,6 +197,20 @@ TEST_F(Salon, AFinishedMixServesEachSideOnceAndIsRewardedOnce) {
     }
 }
 
+TEST_F(Salon, APressOnAShadeHoldsTheLockUntilItsOwnFingerLifts) {
+    enter();
+    use(kBlusher, {420, 400});
+    down(at("P5_Blush_panel_3.png"));
+    fidget(kBareFloor);
+    wait(1s);
+    up();
+    tap(at("P5_Blush_panel_4.png"));
+    EXPECT_FALSE(shows("P5_Blush_Use_4.png")) << "the lock lasts from the press's own lift";
+    wait(0.7s);
+    tap(at("P5_Blush_panel_4.png"));
+    EXPECT_TRUE(shows("P5_Blush_Use_4.png"));
+}
+
 TEST_F(Salon, TheChosenShadeAndADimmedArrowChangeNothing) {
     enter();
     use(kBlusher, {420, 400});

@@ -142,7 +142,8 @@ void Phase2_DimondZoom::drawContents(const DrawPass& pass, const Transform& toTa
 void Phase2_DimondZoom::onAllTouchesBegan(std::span<const Touch> touches) {
     if (p2Pencile->isOpen() || touches.size() > 1 || tapNavButtons() || isTouchHeld()) return;
 
-    if (stickers_.grabAt(touchPoint())) {
+    stickers_.join(touches.front(), touchPoint());
+    if (stickers_.grabAt(touchPoint(), touches.front())) {
         TapButtonSound();
         demoClass::setMultiTouchOn(true);
     } else if (!tapDone(100s)) {
@@ -210,8 +211,9 @@ void Phase2_DimondZoom::setShape(int shape) {
 
 void Phase2_DimondZoom::onAllTouchesMoved(std::span<const Touch> touches) {
     if (!stickers_.held() || p2Pencile->isOpen()) return;
-    if (touches.size() == 1) dragSticker(touches[0]);
-    if (touches.size() == 2) turnSticker(touches[0], touches[1]);
+    const auto [first, second] = stickers_.fingers(touches);
+    if (first && second) return turnSticker(*first, *second);
+    if (first) dragSticker(*first);
 }
 
 void Phase2_DimondZoom::dragSticker(const Touch& touch) {

@@ -36,7 +36,7 @@ private:
     void build() override;
     void onAllTouchesBegan(std::span<const Touch> touches) override;
     void onAllTouchesMoved(std::span<const Touch> touches) override;
-    void onAllTouchesEnded(std::span<const Touch> /*touches*/) override { stickers_.release(); }
+    void onAllTouchesEnded(std::span<const Touch> touches) override { stickers_.releaseFor(touches.front()); }
     /// Leaves out what the cover hides.
     void drawContents(const DrawPass& pass, const Transform& toTarget) override;
 

@@ -94,7 +94,9 @@ bool ShoesDesigner3::onTouchesBegan(const Touch& touch) {
     if (!isDragging && grabSticker(touch)) return true;
     for (int control = kTurnLeft; control <= kDelete; ++control) {
         Sprite* selected = sticker(selectedTag_);
-        if (selected && isTouched(controlPanel_->childWithTag(control))) useControl(control, selected);
+        if (!selected || !isTouched(controlPanel_->childWithTag(control))) continue;
+        useControl(control, selected);
+        presser_.take(touch);
     }
     return true;
 }
@@ -109,7 +111,8 @@ void ShoesDesigner3::onTouchesMoved(const Touch& touch) {
 
 void ShoesDesigner3::onTouchesEnded(const Touch& touch) {
     Sprite* selected = sticker(selectedTag_);
-    if (selected) selected->stopAllActions();
+    // A held control turns or sizes until its own finger lifts.
+    if (selected && presser_.letsGo(touch)) selected->stopAllActions();
     // Another finger's lift leaves the dragged sticker, and the buttons, as they are.
     if (!draggedTag_ || dragger_.letsGo(touch)) {
         ShowUI();

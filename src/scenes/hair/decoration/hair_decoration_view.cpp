@@ -64,9 +64,10 @@ void HairDecorationView::update(Seconds /*elapsed*/) {
 void HairDecorationView::onAllTouchesBegan(std::span<const Touch> touches) {
     restartIdleTime();
     if (isLocked() || tapToLeave(toLevels_) || tapDone()) return;
+    stickers_.join(touches.front(), touchPoint());
     if (stickers_.closeAt(touchPoint()) || tapDelete()) return;
     stickers_.setDeleting(false);
-    if (tapPanels(touches.front().location) || pickUpSticker()) return;
+    if (tapPanels(touches.front().location) || pickUpSticker(touches.front())) return;
     sprayHair();
 }
 
@@ -75,9 +76,10 @@ void HairDecorationView::onAllTouchesMoved(std::span<const Touch> touches) {
     if (!isLocked()) stickers_.follow(touches);
 }
 
-void HairDecorationView::onAllTouchesEnded(std::span<const Touch> /*touches*/) {
+void HairDecorationView::onAllTouchesEnded(std::span<const Touch> touches) {
     restartIdleTime();
-    if (!isLocked()) ToolTouchEnd();
+    // Another finger's lift leaves the sticker in hand and the controls out of the way.
+    if (!isLocked() && stickers_.isLetGoBy(touches.front())) ToolTouchEnd();
 }
 
 bool HairDecorationView::tapDone() {
@@ -124,8 +126,8 @@ void HairDecorationView::choose(int icon) {
     }
 }
 
-bool HairDecorationView::pickUpSticker() {
-    if (!stickers_.pickUpAt(touchPoint(), panels_->category() == kHairPins)) return false;
+bool HairDecorationView::pickUpSticker(const Touch& touch) {
+    if (!stickers_.pickUpAt(touchPoint(), panels_->category() == kHairPins, touch)) return false;
     demoClass::setMultiTouchOn(true);
     showControls(false);
     TapSound();

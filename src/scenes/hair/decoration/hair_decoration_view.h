@@ -37,7 +37,7 @@ private:
     bool tapDone();
     bool tapDelete();
     bool tapPanels(Point touch);
-    bool pickUpSticker();
+    bool pickUpSticker(const Touch& touch);
 
     void choose(int icon);
     void sprayHair();

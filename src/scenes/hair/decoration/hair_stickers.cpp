@@ -65,22 +65,32 @@ bool HairStickers::closeAt(Point point) {
     return true;
 }
 
-bool HairStickers::pickUpAt(Point point, bool asPin) {
+bool HairStickers::pickUpAt(Point point, bool asPin, const Touch& touch) {
     const auto found = std::find_if(stickers_.rbegin(), stickers_.rend(),
                                     [point](const Sticker& sticker) { return sticker.sprite->contains(point); });
     if (found == stickers_.rend()) return false;
 
     held_ = found->sprite;
+    fingers_.take(touch);
     if (asPin) held_->setOpacity(kPinMark);
     if (found->goesIntoHair()) held_->run(ZoImageChange::create(looseImage(kHairPins, found->pinNumber)));
     held_->setZ(kHandledZ);
     return true;
 }
 
+bool HairStickers::join(const Touch& touch, Point point) {
+    return held_ && fingers_.join(touch, {point, held_->boundingBox()});
+}
+
 void HairStickers::follow(std::span<const Touch> fingers) {
     if (!held_) return;
-    if (fingers.size() == 1) held_->setPosition(held_->position() + fingers[0].location - fingers[0].previous);
-    if (fingers.size() == 2) turnAndResize(fingers[0], fingers[1]);
+    const auto [first, second] = fingers_.among(fingers);
+    if (first && second) return turnAndResize(*first, *second);
+    if (first) held_->setPosition(held_->position() + first->location - first->previous);
+}
+
+bool HairStickers::isLetGoBy(const Touch& touch) {
+    return fingers_.ends(touch) || !fingers_.isHeld();
 }
 
 void HairStickers::turnAndResize(const Touch& first, const Touch& second) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "kit/holding_finger.h"
 #include "scenes/hair/decoration/decoration_panels.h"
 
 namespace wedding {
@@ -24,9 +25,13 @@ public:
 
     /// Takes hold of the sticker at the point that was added or let go last. True if there was one.
     /// Only a pin that has once been taken `asPin` can go into the hair.
-    bool pickUpAt(Point point, bool asPin);
-    /// One finger moves the held sticker; two turn and resize it.
+    bool pickUpAt(Point point, bool asPin, const Touch& touch);
+    /// For a finger that lands at a point: whether it joins the held sticker's turn and resize.
+    bool join(const Touch& touch, Point point);
+    /// The finger that holds the sticker moves it; with the one that has joined it, they turn and resize it.
     void follow(std::span<const Touch> fingers);
+    /// Whether the finger that ends is one of the held sticker's, or nothing holds it any more.
+    bool isLetGoBy(const Touch& touch);
     /// Lets go of the held sticker, if there is one.
     void release(bool inHair);
 
@@ -47,6 +52,7 @@ private:
     /// In order of their tags: the one added or let go last is at the back.
     std::vector<Sticker> stickers_;
     Sprite* held_ = nullptr;
+    GestureFingers fingers_;
     int lastTag_ = 0;
     bool deleting_ = false;
     bool hasPinched_ = false;

@@ -115,12 +115,15 @@ void MakeupView::praiseNowAndThen() {
     if (!isBusy() && rng().below(3) == 1) praiseIfIdle(this, Praise::Makeup, 2s);
 }
 
+// Her eyes follow the first finger that moves, until it lifts.
 void MakeupView::onTouchesMoved(const Touch& touch) {
+    if (!gaze_.mayAct(touch)) return;
+    gaze_.take(touch);
     makeup_[kLenses]->setPosition(kLensRest + (face_->toLocal(touch.location) - kLensRest) * kLensFollow);
 }
 
 void MakeupView::onTouchesEnded(const Touch& touch) {
-    makeup_[kLenses]->setPosition(kLensRest);
+    if (gaze_.letsGo(touch)) makeup_[kLenses]->setPosition(kLensRest);
     CategoryScene::onTouchesEnded(touch);
 }
 

@@ -30,6 +30,7 @@ private:
 
     Layer* face_ = nullptr;
     std::array<Sprite*, kCategoryCount> makeup_{};
+    HoldingFinger gaze_;
 };
 
 }  // namespace wedding

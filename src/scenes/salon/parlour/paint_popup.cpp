@@ -97,8 +97,10 @@ void PaintPopup::Start_Vocal() {
 }
 
 void PaintPopup::onAllTouchesBegan(std::span<const Touch> touches) {
-    if (!isTouchHeld() && (grabSticker() || tapControls())) return;
-    if (isPainting()) placeBrush();
+    const Touch& touch = touches.front();
+    stickers_.join(touch, touchPoint());
+    if (!isTouchHeld() && (grabSticker(touch) || tapControls())) return;
+    if (isPainting() && painter_.mayAct(touch)) placeBrush();
     if (touches.size() == 2) twoLanded_ = true;
 }
 

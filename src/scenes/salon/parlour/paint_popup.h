@@ -114,11 +114,11 @@ private:
 
     bool isPainting() const { return started_ && shownTab_ == Colors; }
     void placeBrush();
-    void stroke();
+    void stroke(const Touch& touch);
     void rub();
     void setIsRub() { rubGate_ = false; }
     void addSticker(int number);
-    bool grabSticker();
+    bool grabSticker(const Touch& touch);
     void moveSticker(std::span<const Touch> touches);
     /// Ends the shimmer of a sticker, if there is one.
     static void calm(Sprite* sticker);
@@ -147,6 +147,8 @@ private:
     SoundId rubSound_ = 0;
 
     StickerList stickers_;
+    /// The finger whose stroke paints and sounds.
+    HoldingFinger painter_;
     /// Two fingers that land together, away from the stickers, move none.
     bool twoLanded_ = false;
 };

@@ -19,13 +19,15 @@ Point clamped(Point point, const Rect& area) {
 
 void PaintPopup::onAllTouchesMoved(std::span<const Touch> touches) {
     if (stickers_.held()) return moveSticker(touches);
-    if (isPainting()) stroke();
+    // The stroke is the first painting finger's, until it lifts.
+    if (const Touch& moved = movedFinger(touches); isPainting() && painter_.mayAct(moved)) stroke(moved);
 }
 
-void PaintPopup::onAllTouchesEnded(std::span<const Touch> /*touches*/) {
-    audio().stopEffect(rubSound_);
-    calm(stickers_.held());
-    stickers_.release();
+void PaintPopup::onAllTouchesEnded(std::span<const Touch> touches) {
+    if (painter_.letsGo(touches.front())) audio().stopEffect(rubSound_);
+    Sprite* held = stickers_.held();
+    if (!stickers_.releaseFor(touches.front())) return;
+    calm(held);
     twoLanded_ = false;
 }
 
@@ -34,11 +36,12 @@ void PaintPopup::placeBrush() {
     brush_->setPosition(brushPoint_);
 }
 
-void PaintPopup::stroke() {
+void PaintPopup::stroke(const Touch& touch) {
     if (!variant_.strokeArea.contains(touchPoint())) {
         restartsStroke_ = true;
         return;
     }
+    painter_.take(touch);
     if (std::exchange(restartsStroke_, false)) brushPoint_ = touchPoint();
     dismissHint(hint_);
     if (!brush_->stroke(canvas_, brushPoint_, touchPoint())) return;
@@ -58,9 +61,9 @@ void PaintPopup::addSticker(int number) {
     stickers_.place(items(Stickers).item(number)->file(), area.origin() + share * area.size().corner());
 }
 
-bool PaintPopup::grabSticker() {
+bool PaintPopup::grabSticker(const Touch& touch) {
     Sprite* before = stickers_.held();
-    if (!stickers_.grabAt(touchPoint())) return false;
+    if (!stickers_.grabAt(touchPoint(), touch)) return false;
     calm(before);
     playSFX(variant_.hitSound);
     if (variant_.heldStickerShimmers)
@@ -72,11 +75,13 @@ bool PaintPopup::grabSticker() {
 void PaintPopup::moveSticker(std::span<const Touch> touches) {
     if (twoLanded_) return;
     Sprite* sticker = stickers_.held();
-    const Touch& first = touches.front();
-    if (touches.size() == 1) {
+    const auto [held, joined] = stickers_.fingers(touches);
+    if (!held) return;
+    const Touch& first = *held;
+    if (!joined) {
         sticker->setPosition(clamped(sticker->position() + first.location - first.previous, variant_.stickerArea));
-    } else if (touches.size() == 2) {
-        const Touch& second = touches.back();
+    } else {
+        const Touch& second = *joined;
         sticker->setRotation(variant_.turnLags ? fingerAngle(first.previous, second.previous)
                                                : fingerAngle(first.location, second.location));
         pinch(sticker, first, second, kSmallestSticker, kLargestSticker);

@@ -91,6 +91,7 @@ bool Phase8::onTouchesBegan(const Touch& touch) {
     const bool isFree = !lock_.isBusy() && !inHand_;
     if (isFree && (tapCompletionSign() || tapTools() || tapShadePanel())) {
         if (inHand_) carrier_.take(touch);
+        if (lock_.awaitsRelease()) presser_.take(touch);
         return true;
     }
     if (!tapLevelButton()) tapPreviousButton();
@@ -98,8 +99,9 @@ bool Phase8::onTouchesBegan(const Touch& touch) {
 }
 
 void Phase8::onTouchesEnded(const Touch& touch) {
-    // Another finger's lift leaves the tool in hand, its arrows and the buttons as they are.
+    // Another finger's lift leaves the tool in hand, the press held, the arrows and the buttons as they are.
     if (inHand_ && !carrier_.letsGo(touch)) return;
+    if (lock_.awaitsRelease() && !presser_.letsGo(touch)) return;
     setNavButtonsVisible(true);
     if (isPopupOpen()) return;
     setIndication(Target::None);

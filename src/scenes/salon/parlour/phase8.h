@@ -128,6 +128,8 @@ private:
     ToolId current_ = Spray;
     bool inHand_ = false;
     HoldingFinger carrier_;
+    /// The finger whose press holds the lock until it lifts.
+    HoldingFinger presser_;
 
     /// Transparent while the spray is empty.
     Sprite* panelLiquid_ = nullptr;
