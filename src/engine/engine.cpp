@@ -63,7 +63,7 @@ Engine::Engine(Window& window, const EngineConfig& config)
     if (currentEngine) throw std::logic_error("only one engine can exist at a time");
     currentEngine = this;
     prepareDecoders();
-    renderer.setWaitsForPictures(waitsForPictures_);
+    setWaitsForPictures(waitsForPictures_);
     director.isReadyToShow = [this] {
         if (waitsForPictures_) textures.finishLoading();
         return !textures.isLoading();
@@ -109,6 +109,11 @@ void Engine::draw() {
 Image Engine::screenshot() {
     draw();
     return renderer.readScreen();
+}
+
+void Engine::setWaitsForPictures(bool waits) {
+    waitsForPictures_ = waits;
+    renderer.setWaitsForPictures(waits);
 }
 
 void Engine::openUrl(std::string_view url) {

@@ -52,6 +52,9 @@ public:
     void draw();
     /// Draws, and reads the surface back.
     Image screenshot();
+    /// Whether each step and drawing waits for the pictures on their way, as `EngineConfig::waitForPictures` first
+    /// says.
+    void setWaitsForPictures(bool waits);
     /// Shows a web address in the user's browser, unless it opened less than 2 s ago: a double tap opens one page.
     void openUrl(std::string_view url);
 

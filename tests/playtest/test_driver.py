@@ -2,6 +2,7 @@
 
 import struct
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -37,7 +38,8 @@ class DriverTest(unittest.TestCase):
                             "wait", "wait -1", "wait nan", "wait 1e30", "wait 1s", "down 5", "down 5 inf", "down 5 5 x",
                             "up 5 5 0 0", "back now", "callback", "callback Nothing", "callback PauseView 1",
                             'callback getMorePath "open', "get", "get Nothing", "events please", "shot",
-                            "shot /nowhere/a.png", "shot /dev/full", "bench 0"):
+                            "shot /nowhere/a.png", "shot /dev/full", "bench 0", "film", "film -1", "film 1s",
+                            f"film 11 {self.folder}/long", "film 0.1 /dev/null/film"):
                 with self.subTest(command):
                     answer = driver.ask(command)
                     self.assertEqual(answer.keys(), {"ok", "error"})
@@ -45,6 +47,7 @@ class DriverTest(unittest.TestCase):
             self.assertEqual(driver.do("tree"), before)
             self.assertEqual(driver.do("events")["events"], [])
             self.assertEqual(driver.do("get RunningLevel")["value"], 1)
+            self.assertEqual(list(self.folder.iterdir()), [])
 
     def test_points_and_boxes_are_screen_points_whatever_the_size(self):
         with Driver("--size", "320x200") as driver:
@@ -62,6 +65,34 @@ class DriverTest(unittest.TestCase):
 
             driver.do(f"shot {self.folder}/two words.png")
             self.assertEqual(struct.unpack(">II", (self.folder / "two words.png").read_bytes()[16:24]), (320, 200))
+
+    def test_a_film_moves_the_game_as_a_wait_does_in_real_time_and_saves_its_frames_after_the_last(self):
+        folder = self.folder / "new" / "film"
+        with Driver("--size", "320x200") as driver:
+            driver.do("launch", "wait 4.9")
+            start = time.monotonic()
+            filmed = driver.do(f"film 0.1 {folder}")
+            self.assertGreaterEqual(time.monotonic() - start, 0.1)
+            self.assertEqual((filmed["time"], filmed["frames"]), (5, 6))
+            self.assertGreater(filmed["longest_ms"], 0)
+            self.assertEqual(driver.do("film 0.5")["frames"], 30)
+        self.assertEqual(sorted(path.name for path in folder.iterdir()), [f"{frame:05}.png" for frame in range(6)])
+        run(PLAYTEST, "--size", "320x200", commands=f"launch\nwait 5\nshot {self.folder}/waited.png")
+        self.assertTrue((folder / "00005.png").read_bytes() == (self.folder / "waited.png").read_bytes())
+
+    def test_live_pictures_film_the_same_frames_where_every_picture_shows_at_once(self):
+        # A change waits for its pictures, which with live pictures takes a frame or more: what moves would be out of
+        # step. Nothing moves on the level screen once it is open.
+        def film(*options):
+            folder = self.folder / "-".join(("film",) + options)
+            commands = f"scene LevelScreen\nfilm 2\nfilm 0.5 {folder}"
+            result = run(PLAYTEST, "--size", "320x200", *options, commands=commands)
+            self.assertEqual((result.returncode, result.stdout.count('{"ok":true')), (0, 3), result.stderr)
+            return [path.read_bytes() for path in sorted(folder.iterdir())]
+
+        waited = film()
+        self.assertEqual(len(waited), 30)
+        self.assertTrue(waited == film("--live-pictures"))
 
     def test_only_level_sets_the_running_level(self):
         with Driver() as driver:

@@ -5,6 +5,7 @@
 
 #include "benchmark/scene_table.h"
 #include "benchmark/startup.h"
+#include "benchmark/tap_table.h"
 #include "benchmark/yardstick.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     }
     if (option == "--scenes") {
         bench::printSceneTable(argc > 2 ? argv[2] : "");
+        return 0;
+    }
+    if (option == "--taps") {
+        bench::printTapTable(argc > 2 ? argv[2] : "");
         return 0;
     }
 

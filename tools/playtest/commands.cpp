@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 
 #include "bridge/callback_by_name.h"
+#include "playtest/film.h"
 #include "playtest/inspect.h"
 #include "playtest/reports.h"
 #include "playtest/words.h"
@@ -19,6 +21,8 @@ constexpr double kLongestWait = 24 * 60 * 60;
 constexpr double kFarthestPoint = 1e6;
 constexpr int kMostFrames = 1'000'000;
 constexpr int kAnyCount = std::numeric_limits<int>::max();
+/// A film's pictures stay in memory until its end: at 1280 x 768, 10 s of them take 2.4 GB.
+constexpr double kLongestFilmKept = 10;
 
 // Each command reads all its words before it acts, and adds its own fields to the answer.
 
@@ -57,6 +61,28 @@ void waitFor(Game& game, Words& words, Json& /*fields*/) {
     const Seconds duration{words.number("SECONDS", 0, kLongestWait)};
     words.expectEnd();
     game.wait(duration);
+}
+
+/// Makes the folder if need be.
+void prepareFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder))
+        throw std::invalid_argument(fmt::format("cannot make the folder {}", folder.string()));
+}
+
+void film(Game& game, Words& words, Json& fields) {
+    const Seconds duration{words.number("SECONDS", 0, kLongestWait)};
+    const std::optional<std::string> folder = words.atEnd() ? std::nullopt : std::optional(words.remainder("DIR"));
+    words.expectEnd();
+    if (game.isLive()) throw std::invalid_argument("a window films itself");
+    if (folder && duration.count() > kLongestFilmKept)
+        throw std::invalid_argument(fmt::format("a film that is saved lasts at most {} s", kLongestFilmKept));
+    if (folder) prepareFolder(*folder);
+    Film film(game, folder ? Film::Keep::Pictures : Film::Keep::Times);
+    game.wait(duration);
+    if (folder) film.save(*folder);
+    fields = report(film);
 }
 
 void callback(Game& /*game*/, Words& words, Json& /*fields*/) {
@@ -110,6 +136,7 @@ constexpr Command kCommands[]{
     {"level", level},
     {"scene", scene},
     {"wait", waitFor},
+    {"film", film},
     {"down", touch<&Game::down>},
     {"move", touch<&Game::move>},
     {"up", touch<&Game::up>},

@@ -12,6 +12,13 @@
 
 namespace playtest {
 
+void savePicture(const Image& picture, const std::filesystem::path& path) {
+    std::ofstream file(path, std::ios::binary);
+    if (file) file << picture.encodePng();
+    file.close();
+    if (!file) throw std::invalid_argument(fmt::format("cannot write {}", path.string()));
+}
+
 Game::Game(const GameOptions& options)
     : window_({.title = "Playtest",
                .size = options.surface,
@@ -59,6 +66,7 @@ void Game::enter(std::shared_ptr<Scene> scene) {
 }
 
 void Game::frame() {
+    if (camera_ && !loop_) return camera_();
     if (!loop_) return step();
     realTime_ += loop_->runFrame();
 }
@@ -119,10 +127,7 @@ std::vector<Event> Game::takeEvents() {
 }
 
 void Game::saveScreenshot(const std::string& path) {
-    std::ofstream file(path, std::ios::binary);
-    if (file) file << engine_.screenshot().encodePng();
-    file.close();
-    if (!file) throw std::invalid_argument(fmt::format("cannot write {}", path));
+    savePicture(engine_.screenshot(), path);
 }
 
 bool Game::isOver() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ struct GameOptions {
     bool waitForPictures = true;
 };
 
+/// Saves a picture as a PNG file. Throws `std::invalid_argument` if it cannot.
+void savePicture(const Image& picture, const std::filesystem::path& path);
+
 /// An entry of the engine's journal, with the time at which it was made.
 struct Event : Journal::Entry {
     Seconds time;
@@ -48,8 +53,10 @@ public:
     void startLevel(int level);
     void startScene(std::string_view className);
 
-    /// One frame: in a window a real one, and otherwise a `step`.
+    /// One frame: with a camera, what it makes of it; in a window a real one; and otherwise a `step`.
     void frame();
+    /// Takes the place of every frame that is not a window's, until it is set to null.
+    void setCamera(std::function<void()> camera) { camera_ = std::move(camera); }
     /// Moves the game on by 1/60 s at once, without drawing.
     void step();
     void wait(Seconds duration);
@@ -86,6 +93,7 @@ private:
     long steps_ = 0;
     Seconds realTime_{0};
     bool launched_ = false;
+    std::function<void()> camera_;
 
     Window window_;
     Engine engine_;

@@ -22,12 +22,15 @@ namespace {
 constexpr int kLongestSide = 8192;
 constexpr std::string_view kUsage =
     R"(usage: playtest [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--window]
+                [--live-pictures]
 
   --data-dir DIR   the writable folder (default: a new, temporary one)
   --assets DIR     the asset folder (default: the one beside this program)
   --seed N         fixes every random draw (default: 1)
   --size WxH       the surface in pixels (default: 1024x768)
   --window         run in a window and in real time, with sound and the mouse
+  --live-pictures  show pictures once the workers have decoded them and they are uploaded, as the game does, and
+                   wait for none (answers may then depend on the machine's speed)
 
 Reads one command a line and answers each with a line of JSON; see tools/playtest/README.md.
 )";
@@ -51,6 +54,7 @@ GameOptions parse(CommandLine& line) {
     if (const auto seed = line.takeValue("--seed")) options.seed = parseSeed(*seed);
     if (const auto size = line.takeValue("--size")) options.surface = parseSize(*size);
     options.live = line.takeFlag("--window");
+    options.waitForPictures = !line.takeFlag("--live-pictures");
     line.rejectTheRest();
     options.assetDir = findAssetDir(assetDir);
     return options;

@@ -70,6 +70,10 @@ Json report(const FrameCosts& costs) {
     return {{"update_ms", report(costs.update)}, {"draw_ms", report(costs.draw)}, {"draw_calls", costs.drawCalls}};
 }
 
+Json report(const Film& film) {
+    return {{"frames", film.shots().size()}, {"longest_ms", tidy(film.longestMilliseconds())}};
+}
+
 Json reportShared(std::string_view name) {
     const wedding::SharedState& shared = wedding::state();
     const Json values{

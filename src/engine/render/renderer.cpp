@@ -83,6 +83,7 @@ void Renderer::beginFrame() {
     clear(kBlack);
     stencilIsClear_ = false;
     drawCalls_ = 0;
+    picturesLeftOut_ = 0;
 }
 
 void Renderer::setTarget(RenderTarget* target) {
@@ -135,7 +136,10 @@ void Renderer::drawTexture(const Texture& texture, const Rect& part, const Trans
     if (stencilThreshold_ >= 1.0f) return fillRect(part, transform, kWhite);
     if (!texture.isReady()) {
         // What is drawn into another picture stays there, so it cannot wait for a later frame. No texture is const.
-        if (!target_ && !waitsForPictures_) return;
+        if (!target_ && !waitsForPictures_) {
+            ++picturesLeftOut_;
+            return;
+        }
         const_cast<Texture&>(texture).settle();
     }
     const Rect shown = part.intersection(texture.visibleArea_);

@@ -75,6 +75,8 @@ public:
 
     /// Since `beginFrame`.
     int drawCalls() const { return drawCalls_; }
+    /// Since `beginFrame`: the pictures for the screen that were left out because they were not yet uploaded.
+    int picturesLeftOut() const { return picturesLeftOut_; }
     std::size_t textureBytes() const { return textureBytes_; }
     int maxTextureSide() const { return maxTextureSide_; }
     void setWaitsForPictures(bool waits) { waitsForPictures_ = waits; }
@@ -130,6 +132,7 @@ private:
     std::optional<float> stencilThreshold_;
 
     int drawCalls_ = 0;
+    int picturesLeftOut_ = 0;
     std::size_t textureBytes_ = 0;
     int maxTextureSide_ = 0;
     bool waitsForPictures_ = false;

@@ -88,6 +88,22 @@ TEST_F(TextureCacheTest, APictureHasItsSizeAtOnceAndItsPixelsOnceTheWorkersHaveT
     EXPECT_FALSE(textures().isLoading());
 }
 
+class LivePicturesTest : public Stage {
+protected:
+    LivePicturesTest() : Stage({1024, 768}, /*waitForPictures=*/false) {}
+};
+
+// Only what goes to the screen counts: a picture drawn into another one waits for its pixels.
+TEST_F(LivePicturesTest, TheScreenLeavesOutAPictureUntilItIsUploadedAndCountsIt) {
+    addImage("wide.png", Image({300, 20}, kWhite));
+    scene().add<Sprite>("wide.png")->setPosition({150, 10});
+    engine_.draw();
+    EXPECT_EQ(renderer().picturesLeftOut(), 1);
+    textures().finishLoading();
+    EXPECT_EQ(colorAt({150, 10}), kWhite);
+    EXPECT_EQ(renderer().picturesLeftOut(), 0);
+}
+
 // Only decoding shows that the data inside is broken, so the sprite has the size that the header gives.
 TEST_F(TextureCacheTest, APictureThatIsDamagedInsideIsLoggedOnceAndDrawsNothing) {
     std::string bytes = Image({40, 40}, kWhite).encodePng();
