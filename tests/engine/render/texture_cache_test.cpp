@@ -93,10 +93,14 @@ protected:
     LivePicturesTest() : Stage({1024, 768}, /*waitForPictures=*/false) {}
 };
 
-// Only what goes to the screen counts: a picture drawn into another one waits for its pixels.
+// Only what goes to the screen counts: a picture drawn into another one waits for its pixels. What joins the screen
+// waits until it is whole, and so is not counted; a sprite on the screen that had no picture to keep is.
 TEST_F(LivePicturesTest, TheScreenLeavesOutAPictureUntilItIsUploadedAndCountsIt) {
     addImage("wide.png", Image({300, 20}, kWhite));
-    scene().add<Sprite>("wide.png")->setPosition({150, 10});
+    auto* sprite = scene().add<Sprite>();
+    sprite->setPosition({150, 10});
+    engine_.draw();
+    sprite->setImage("wide.png");
     engine_.draw();
     EXPECT_EQ(renderer().picturesLeftOut(), 1);
     textures().finishLoading();
