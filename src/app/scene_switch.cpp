@@ -44,7 +44,7 @@ void sceneChangeHook(Scene* outgoing, Scene& incoming) {
         outgoing->setScaleY(1);
     }
     incoming.setScaleY(settings().getFloat("Scale_Ratio", 1));
-    textures().readAhead(laterPictures(incoming.name()), kPictureCeiling);
+    textures().readAhead(laterPictures(incoming.name()), kLaterPicturesLimits);
 }
 
 std::optional<int> sceneIdOfLevel(int level) {

@@ -49,13 +49,13 @@ std::shared_ptr<Texture> TextureCache::takeReadAhead(std::string_view name) {
     return texture;
 }
 
-void TextureCache::readAhead(std::vector<std::string> names, std::size_t ceiling) {
+void TextureCache::readAhead(std::vector<std::string> names, AheadLimits limits) {
     std::erase_if(ahead_, [&](const auto& entry) {
         if (std::ranges::find(names, entry.first) != names.end()) return false;
         entry.second.job->abandon();
         return true;
     });
-    aheadCeiling_ = ceiling;
+    aheadLimits_ = limits;
     std::ranges::reverse(names);
     toReadAhead_ = std::move(names);
     waitingForRoom_.reset();
@@ -68,7 +68,8 @@ void TextureCache::stepReadAhead(Seconds time) {
         if (!waitingForRoom_ && !readNextAhead()) return;
         // Counted whole until decoded, as a texture on its way is. The list is in order of need: what follows waits.
         const PixelSize size = waitingForRoom_->size;
-        if (renderer_.textureBytes() + readAheadBytes() + 4 * size.width * size.height > aheadCeiling_) return;
+        const std::size_t ahead = readAheadBytes() + 4 * static_cast<std::size_t>(size.width) * size.height;
+        if (ahead > aheadLimits_.ahead || renderer_.textureBytes() + ahead > aheadLimits_.withTextures) return;
         auto job = std::make_shared<PictureJob>(std::move(waitingForRoom_->bytes), size);
         workers_.submit([job] { job->run(); });
         ahead_.insert_or_assign(std::move(waitingForRoom_->name), Ahead{size, std::move(job)});

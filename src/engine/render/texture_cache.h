@@ -38,12 +38,16 @@ public:
     /// Forgets every texture; those in use stay with their users.
     void clear() { shared_.clear(); }
 
+    /// How many bytes of pixels may be read ahead: on their own, and with the textures in use.
+    struct AheadLimits {
+        std::size_t ahead;
+        std::size_t withTextures;
+    };
     /// Has the workers decode, in this order, the pictures that the running scene may show later, so that `load` finds
-    /// them ready to upload, while they fit with the textures in use under `ceiling` bytes of pixels: one that does not
-    /// fit waits, and those after it, until there is room. What was read ahead before and is not on the list is let
-    /// go. Only assets are read ahead, and a file that is missing or whose header is damaged is left for `load` to
-    /// report.
-    void readAhead(std::vector<std::string> names, std::size_t ceiling);
+    /// them ready to upload, while they fit within the limits: one that does not fit waits, and those after it, until
+    /// there is room. What was read ahead before and is not on the list is let go. Only assets are read ahead, and a
+    /// file that is missing or whose header is damaged is left for `load` to report.
+    void readAhead(std::vector<std::string> names, AheadLimits limits);
     /// Reads the files of the pictures to read ahead and hands them to the workers, for about `time`. Once a frame.
     void stepReadAhead(Seconds time);
     /// The pixels that are read ahead, decoded or not, and not yet asked for.
@@ -104,7 +108,7 @@ private:
         PixelSize size;
     };
     std::optional<AheadFile> waitingForRoom_;
-    std::size_t aheadCeiling_ = 0;
+    AheadLimits aheadLimits_{0, 0};
 };
 
 }  // namespace engine

@@ -156,8 +156,8 @@ protected:
     }
 
     /// Reads ahead as the frames do once a scene shows, and waits for the workers.
-    void readAhead(std::vector<std::string> names, std::size_t ceiling) {
-        textures().readAhead(std::move(names), ceiling);
+    void readAhead(std::vector<std::string> names, TextureCache::AheadLimits limits = {1 << 20, 1 << 20}) {
+        textures().readAhead(std::move(names), limits);
         textures().stepReadAhead(1s);
         // Once every worker has come to this, each has finished the jobs before it.
         auto arrived = std::make_shared<std::latch>(engine_.workers.size());
@@ -170,7 +170,7 @@ protected:
 };
 
 TEST_F(ReadAheadTest, APictureReadAheadIsUploadedInTheFrameThatAsksForItWhileTheWorkersAreBusy) {
-    readAhead({"small.png", "big.png", "gone.png"}, 1 << 20);
+    readAhead({"small.png", "big.png", "gone.png"});
     BusyWorkers busy(engine_.workers);
     const auto texture = textures().load("big.png");
     texture->storedArea();  // decoded already, so this does not wait
@@ -180,17 +180,21 @@ TEST_F(ReadAheadTest, APictureReadAheadIsUploadedInTheFrameThatAsksForItWhileThe
     EXPECT_THAT(noted("missing"), testing::IsEmpty()) << "a missing file is left for the scene to report";
 }
 
-TEST_F(ReadAheadTest, WhatDoesNotFitUnderTheCeilingWaitsWithAllAfterIt) {
+TEST_F(ReadAheadTest, WhatDoesNotFitWaitsWithAllAfterIt) {
+    constexpr std::size_t kBig = 4 * 100 * 100;
     const std::size_t inUse = renderer().textureBytes();
-    readAhead({"big.png", "small.png"}, inUse + 4 * 100 * 100 - 1);
-    EXPECT_EQ(textures().readAheadBytes(), 0u);
+    for (const TextureCache::AheadLimits limits :
+         {TextureCache::AheadLimits{kBig - 1, 1 << 20}, {1 << 20, inUse + kBig - 1}}) {
+        readAhead({"big.png", "small.png"}, limits);
+        EXPECT_EQ(textures().readAheadBytes(), 0u);
+    }
     textures().load("small.png");
     EXPECT_THAT(decoded_, testing::ElementsAre("small.png"));
 }
 
 TEST_F(ReadAheadTest, ANewListLetsGoOfWhatItLacks) {
-    readAhead({"small.png", "big.png"}, 1 << 20);
-    textures().readAhead({"small.png"}, 1 << 20);
+    readAhead({"small.png", "big.png"});
+    textures().readAhead({"small.png"}, {1 << 20, 1 << 20});
     EXPECT_LE(textures().readAheadBytes(), 4u * 10 * 10);
     textures().load("big.png");
     textures().load("small.png");
