@@ -11,7 +11,7 @@ namespace wedding {
 
 /// How many bytes of pixels a scene may have decoded ahead of need: on their own, and with its pictures on the graphics
 /// card. Chosen so that the scene that holds most stays within a few MiB of what it held without them.
-constexpr engine::TextureCache::AheadLimits kLaterPicturesLimits{.ahead = std::size_t{12} << 20,
+constexpr engine::TextureCache::AheadLimits kLaterPicturesLimits{.ahead = std::size_t{8} << 20,
                                                                  .withTextures = std::size_t{32} << 20};
 
 /// The pictures that a scene may show after it has been built, such as its popups, swapped items and bursts, in the

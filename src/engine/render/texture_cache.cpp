@@ -66,7 +66,7 @@ void TextureCache::stepReadAhead(Seconds time) {
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(time);
     while (Clock::now() < deadline) {
         if (!waitingForRoom_ && !readNextAhead()) return;
-        // Counted whole until decoded, as a texture on its way is. The list is in order of need: what follows waits.
+        // The list is in order of need: what follows waits.
         const PixelSize size = waitingForRoom_->size;
         const std::size_t ahead = readAheadBytes() + 4 * static_cast<std::size_t>(size.width) * size.height;
         if (ahead > aheadLimits_.ahead || renderer_.textureBytes() + ahead > aheadLimits_.withTextures) return;
@@ -96,13 +96,9 @@ bool TextureCache::readNextAhead() {
 
 std::size_t TextureCache::readAheadBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [name, ahead] : ahead_) {
-        if (!ahead.job->isDone()) {
-            bytes += 4 * static_cast<std::size_t>(ahead.size.width) * ahead.size.height;
-        } else if (const StoredPicture* picture = ahead.job->await()) {
-            bytes += sizeof(Color) * picture->pixels.pixels().size();
-        }
-    }
+    // Decoding takes the whole picture at first, and the heap keeps that room for a while.
+    for (const auto& [name, ahead] : ahead_)
+        bytes += 4 * static_cast<std::size_t>(ahead.size.width) * ahead.size.height;
     return bytes;
 }
 

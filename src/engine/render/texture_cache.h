@@ -50,7 +50,7 @@ public:
     void readAhead(std::vector<std::string> names, AheadLimits limits);
     /// Reads the files of the pictures to read ahead and hands them to the workers, for about `time`. Once a frame.
     void stepReadAhead(Seconds time);
-    /// The pixels that are read ahead, decoded or not, and not yet asked for.
+    /// The pixels that are read ahead, decoded or not, and not yet asked for, counted whole.
     std::size_t readAheadBytes() const;
     /// Called with each file that `load` starts to decode, being neither in use nor read ahead.
     std::function<void(std::string_view)> onDecode;
