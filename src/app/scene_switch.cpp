@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/later_pictures.h"
 #include "app/scene_catalog.h"
 #include "bridge/demo_class.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/storage/settings.h"
 #include "kit/shared_state.h"
@@ -42,6 +44,7 @@ void sceneChangeHook(Scene* outgoing, Scene& incoming) {
         outgoing->setScaleY(1);
     }
     incoming.setScaleY(settings().getFloat("Scale_Ratio", 1));
+    textures().readAhead(laterPictures(incoming.name()), kLaterPicturesLimits);
 }
 
 std::optional<int> sceneIdOfLevel(int level) {

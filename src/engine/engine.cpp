@@ -20,6 +20,8 @@ constexpr Seconds kLinkPause = 2s;
 
 /// Uploading what the workers have decoded takes at most about this much of a frame.
 constexpr Seconds kUploadBudget = 4ms;
+/// Reading the files of pictures for later, and measuring them, takes at most about this much of a frame.
+constexpr Seconds kReadAheadBudget = 1ms;
 
 /// Left to itself, glibc maps each picture-sized block afresh and hands it back at once. Faulting those pages in takes
 /// about as long as decoding the picture. Nor should each worker keep a heap of its own, which only it reuses: the
@@ -87,6 +89,8 @@ void Engine::step(Seconds elapsed) {
     // The frame that builds a scene has spent its time, and the driver makes the next drawing pay again for what is
     // uploaded: its pictures go up in the frames after it, which then show them at once.
     if (!director.takeAnnouncedChange()) textures.uploadFinished(kUploadBudget);
+    // Once the scene shows, and after its own pictures.
+    if (!director.isInTransition() && !textures.isLoading()) textures.stepReadAhead(kReadAheadBudget);
     if (waitsForPictures_) textures.finishLoading();
     // Pixels that are decoded but not uploaded are still in use.
     workers.stepWhileQuiet(textures.isLoading());

@@ -16,7 +16,7 @@ protected:
     void open() {
         scene("MainScreen");
         wait(4s);
-        layer().addChild(makeNode<Popup>(), 500);
+        unlisted([&] { layer().addChild(makeNode<Popup>(), 500); });
         takeSounds();
         takeEvents("java");
     }

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/later_pictures.h"
+#include "app/scene_catalog.h"
 #include "bridge/callback_by_name.h"
 #include "engine/text/label.h"
 #include "support/wandering.h"
@@ -34,13 +36,45 @@ bool canBeSeen(const Node* node) {
 }  // namespace
 
 Playthrough::Playthrough(std::uint32_t seed)
-    : game_({.assetDir = builtAssetDir(), .seed = seed, .surface = {1280, 768}}) {}
+    : game_({.assetDir = builtAssetDir(), .seed = seed, .surface = {1280, 768}}) {
+    game_.engine().textures.onDecode = [this](std::string_view file) {
+        const Director& director = game_.engine().director;
+        const Scene* running = director.runningScene();
+        if (!watching_ || !running || director.isInTransition() || !game_.engine().files.isAsset(file)) return;
+        // Tests make scenes of their own, which the game does not read ahead for.
+        if (findScene(running->name())) latePictures_.push_back({running->name(), std::string(file), time()});
+    };
+}
 
 Playthrough::~Playthrough() {
     const Names asked = events("missing");
     std::set<std::string> missing(asked.begin(), asked.end());
     for (const std::string& file : allowedMissing_) missing.erase(file);
     EXPECT_THAT(missing, testing::IsEmpty()) << "the game asked for assets that are missing or damaged";
+
+    std::set<std::string> unlisted;
+    for (const auto& [scene, file, time] : latePictures_) {
+        const std::vector<std::string> listed = laterPictures(scene);
+        if (std::ranges::find(listed, file) == listed.end())
+            unlisted.insert(fmt::format("{{\"{}\", \"{}\"}}", scene, file));
+    }
+    EXPECT_THAT(unlisted, testing::IsEmpty()) << "scenes asked for pictures that src/app/later_pictures.cpp lacks";
+}
+
+void Playthrough::unlisted(const std::function<void()>& adding) {
+    const bool watching = std::exchange(watching_, false);
+    adding();
+    watching_ = watching;
+}
+
+void Playthrough::watchChanges() {
+    Director& director = game_.engine().director;
+    if (std::exchange(watching_, true)) return;
+    // What a step asks for before it changes scene is the next scene's.
+    director.onSceneChange = [this, hook = std::move(director.onSceneChange)](Scene* outgoing, Scene& incoming) {
+        if (hook) hook(outgoing, incoming);
+        std::erase_if(latePictures_, [&](const LatePicture& late) { return late.time == time(); });
+    };
 }
 
 Seconds Playthrough::waitUntil(const std::function<bool()>& holds, Seconds limit, std::string_view what) {

@@ -43,10 +43,19 @@ protected:
 
     // Starting and waiting.
 
-    void launch() { game_.launch(); }
+    void launch() {
+        game_.launch();
+        watchChanges();
+    }
     /// These go straight to a scene, from anywhere.
-    void level(int number) { game_.startLevel(number); }
-    void scene(std::string_view className) { game_.startScene(className); }
+    void level(int number) {
+        game_.startLevel(number);
+        watchChanges();
+    }
+    void scene(std::string_view className) {
+        game_.startScene(className);
+        watchChanges();
+    }
 
     void frame() { game_.frame(); }
     void wait(Seconds duration) { game_.wait(duration); }
@@ -134,6 +143,10 @@ protected:
     /// Saves the frame as NAME.png in the folder that the variable WEDDING_SHOTS names; without it, does nothing.
     void shot(std::string_view name);
 
+    /// For what the game itself never does, such as opening a popup over another scene: the pictures that it asks for
+    /// need not be on the scene's list of later pictures.
+    void unlisted(const std::function<void()>& adding);
+
     /// For a test that provokes a missing asset.
     void allowMissing(std::string file) { allowedMissing_.push_back(std::move(file)); }
 
@@ -143,6 +156,17 @@ private:
     Node& topmost(const std::vector<Node*>& candidates, std::string_view what) const;
     std::vector<Node*> labels(std::string_view text);
     std::vector<Node*> instances(std::string_view className);
+
+    /// Once the game has launched: a picture that a scene asks for after it was built must be on its list of later
+    /// pictures, unless it is one that the next scene's build asked for.
+    void watchChanges();
+    struct LatePicture {
+        std::string scene;
+        std::string file;
+        Seconds time;
+    };
+    std::vector<LatePicture> latePictures_;
+    bool watching_ = false;
 
     std::map<int, Point> fingers_;
     /// For each kind, how many of its events have been taken.

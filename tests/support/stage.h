@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -43,6 +45,26 @@ protected:
     std::vector<Journal::Entry> entries_;
     Window window_;
     Engine engine_;
+};
+
+/// Keeps every worker waiting until released, so that the pictures asked for meanwhile stay on their way.
+class BusyWorkers {
+public:
+    explicit BusyWorkers(WorkerPool& workers) {
+        for (int i = 0; i < workers.size(); ++i) workers.submit([gate = gate_] { gate.wait(); });
+    }
+    ~BusyWorkers() { release(); }
+    BusyWorkers(const BusyWorkers&) = delete;
+    BusyWorkers& operator=(const BusyWorkers&) = delete;
+
+    void release() {
+        if (!std::exchange(released_, true)) opener_.set_value();
+    }
+
+private:
+    std::promise<void> opener_;
+    std::shared_future<void> gate_ = opener_.get_future().share();
+    bool released_ = false;
 };
 
 void PrintTo(Color color, std::ostream* out);

@@ -11,6 +11,7 @@
 #include "benchmark/cases.h"
 #include "benchmark/measures.h"
 #include "benchmark/yardstick.h"
+#include "engine/worker_pool.h"
 #include "playtest/game.h"
 
 namespace bench {
@@ -85,6 +86,8 @@ double measureChange(const wedding::SceneEntry& scene, PixelSize surface) {
 }
 
 SceneCosts measure(std::string_view scene, PixelSize surface) {
+    // Each row is a game of its own, which would otherwise find the heap as full as the games before it left it.
+    handBackFreeMemory();
     playtest::Game game({.assetDir = WEDDING_ASSET_DIR, .surface = surface});
     const Renderer& renderer = game.engine().renderer;
     game.launch();

@@ -41,6 +41,10 @@ void ParticleSystem::restart() {
     scheduleUpdate();
 }
 
+bool ParticleSystem::hasPicturesReady() const {
+    return !texture_ || texture_->isReady();
+}
+
 void ParticleSystem::setStartColor(Color color) {
     emitter_.startColor.mean = toShares(color);
 }

@@ -45,6 +45,7 @@ public:
 protected:
     void update(Seconds elapsed) override;
     void draw(Renderer& renderer, const Transform& toTarget) override;
+    bool hasPicturesReady() const override;
 
 private:
     void emit(Seconds elapsed);

@@ -38,6 +38,23 @@ public:
     /// Forgets every texture; those in use stay with their users.
     void clear() { shared_.clear(); }
 
+    /// How many bytes of pixels may be read ahead: on their own, and with the textures in use.
+    struct AheadLimits {
+        std::size_t ahead;
+        std::size_t withTextures;
+    };
+    /// Has the workers decode, in this order, the pictures that the running scene may show later, so that `load` finds
+    /// them ready to upload, while they fit within the limits: one that does not fit waits, and those after it, until
+    /// there is room. What was read ahead before and is not on the list is let go. Only assets are read ahead, and a
+    /// file that is missing or whose header is damaged is left for `load` to report.
+    void readAhead(std::vector<std::string> names, AheadLimits limits);
+    /// Reads the files of the pictures to read ahead and hands them to the workers, for about `time`. Once a frame.
+    void stepReadAhead(Seconds time);
+    /// The pixels that are read ahead, decoded or not, and not yet asked for, counted whole.
+    std::size_t readAheadBytes() const;
+    /// Called with each file that `load` starts to decode, being neither in use nor read ahead.
+    std::function<void(std::string_view)> onDecode;
+
     /// Whether some picture that is still in use has not been uploaded.
     bool isLoading() const;
     /// Uploads the pictures that the workers have finished, in the order asked for, until `budget` is spent. Once a
@@ -57,6 +74,10 @@ private:
     void finish(const Coming& coming, Texture& texture);
     /// Reports the damaged files among those decoded, waiting for them all if need be.
     void reportDecoded(bool waiting);
+    /// The texture of a picture read ahead, if it was; it is then no longer kept here.
+    std::shared_ptr<Texture> takeReadAhead(std::string_view name);
+    /// Reads the next file on the list that is worth reading ahead, if there is one.
+    bool readNextAhead();
 
     const Files& files_;
     Renderer& renderer_;
@@ -71,6 +92,23 @@ private:
         std::shared_ptr<std::string> error;
     };
     std::vector<Decoding> decoding_;
+
+    /// A picture read ahead and not yet asked for.
+    struct Ahead {
+        PixelSize size;
+        std::shared_ptr<PictureJob> job;
+    };
+    std::map<std::string, Ahead, std::less<>> ahead_;
+    /// Still to read, last first.
+    std::vector<std::string> toReadAhead_;
+    /// The next to read ahead, once there is room for it.
+    struct AheadFile {
+        std::string name;
+        std::string bytes;
+        PixelSize size;
+    };
+    std::optional<AheadFile> waitingForRoom_;
+    AheadLimits aheadLimits_{0, 0};
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
 protected:
     void drawContents(const DrawPass& pass, const Transform& toTarget) override;
+    /// Its stencil's pictures count as its own.
+    bool hasPicturesReady() const override { return !stencil_ || stencil_->isWhole(); }
 
 private:
     std::shared_ptr<Node> stencil_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/actions.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/services.h"
 
@@ -163,7 +164,26 @@ KeyListener& Node::listen(KeyListener listener) {
 }
 
 void Node::drawTree(const DrawPass& pass, const Transform& parentToTarget) {
-    if (visible_ && scale_.x != 0 && scale_.y != 0) drawContents(pass, parentToTarget * transform());
+    if (!isDrawn()) return;
+    // What is drawn into another picture stays there, so it waits for its pictures instead.
+    if (!appeared_ && !pass.renderer.target()) {
+        if (!isWhole()) return;
+        appear();
+    }
+    drawContents(pass, parentToTarget * transform());
+}
+
+bool Node::isWhole() const {
+    return hasPicturesReady() && std::ranges::all_of(children_, [](const auto& child) {
+               return child->appeared_ || !child->isDrawn() || child->isWhole();
+           });
+}
+
+void Node::appear() {
+    appeared_ = true;
+    for (const auto& child : children_) {
+        if (!child->appeared_ && child->isDrawn()) child->appear();
+    }
 }
 
 void Node::drawContents(const DrawPass& pass, const Transform& toTarget) {

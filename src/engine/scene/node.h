@@ -160,8 +160,12 @@ public:
     MultiTouchListener* multiTouchListener() const { return multiTouchListener_.get(); }
     KeyListener* keyListener() const { return keyListener_.get(); }
 
-    /// Draws the node and its children, if it is visible.
+    /// Draws the node and its children, if it is visible. On the screen a node is first drawn once all that it shows,
+    /// itself and below, has its pictures on the graphics card, so that nothing appears in part.
     void drawTree(const DrawPass& pass, const Transform& parentToTarget);
+    /// Whether nothing that the node and its visible children would draw still waits for a picture, leaving out those
+    /// that have been drawn already.
+    bool isWhole() const;
 
 protected:
     virtual void update(Seconds /*elapsed*/) {}
@@ -171,6 +175,10 @@ protected:
     virtual void drawContents(const DrawPass& pass, const Transform& toTarget);
     /// Colour and opacity in the form that the renderer takes.
     Color tint() const { return color_.premultiplied(); }
+    /// Whether the node's own pictures are on the graphics card, or have failed to come.
+    virtual bool hasPicturesReady() const { return true; }
+    /// Whether the screen has shown the node.
+    bool hasAppeared() const { return appeared_; }
 
 private:
     friend class Director;
@@ -180,6 +188,10 @@ private:
     /// Opens a frame, and lists the nodes from here down that have something to do in it.
     void gatherActive(std::vector<std::shared_ptr<Node>>& active);
     void stepTimers(Seconds elapsed);
+    /// Whether it is drawn as the tree stands.
+    bool isDrawn() const { return visible_ && scale_.x != 0 && scale_.y != 0; }
+    /// Marks the node and what it shows below as shown on the screen.
+    void appear();
 
     int id_;
     Point position_{0, 0};
@@ -190,6 +202,7 @@ private:
     Color color_ = kWhite;
     bool visible_ = true;
     bool updates_ = false;
+    bool appeared_ = false;
     int tag_ = kNoTag;
     int z_ = 0;
     float globalZ_ = 0;

@@ -21,6 +21,12 @@ void Sprite::setImage(std::string_view file) {
 }
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
+    const bool waits = texture && !texture->isReady() && hasAppeared();
+    if (!waits) {
+        former_.reset();
+    } else if (!former_ && texture_ && texture_->isReady()) {
+        former_ = Former{texture_, part_};
+    }
     texture_ = std::move(texture);
     setTextureRect(Rect::from({0, 0}, texture_ ? texture_->size() : Size{}));
 }
@@ -34,11 +40,24 @@ std::string Sprite::file() const {
     return texture_ ? texture_->name() : std::string();
 }
 
+bool Sprite::hasPicturesReady() const {
+    return !texture_ || texture_->isReady();
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toTarget) {
     if (!texture_) return;
-    const Point shift{flippedX_ ? part_.right : -part_.left, flippedY_ ? part_.top : -part_.bottom};
+    if (texture_->isReady() || renderer.target()) former_.reset();
+    if (!former_) return drawPart(renderer, toTarget, *texture_, part_, shownPart());
+    // The old picture keeps its place about the anchor, whatever the new size.
+    const Point offset = anchor() * (part_.size().corner() - former_->part.size().corner());
+    drawPart(renderer, toTarget * makeTransform(offset, 0, {1, 1}), *former_->texture, former_->part, former_->part);
+}
+
+void Sprite::drawPart(Renderer& renderer, const Transform& toTarget, const Texture& texture, const Rect& part,
+                      const Rect& shown) const {
+    const Point shift{flippedX_ ? part.right : -part.left, flippedY_ ? part.top : -part.bottom};
     const Transform pictureToNode = makeTransform(shift, 0, {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1});
-    renderer.drawTexture(*texture_, shownPart(), renderer.snappedToPixels(toTarget * pictureToNode), tint(), blend_);
+    renderer.drawTexture(texture, shown, renderer.snappedToPixels(toTarget * pictureToNode), tint(), blend_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,8 @@ public:
     explicit Sprite(std::string_view file);
     explicit Sprite(std::shared_ptr<Texture> texture);
 
-    /// Changes the picture and with it the size; everything else stays.
+    /// Changes the picture and with it the size; everything else stays. A sprite on the screen goes on showing its old
+    /// picture, at its old size, until the new one is on the graphics card.
     void setImage(std::string_view file);
     void setTexture(std::shared_ptr<Texture> texture);
     /// Shows only a part of the picture, counted from its lower-left corner.
@@ -36,12 +38,23 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toTarget) override;
+    bool hasPicturesReady() const override;
     /// How much of the picture is drawn.
     virtual Rect shownPart() const { return part_; }
 
 private:
+    /// What the screen last showed of a picture that has been replaced by one that is on its way.
+    struct Former {
+        std::shared_ptr<Texture> texture;
+        Rect part;
+    };
+
+    void drawPart(Renderer& renderer, const Transform& toTarget, const Texture& texture, const Rect& part,
+                  const Rect& shown) const;
+
     std::shared_ptr<Texture> texture_;
     Rect part_;
+    std::optional<Former> former_;
     Blend blend_ = kBlendNormal;
     bool flippedX_ = false;
     bool flippedY_ = false;

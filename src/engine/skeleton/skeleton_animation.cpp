@@ -24,6 +24,16 @@ Color toColor(SlotColor color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
+std::vector<std::shared_ptr<Texture>> loadPages(const SkeletonData* data) {
+    std::vector<std::shared_ptr<Texture>> pages;
+    if (!data || data->pages.empty()) return pages;
+    // A first page that fails leaves the node empty, and the others are not worth reading.
+    pages.push_back(loadPage(data->pages.front()));
+    if (!pages.front()) return {};
+    for (auto page = data->pages.begin() + 1; page != data->pages.end(); ++page) pages.push_back(loadPage(*page));
+    return pages;
+}
+
 template <class T>
 T* findNamed(std::span<T> list, std::string_view name) {
     const auto found = std::ranges::find(list, name, &T::name);
@@ -33,14 +43,14 @@ T* findNamed(std::span<T> list, std::string_view name) {
 }  // namespace
 
 SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
-    : data_(data && page(*data, 0) ? std::move(data) : std::make_shared<const SkeletonData>()), pose_(*data_) {
+    : pages_(loadPages(data.get())),
+      data_(pages_.empty() ? std::make_shared<const SkeletonData>() : std::move(data)),
+      pose_(*data_) {
     scheduleUpdate();
 }
 
-const Texture* SkeletonAnimation::page(const SkeletonData& data, int index) {
-    const auto [place, isNew] = pages_.try_emplace(index);
-    if (isNew) place->second = loadPage(data.pages.at(index));
-    return place->second.get();
+bool SkeletonAnimation::hasPicturesReady() const {
+    return std::ranges::all_of(pages_, [](const auto& page) { return !page || page->isReady(); });
 }
 
 const Animation* SkeletonAnimation::require(std::string_view name) const {
@@ -105,7 +115,7 @@ void SkeletonAnimation::update(Seconds elapsed) {
 void SkeletonAnimation::draw(Renderer& renderer, const Transform& toTarget) {
     for (const Slot& slot : slots()) {
         if (!slot.shows()) continue;
-        const Texture* texture = page(*data_, slot.attachment()->page);
+        const Texture* texture = pages_.at(slot.attachment()->page).get();
         if (!texture) continue;
         renderer.drawTexture(*texture, slot.attachment()->region, toTarget * pose_.pageToSkeleton(slot),
                              toColor(slot.color()).premultiplied().tinted(tint()));

@@ -19,8 +19,8 @@ class Texture;
 /// is that of the skeleton's origin, and its hit box that of its present pose.
 class SkeletonAnimation : public Node {
 public:
-    /// Without data, or when its first page is missing or damaged, the node is empty and ignores all animations. A
-    /// further page is loaded when something on it is first drawn, so what never shows costs nothing.
+    /// Without data, or when its first page is missing or damaged, the node is empty and ignores all animations. All
+    /// its pages load at once, so that a slot that changes has its picture at hand.
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& data() const { return *data_; }
@@ -63,13 +63,13 @@ public:
 protected:
     void update(Seconds elapsed) override;
     void draw(Renderer& renderer, const Transform& toTarget) override;
+    bool hasPicturesReady() const override;
 
 private:
-    const Texture* page(const SkeletonData& data, int index);
     const Animation* require(std::string_view name) const;
 
-    /// By index, those that have been asked for; null for one that is missing or damaged.
-    std::map<int, std::shared_ptr<Texture>> pages_;
+    /// By index; null for one that is missing or damaged.
+    std::vector<std::shared_ptr<Texture>> pages_;
     std::shared_ptr<const SkeletonData> data_;
     Pose pose_;
     std::map<int, Track> tracks_;

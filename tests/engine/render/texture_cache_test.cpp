@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <latch>
 
 #include "engine/scene/sprite.h"
 #include "support/stage.h"
@@ -141,10 +142,14 @@ protected:
     LivePicturesTest() : Stage({1024, 768}, /*waitForPictures=*/false) {}
 };
 
-// Only what goes to the screen counts: a picture drawn into another one waits for its pixels.
+// Only what goes to the screen counts: a picture drawn into another one waits for its pixels. What joins the screen
+// waits until it is whole, and so is not counted; a sprite on the screen that had no picture to keep is.
 TEST_F(LivePicturesTest, TheScreenLeavesOutAPictureUntilItIsUploadedAndCountsIt) {
     addImage("wide.png", Image({300, 20}, kWhite));
-    scene().add<Sprite>("wide.png")->setPosition({150, 10});
+    auto* sprite = scene().add<Sprite>();
+    sprite->setPosition({150, 10});
+    engine_.draw();
+    sprite->setImage("wide.png");
     engine_.draw();
     EXPECT_EQ(renderer().picturesLeftOut(), 1);
     textures().finishLoading();
@@ -188,6 +193,61 @@ TEST_F(TextureCacheTest, PixelsForLaterAreWorkedOnByTheWorkersAndADamagedFileIsL
     EXPECT_EQ(std::ranges::count(log, '\n'), 2) << log;
     EXPECT_THAT(log, testing::HasSubstr("broken.png"));
     EXPECT_THAT(log, testing::HasSubstr("gone.png"));
+}
+
+class ReadAheadTest : public Stage {
+protected:
+    ReadAheadTest() : Stage({1024, 768}, /*waitForPictures=*/false) {
+        addImage("small.png", Image({10, 10}, kWhite));
+        addImage("big.png", Image({100, 100}, kWhite));
+        textures().onDecode = [this](std::string_view file) { decoded_.emplace_back(file); };
+        frame();  // past the frame that built the scene, which uploads nothing
+    }
+
+    /// Reads ahead as the frames do once a scene shows, and waits for the workers.
+    void readAhead(std::vector<std::string> names, TextureCache::AheadLimits limits = {1 << 20, 1 << 20}) {
+        textures().readAhead(std::move(names), limits);
+        textures().stepReadAhead(1s);
+        // Once every worker has come to this, each has finished the jobs before it.
+        auto arrived = std::make_shared<std::latch>(engine_.workers.size());
+        for (int i = 0; i < engine_.workers.size(); ++i)
+            engine_.workers.submit([arrived] { arrived->arrive_and_wait(); });
+        arrived->wait();
+    }
+
+    std::vector<std::string> decoded_;
+};
+
+TEST_F(ReadAheadTest, APictureReadAheadIsUploadedInTheFrameThatAsksForItWhileTheWorkersAreBusy) {
+    readAhead({"small.png", "big.png", "gone.png"});
+    BusyWorkers busy(engine_.workers);
+    const auto texture = textures().load("big.png");
+    texture->storedArea();  // decoded already, so this does not wait
+    frame();
+    EXPECT_TRUE(texture->isReady());
+    EXPECT_THAT(decoded_, testing::IsEmpty());
+    EXPECT_THAT(noted("missing"), testing::IsEmpty()) << "a missing file is left for the scene to report";
+}
+
+TEST_F(ReadAheadTest, WhatDoesNotFitWaitsWithAllAfterIt) {
+    constexpr std::size_t kBig = 4 * 100 * 100;
+    const std::size_t inUse = renderer().textureBytes();
+    for (const TextureCache::AheadLimits limits :
+         {TextureCache::AheadLimits{kBig - 1, 1 << 20}, {1 << 20, inUse + kBig - 1}}) {
+        readAhead({"big.png", "small.png"}, limits);
+        EXPECT_EQ(textures().readAheadBytes(), 0u);
+    }
+    textures().load("small.png");
+    EXPECT_THAT(decoded_, testing::ElementsAre("small.png"));
+}
+
+TEST_F(ReadAheadTest, ANewListLetsGoOfWhatItLacks) {
+    readAhead({"small.png", "big.png"});
+    textures().readAhead({"small.png"}, {1 << 20, 1 << 20});
+    EXPECT_LE(textures().readAheadBytes(), 4u * 10 * 10);
+    textures().load("big.png");
+    textures().load("small.png");
+    EXPECT_THAT(decoded_, testing::ElementsAre("big.png"));
 }
 
 }  // namespace

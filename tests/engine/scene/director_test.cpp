@@ -1,5 +1,3 @@
-#include <future>
-
 #include "engine/action/actions.h"
 #include "engine/scene/sprite.h"
 #include "support/stage.h"
@@ -124,25 +122,6 @@ TEST_F(DirectorTest, ARoundFadeIsRoundInAWideWindowAndClosesFully) {
 }
 
 /// Keeps every worker busy until it is let go, so that no picture comes meanwhile.
-class BusyWorkers {
-public:
-    explicit BusyWorkers(WorkerPool& workers) {
-        for (int i = 0; i < workers.size(); ++i) workers.submit([gate = gate_] { gate.wait(); });
-    }
-    ~BusyWorkers() { release(); }
-    BusyWorkers(const BusyWorkers&) = delete;
-    BusyWorkers& operator=(const BusyWorkers&) = delete;
-
-    void release() {
-        if (!std::exchange(released_, true)) opener_.set_value();
-    }
-
-private:
-    std::promise<void> opener_;
-    std::shared_future<void> gate_ = opener_.get_future().share();
-    bool released_ = false;
-};
-
 /// Pictures come when the workers have them, as for a player.
 class WaitingDirectorTest : public DirectorTest {
 protected:

@@ -151,18 +151,18 @@ TEST_F(SkeletonLoadingTest, ThePageGoesWithTheLastNodeThoughTheDataStays) {
     EXPECT_EQ(engine_.renderer.textureBytes(), before);
 }
 
-TEST_F(SkeletonLoadingTest, AFurtherPageIsLoadedWhenSomethingOnItFirstShows) {
+TEST_F(SkeletonLoadingTest, AFurtherPageLoadsWithTheSkeletonAndShowsWhenSomethingOnItDoes) {
     addImage("hats.png", Image({4, 4}, kRed));
     addAsset("hatter.atlas", std::string(kAtlas) + "\nhats.png\nsize: 4,4\nformat: RGBA8888\nhat\nxy: 0,0\nsize: 4,4");
     addAsset("hatter.json", R"({"bones": [{"name": "root"}],
         "slots": [{"name": "hat", "bone": "root", "attachment": "hat", "color": "ffffff00"}],
         "skins": {"default": {"hat": {"hat": {"x": 50, "y": 50, "width": 40, "height": 40}}}}})");
-    auto* hatter = scene().add<SkeletonAnimation>(loadSkeletonData("hatter.json", "hatter.atlas"));
-    EXPECT_EQ(colorAt({50, 50}), kBlack);
     const std::size_t before = engine_.renderer.textureBytes();
+    auto* hatter = scene().add<SkeletonAnimation>(loadSkeletonData("hatter.json", "hatter.atlas"));
+    EXPECT_EQ(engine_.renderer.textureBytes(), before + (32 * 24 + 4 * 4) * 4);
+    EXPECT_EQ(colorAt({50, 50}), kBlack);
     hatter->findSlot("hat")->setAlpha(1);
     EXPECT_EQ(colorAt({50, 50}), kRed);
-    EXPECT_GT(engine_.renderer.textureBytes(), before);
 }
 
 TEST_F(SkeletonLoadingTest, ReadsWhatTheArtBuildWrites) {
