@@ -26,11 +26,13 @@ using playtest::Shot;
 /// Long enough for a popup's opening, and for its pictures if they come late.
 constexpr Seconds kAfterTheTap = 1.5s;
 
-/// A case of `taps.txt`: driver commands that lead to a tap, and the tap's own commands, each of which is one frame.
+/// A case of `taps.txt`: driver commands that lead to a tap, the tap's own commands, each of which is one frame, and
+/// how long to film after them.
 struct TapCase {
     std::string name;
     std::vector<std::string> leadUp;
     std::vector<std::string> tap;
+    Seconds after = kAfterTheTap;
 };
 
 std::vector<TapCase> readCases(const char* path) {
@@ -45,6 +47,8 @@ std::vector<TapCase> readCases(const char* path) {
             throw std::runtime_error(fmt::format("{}: a command before the first case", path));
         } else if (line.starts_with("> ")) {
             cases.back().tap.push_back(line.substr(2));
+        } else if (line.starts_with("after ")) {
+            cases.back().after = Seconds(std::stod(line.substr(6)));
         } else {
             cases.back().leadUp.push_back(line);
         }
@@ -67,7 +71,7 @@ std::vector<Shot> filmCase(const TapCase& tapCase, bool livePictures, bool tappi
     game.engine().setWaitsForPictures(!livePictures);
     const Film film(game, Film::Keep::Digests);
     for (const std::string& command : tapCase.tap) tapping ? carryOut(game, command) : game.frame();
-    game.wait(kAfterTheTap);
+    game.wait(tapCase.after);
     return film.shots();
 }
 
