@@ -66,18 +66,7 @@ double measureChange(const wedding::SceneEntry& scene, PixelSize surface) {
     std::this_thread::sleep_for(kWorkersSettling);
 
     const auto isSettled = [&] { return !engine.director.isInTransition() && !engine.textures.isLoading(); };
-    const auto frame = [&](const auto& work) {
-        const auto start = std::chrono::steady_clock::now();
-        const double milliseconds = millisecondsOf([&] {
-            work();
-            game.step();
-            engine.draw();
-            engine.renderer.finish();
-        });
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<std::chrono::nanoseconds>(playtest::Game::kFrame));
-        return milliseconds;
-    };
+    const auto frame = [&](const auto& work) { return pacedFrame(game, work); };
     double longest = frame([&] { engine.director.replaceScene(scene.create(), transitionInto(scene)); });
     for (Seconds time = playtest::Game::kFrame; !isSettled() && time < kLongestChange; time += playtest::Game::kFrame) {
         longest = std::max(longest, frame([] {}));

@@ -82,18 +82,7 @@ SoundCosts measure(const SoundCase& sound, bool withMixer) {
     engine.draw();
     std::this_thread::sleep_for(kWorkersSettling);
 
-    const auto frame = [&](const auto& work) {
-        const auto start = std::chrono::steady_clock::now();
-        const double milliseconds = millisecondsOf([&] {
-            work();
-            game.step();
-            engine.draw();
-            engine.renderer.finish();
-        });
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<std::chrono::nanoseconds>(playtest::Game::kFrame));
-        return milliseconds;
-    };
+    const auto frame = [&](const auto& work) { return pacedFrame(game, work); };
 
     if (sound.level > 0) wedding::state().RunningLevel = sound.level;
     frame([&] { game.startScene(sound.scene); });
