@@ -1,6 +1,7 @@
 #include "engine/audio/effect_cache.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "engine/journal.h"
@@ -86,8 +87,14 @@ void EffectCache::keepWithinBudget() {
 void EffectCache::Decoding::run() {
     int expected = Waiting;
     if (!state.compare_exchange_strong(expected, Running, std::memory_order_acquire)) return;
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!chunk) error = Mix_GetError();
+    {
+        // The mixer's MP3 decoder is not safe on two threads at once: one of two files decoded side by side was now
+        // and then refused as "Unrecognized audio format". The mixer holds its own lock while it decodes anyway.
+        static std::mutex decoderLock;
+        const std::scoped_lock lock(decoderLock);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        if (!chunk) error = Mix_GetError();
+    }
     // SDL frees what it keeps for a thread, such as the text of its last error, only for threads that it started.
     SDL_TLSCleanup();
     bytes = {};
