@@ -242,14 +242,7 @@ int Playpen::carryBesideAWanderingHand(std::string_view scene) {
 
 Journey Playpen::carry(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
                        std::optional<Point> rest) {
-    revisit(scene, from);
-    if (errand.placing) {
-        game_.down(*errand.placing);
-        game_.up(*errand.placing);
-        game_.wait(kPlacing);
-    }
-    if (rest) this->rest(*rest);
-    game_.frame();
+    prepare(scene, from, errand, rest);
     const Point start = errand.start;
     Journey journey;
     input().touchDown(0, start);
@@ -302,14 +295,7 @@ int Playpen::playBesideAWanderingHand(std::string_view scene) {
 
 Footprints Playpen::playOn(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
                            std::optional<Point> rest) {
-    revisit(scene, from);
-    if (errand.placing) {
-        game_.down(*errand.placing);
-        game_.up(*errand.placing);
-        game_.wait(kPlacing);
-    }
-    if (rest) this->rest(*rest);
-    game_.frame();
+    prepare(scene, from, errand, rest);
     readJournal();
     Footprints footprints;
     const Point start = errand.start;
@@ -366,6 +352,18 @@ void Playpen::revisit(std::string_view scene, const wedding::SharedState& from) 
     wedding::state() = from;
     start(game_, scene);
     game_.wait(kSettled);
+}
+
+void Playpen::prepare(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
+                      std::optional<Point> rest) {
+    revisit(scene, from);
+    if (errand.placing) {
+        game_.down(*errand.placing);
+        game_.up(*errand.placing);
+        game_.wait(kPlacing);
+    }
+    if (rest) this->rest(*rest);
+    game_.frame();
 }
 
 void Playpen::rest() {

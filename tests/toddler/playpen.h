@@ -80,6 +80,9 @@ private:
     void step(Point finger, int index, std::optional<Point> rest, Footprints& footprints);
     /// Starts the scene as the visits of `answersTo` and `carry` do, each the same but for the resting finger.
     void revisit(std::string_view scene, const wedding::SharedState& from);
+    /// A fresh visit made ready for an errand: what it places is placed, and the hand rests if it is to.
+    void prepare(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
+                 std::optional<Point> rest);
     int completions();
 
     playtest::Game game_;
