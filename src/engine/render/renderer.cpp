@@ -48,6 +48,17 @@ Color withStraightAlpha(Color pixel) {
     return {divide(pixel.r), divide(pixel.g), divide(pixel.b), pixel.a};
 }
 
+/// Adds the parts of `part` that lie outside `cover`.
+void subtract(const Rect& part, const Rect& cover, std::vector<Rect>& parts) {
+    if (part.intersection(cover).isEmpty()) return parts.push_back(part);
+    if (cover.left > part.left) parts.push_back({part.left, part.bottom, cover.left, part.top});
+    if (cover.right < part.right) parts.push_back({cover.right, part.bottom, part.right, part.top});
+    const float left = std::max(part.left, cover.left);
+    const float right = std::min(part.right, cover.right);
+    if (cover.bottom > part.bottom) parts.push_back({left, part.bottom, right, cover.bottom});
+    if (cover.top < part.top) parts.push_back({left, cover.top, right, part.top});
+}
+
 }  // namespace
 
 Renderer::Renderer() {
@@ -145,12 +156,25 @@ void Renderer::drawTexture(const Texture& texture, const Rect& part, const Trans
     const Rect shown = part.intersection(texture.visibleArea_);
     if (shown.isEmpty() || tint == kTransparent) return;
 
-    const bool covers = blend == kBlendNormal && tint.a == 255 && texture.isOpaque();
-    const Material material{&texture, covers ? kBlendReplace : blend, !mapsPixelToPixel(transform)};
-    // Slanted boxes would not meet exactly.
-    if (texture.coverage_.empty() || !isUpright(transform)) return addPicture(material, shown, transform, tint);
-    for (const Rect& box : texture.coverage_) {
-        if (const Rect piece = box.intersection(shown); !piece.isEmpty()) addPicture(material, piece, transform, tint);
+    const std::size_t first = queue_.size();
+    const bool isFull = blend == kBlendNormal && tint.a == 255;
+    const Blend used = isFull && texture.isOpaque() ? kBlendReplace : blend;
+    if (texture.only_) {
+        // Any filtering leaves one colour as it is, and a plain colour costs the driver far less.
+        addPicture({nullptr, used}, shown, transform, texture.only_->tinted(tint));
+    } else if (const Material material{&texture, used, !mapsPixelToPixel(transform)};
+               texture.coverage_.empty() || !isUpright(transform)) {
+        // Slanted boxes would not meet exactly.
+        addPicture(material, shown, transform, tint);
+    } else {
+        for (const Rect& box : texture.coverage_) {
+            if (const Rect piece = box.intersection(shown); !piece.isEmpty())
+                addPicture(material, piece, transform, tint);
+        }
+    }
+    if (!isFull || !isUpright(transform)) return;
+    for (const Rect& box : texture.hiding_) {
+        if (const Rect piece = box.intersection(shown); !piece.isEmpty()) addCover(first, piece, transform);
     }
 }
 
@@ -169,7 +193,7 @@ bool Renderer::mapsPixelToPixel(const Transform& transform) const {
 }
 
 void Renderer::addPicture(const Material& material, const Rect& part, const Transform& transform, Color tint) {
-    const Rect& stored = material.texture->storedArea();
+    const Rect stored = material.texture ? material.texture->storedArea() : part;
     const auto vertex = [&](float x, float y) {
         const Point texturePoint{(x - stored.left) / stored.width(), (stored.top - y) / stored.height()};
         return Vertex{transformPoint(transform, {x, y}), texturePoint, tint};
@@ -180,9 +204,11 @@ void Renderer::addPicture(const Material& material, const Rect& part, const Tran
 
 void Renderer::fillRect(const Rect& rect, const Transform& transform, Color color) {
     if (rect.isEmpty() || color == kTransparent) return;
+    const std::size_t first = queue_.size();
     const auto corner = [&](float x, float y) { return Corner{transformPoint(transform, {x, y}), color}; };
     fillQuad({corner(rect.left, rect.bottom), corner(rect.right, rect.bottom), corner(rect.right, rect.top),
               corner(rect.left, rect.top)});
+    if (color.a == 255 && isUpright(transform)) addCover(first, rect, transform);
 }
 
 void Renderer::fillQuad(const std::array<Corner, 4>& corners) {
@@ -201,18 +227,101 @@ void Renderer::addQuad(const Material& material, std::array<Vertex, 4> quad) {
     if (box.intersection(bounds).isEmpty()) return;
     if (target_ && !stencilThreshold_) target_->notePainted(box);
 
-    if (material != batch_ || vertices_.size() == 4 * kBatchQuads) flush();
-    batch_ = material;
     for (Vertex& vertex : quad) vertex.position = vertex.position * toClipScale_ + toClipOffset_;
-    vertices_.insert(vertices_.end(), quad.begin(), quad.end());
+    queue_.push_back({material, quad});
+}
+
+void Renderer::addCover(std::size_t first, const Rect& box, const Transform& transform) {
+    // Under a clip or a limit, what is covered is limited as the cover is, until either changes.
+    if (!hidesCovered()) return;
+    const Rect onScreen = transformRect(transform, box);
+    const Point low = glm::ceil(onScreen.origin() * pixelDensity());
+    const Point high = glm::floor(Point{onScreen.right, onScreen.top} * pixelDensity());
+    if (const Rect pixels{low.x, low.y, high.x, high.y}; !pixels.isEmpty()) covers_.push_back({first, pixels});
 }
 
 void Renderer::flush() {
-    if (vertices_.empty()) return;
-    applyMaterial();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, indices_.data());
-    vertices_.clear();
-    ++drawCalls_;
+    if (hidesCovered()) dropCovered();
+    covers_.clear();
+    if (queue_.empty()) return;
+    draw(queue_);
+    queue_.clear();
+}
+
+void Renderer::draw(std::span<const Quad> quads) {
+    for (std::size_t begin = 0; begin < quads.size();) {
+        batch_ = quads[begin].material;
+        vertices_.clear();
+        std::size_t end = begin;
+        for (; end < quads.size() && quads[end].material == batch_ && end - begin < kBatchQuads; ++end)
+            vertices_.insert(vertices_.end(), quads[end].corners.begin(), quads[end].corners.end());
+        applyMaterial();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - begin) * 6), GL_UNSIGNED_SHORT, indices_.data());
+        ++drawCalls_;
+        begin = end;
+    }
+}
+
+void Renderer::dropCovered() {
+    if (covers_.empty()) return;
+    std::vector<Quad> kept;
+    kept.reserve(queue_.size());
+    std::vector<Rect> above;
+    auto cover = covers_.rbegin();
+    for (std::size_t index = queue_.size(); index-- > 0;) {
+        for (; cover != covers_.rend() && cover->above > index; ++cover) above.push_back(cover->pixels);
+        cutAway(queue_[index], above, kept);
+    }
+    std::ranges::reverse(kept);
+    queue_ = std::move(kept);
+}
+
+Point Renderer::toPixels(Point clipPoint) const {
+    return (clipPoint + 1.0f) * 0.5f * surface_.toSize().corner();
+}
+
+void Renderer::cutAway(const Quad& quad, std::span<const Rect> covers, std::vector<Quad>& pieces) const {
+    const std::array<Vertex, 4>& corner = quad.corners;
+    std::array<Point, 4> pixel{};
+    std::ranges::transform(corner, pixel.begin(), [&](const Vertex& vertex) { return toPixels(vertex.position); });
+    const Rect box = Rect::enclosing({pixel[0], pixel[1], pixel[2], pixel[3]});
+    if (std::ranges::none_of(covers, [&](const Rect& cover) { return !box.intersection(cover).isEmpty(); }))
+        return pieces.push_back(quad);
+
+    std::vector<Rect> parts{box};
+    for (const Rect& cover : covers) {
+        std::vector<Rect> outside;
+        for (const Rect& part : parts) subtract(part, cover, outside);
+        parts = std::move(outside);
+        if (parts.empty()) return;
+    }
+    // Only a box of one colour is cut into pieces; anything else is sent whole unless it is all hidden.
+    const bool isBox = corner[0].position.y == corner[1].position.y && corner[2].position.y == corner[3].position.y &&
+                       corner[0].position.x == corner[3].position.x && corner[1].position.x == corner[2].position.x;
+    const bool isPlain =
+        std::ranges::all_of(corner, [&](const Vertex& vertex) { return vertex.color == corner[0].color; });
+    if (!isBox || !isPlain) return pieces.push_back(quad);
+
+    // Edges that the quad had keep their exact positions; the others lie on whole pixels.
+    const auto at = [&](float x, float y) {
+        const float across = (x - pixel[0].x) / (pixel[1].x - pixel[0].x);
+        const float up = (y - pixel[0].y) / (pixel[3].y - pixel[0].y);
+        const Point clip = Point{x, y} / surface_.toSize().corner() * 2.0f - 1.0f;
+        const Point position{x == pixel[0].x   ? corner[0].position.x
+                             : x == pixel[1].x ? corner[1].position.x
+                                               : clip.x,
+                             y == pixel[0].y   ? corner[0].position.y
+                             : y == pixel[3].y ? corner[3].position.y
+                                               : clip.y};
+        const Point bottom = glm::mix(corner[0].texturePoint, corner[1].texturePoint, across);
+        const Point top = glm::mix(corner[3].texturePoint, corner[2].texturePoint, across);
+        return Vertex{position, glm::mix(bottom, top, up), corner[0].color};
+    };
+    for (const Rect& part : parts) {
+        pieces.push_back({quad.material,
+                          {at(part.left, part.bottom), at(part.right, part.bottom), at(part.right, part.top),
+                           at(part.left, part.top)}});
+    }
 }
 
 void Renderer::applyMaterial() const {
@@ -233,7 +342,7 @@ void Renderer::finish() {
 }
 
 void Renderer::finishDrawsOf(const Texture& texture) {
-    if (&texture == batch_.texture) flush();
+    if (std::ranges::any_of(queue_, [&](const Quad& quad) { return quad.material.texture == &texture; })) flush();
 }
 
 // Each pixel of the stencil buffer counts the clips that it lies in. A clip raises its pixels by one, and an inner

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/color.h"
@@ -17,7 +18,9 @@ class RenderTarget;
 class Texture;
 
 /// Draws textured quads in the order given, batching neighbours that share a texture and a blend. Colours that are
-/// passed in are premultiplied. Pixels are dear without a graphics card, so whatever cannot show is never sent.
+/// passed in are premultiplied. Pixels are dear without a graphics card, so whatever cannot show is never sent: that
+/// includes the parts of quads for the screen that something opaque drawn later covers, up to the next change of
+/// target, clip or limit.
 class Renderer {
 public:
     struct Corner {
@@ -100,10 +103,28 @@ private:
         bool operator==(const Material&) const = default;
     };
 
+    struct Quad {
+        Material material;
+        std::array<Vertex, 4> corners;
+    };
+    /// Whole pixels of the screen that everything queued before `above` is hidden under.
+    struct Cover {
+        std::size_t above;
+        Rect pixels;
+    };
+
     /// Whether each pixel of a picture falls on exactly one of the target.
     bool mapsPixelToPixel(const Transform& transform) const;
     void addPicture(const Material& material, const Rect& part, const Transform& transform, Color tint);
     void addQuad(const Material& material, std::array<Vertex, 4> quad);
+    /// Notes that the quads queued from `first` on paint `box`, in the units of `transform`, opaquely.
+    void addCover(std::size_t first, const Rect& box, const Transform& transform);
+    /// Whether what is queued now can be hidden by what is queued later.
+    bool hidesCovered() const { return !target_ && !stencilThreshold_; }
+    void dropCovered();
+    void cutAway(const Quad& quad, std::span<const Rect> covers, std::vector<Quad>& pieces) const;
+    Point toPixels(Point clipPoint) const;
+    void draw(std::span<const Quad> quads);
     void applyMaterial() const;
     void applyViewport();
     void applyScreenLimit() const;
@@ -122,6 +143,10 @@ private:
     Rect screenBounds_;
     bool screenIsLimited_ = false;
 
+    /// What has not been handed to the driver yet, in order.
+    std::vector<Quad> queue_;
+    std::vector<Cover> covers_;
+    /// Room for one batch.
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     Material batch_;

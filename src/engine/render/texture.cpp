@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/coverage.h"
@@ -74,10 +75,15 @@ StoredPicture::StoredPicture(Image image) : pixels(std::move(image)) {
     if (!opaque) {
         for (Color& pixel : pixels.pixels()) pixel = pixel.premultiplied();
     }
-    if (!opaque && pixels.pixels().size() >= kFewestPixelsToCut) {
-        for (const Rect& box : coverageOf(pixels))
-            coverage.push_back(Rect::from(box.origin() + area.origin(), box.size()));
+    const std::span<const Color> kept = pixels.pixels();
+    if (!kept.empty() && std::ranges::all_of(kept, [&](Color pixel) { return pixel == kept.front(); }))
+        only = kept.front();
+    const auto inWhole = [&](const Rect& box) { return Rect::from(box.origin() + area.origin(), box.size()); };
+    if (!opaque && !only && kept.size() >= kFewestPixelsToCut) {
+        std::ranges::transform(coverageOf(pixels), std::back_inserter(coverage), inWhole);
+        std::ranges::transform(opaqueBoxesOf(pixels), std::back_inserter(hiding), inWhole);
     }
+    if (opaque && !kept.empty()) hiding.push_back(area);
 }
 
 Texture::Texture(Renderer& renderer, Image image, std::string name)
@@ -127,7 +133,9 @@ void Texture::settle() {
 void Texture::store(StoredPicture picture) {
     storedArea_ = visibleArea_ = picture.area;
     coverage_ = std::move(picture.coverage);
+    hiding_ = std::move(picture.hiding);
     opaque_ = picture.opaque;
+    only_ = picture.only;
     allocate(picture.pixels.size(), picture.pixels.pixels().data());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ struct StoredPicture {
     Rect area;
     /// If there are any, nothing shows outside these boxes.
     std::vector<Rect> coverage;
+    /// Boxes in which it is opaque, counted as `area`.
+    std::vector<Rect> hiding;
     bool opaque = false;
+    /// The colour of every pixel kept, if they all have the same.
+    std::optional<Color> only;
 };
 
 /// A picture on the graphics card. Its first row is shown at the top, and its colours are premultiplied.
@@ -86,7 +91,10 @@ private:
     Rect visibleArea_;
     /// If there are any, nothing shows outside these boxes.
     std::vector<Rect> coverage_;
+    /// Boxes in which it is opaque.
+    std::vector<Rect> hiding_;
     bool opaque_ = false;
+    std::optional<Color> only_;
     mutable bool filtered_ = true;
     std::size_t bytes_ = 0;
     unsigned id_ = 0;
