@@ -264,43 +264,42 @@ void Renderer::draw(std::span<const Quad> quads) {
 
 void Renderer::dropCovered() {
     if (covers_.empty()) return;
-    std::vector<Quad> kept;
-    kept.reserve(queue_.size());
-    std::vector<Rect> above;
+    kept_.clear();
+    above_.clear();
     auto cover = covers_.rbegin();
     for (std::size_t index = queue_.size(); index-- > 0;) {
-        for (; cover != covers_.rend() && cover->above > index; ++cover) above.push_back(cover->pixels);
-        cutAway(queue_[index], above, kept);
+        for (; cover != covers_.rend() && cover->above > index; ++cover) above_.push_back(cover->pixels);
+        cutAway(queue_[index]);
     }
-    std::ranges::reverse(kept);
-    queue_ = std::move(kept);
+    std::ranges::reverse(kept_);
+    std::swap(queue_, kept_);
 }
 
 Point Renderer::toPixels(Point clipPoint) const {
     return (clipPoint + 1.0f) * 0.5f * surface_.toSize().corner();
 }
 
-void Renderer::cutAway(const Quad& quad, std::span<const Rect> covers, std::vector<Quad>& pieces) const {
+void Renderer::cutAway(const Quad& quad) {
     const std::array<Vertex, 4>& corner = quad.corners;
     std::array<Point, 4> pixel{};
     std::ranges::transform(corner, pixel.begin(), [&](const Vertex& vertex) { return toPixels(vertex.position); });
     const Rect box = Rect::enclosing({pixel[0], pixel[1], pixel[2], pixel[3]});
-    if (std::ranges::none_of(covers, [&](const Rect& cover) { return !box.intersection(cover).isEmpty(); }))
-        return pieces.push_back(quad);
+    if (std::ranges::none_of(above_, [&](const Rect& cover) { return !box.intersection(cover).isEmpty(); }))
+        return kept_.push_back(quad);
 
-    std::vector<Rect> parts{box};
-    for (const Rect& cover : covers) {
-        std::vector<Rect> outside;
-        for (const Rect& part : parts) subtract(part, cover, outside);
-        parts = std::move(outside);
-        if (parts.empty()) return;
+    parts_.assign(1, box);
+    for (const Rect& cover : above_) {
+        outside_.clear();
+        for (const Rect& part : parts_) subtract(part, cover, outside_);
+        std::swap(parts_, outside_);
+        if (parts_.empty()) return;
     }
     // Only a box of one colour is cut into pieces; anything else is sent whole unless it is all hidden.
     const bool isBox = corner[0].position.y == corner[1].position.y && corner[2].position.y == corner[3].position.y &&
                        corner[0].position.x == corner[3].position.x && corner[1].position.x == corner[2].position.x;
     const bool isPlain =
         std::ranges::all_of(corner, [&](const Vertex& vertex) { return vertex.color == corner[0].color; });
-    if (!isBox || !isPlain) return pieces.push_back(quad);
+    if (!isBox || !isPlain) return kept_.push_back(quad);
 
     // Edges that the quad had keep their exact positions; the others lie on whole pixels.
     const auto at = [&](float x, float y) {
@@ -317,10 +316,10 @@ void Renderer::cutAway(const Quad& quad, std::span<const Rect> covers, std::vect
         const Point top = glm::mix(corner[3].texturePoint, corner[2].texturePoint, across);
         return Vertex{position, glm::mix(bottom, top, up), corner[0].color};
     };
-    for (const Rect& part : parts) {
-        pieces.push_back({quad.material,
-                          {at(part.left, part.bottom), at(part.right, part.bottom), at(part.right, part.top),
-                           at(part.left, part.top)}});
+    for (const Rect& part : parts_) {
+        kept_.push_back({quad.material,
+                         {at(part.left, part.bottom), at(part.right, part.bottom), at(part.right, part.top),
+                          at(part.left, part.top)}});
     }
 }
 

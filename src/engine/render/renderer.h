@@ -122,7 +122,8 @@ private:
     /// Whether what is queued now can be hidden by what is queued later.
     bool hidesCovered() const { return !target_ && !stencilThreshold_; }
     void dropCovered();
-    void cutAway(const Quad& quad, std::span<const Rect> covers, std::vector<Quad>& pieces) const;
+    /// Keeps what of the quad lies outside the covers above it.
+    void cutAway(const Quad& quad);
     Point toPixels(Point clipPoint) const;
     void draw(std::span<const Quad> quads);
     void applyMaterial() const;
@@ -146,6 +147,11 @@ private:
     /// What has not been handed to the driver yet, in order.
     std::vector<Quad> queue_;
     std::vector<Cover> covers_;
+    // Room that dropping what is covered reuses from frame to frame.
+    std::vector<Quad> kept_;
+    std::vector<Rect> above_;
+    std::vector<Rect> parts_;
+    std::vector<Rect> outside_;
     /// Room for one batch.
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
