@@ -133,6 +133,21 @@ void Playthrough::fidget(Point spot, int finger) {
     up(finger);
 }
 
+void Playthrough::carryBesideAPalm(const Node& node, Point palm) {
+    const Point start = at(node);
+    down(start);
+    for (int step = 1; step <= 7; ++step) {
+        move(start + Point{10.f * static_cast<float>(step), 0});
+        move(palm + kWandering.at(step), 1);
+    }
+    up(1);
+    move(start + Point{80, 0});
+    // Its finger's lift beside lets nothing go.
+    EXPECT_NEAR(at(node).x - start.x, node.parent()->toWorld({80, 0}).x - node.parent()->toWorld({0, 0}).x, 0.01);
+    EXPECT_EQ(node.rotation(), 0);
+    EXPECT_EQ(node.scale().x, 1);
+}
+
 void Playthrough::drag(const std::vector<Point>& path, float stride) {
     down(path.at(0));
     slide(path, stride);

@@ -8,7 +8,6 @@
 #include "scenes/designers/ring/phase2_dimond_zoom.h"
 #include "scenes/designers/ring/phase2_pencile_view.h"
 #include "support/playthrough.h"
-#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -259,19 +258,8 @@ TEST_F(RingColouring, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticker
     start();
     ringCategory(2);
     const Node& heart = placeHeart();
-    const Point start = at(heart);
     down(kCorner, 1);
-    down(at(heart));
-    for (int step = 1; step <= 7; ++step) {
-        move(start + Point{10.f * static_cast<float>(step), 0});
-        move(kCorner + kWandering[step], 1);
-    }
-    up(1);
-    move(start + Point{80, 0});
-    // Its finger's lift beside lets nothing go, and it goes as far as its finger in its parent's space.
-    EXPECT_NEAR(at(heart).x - start.x, heart.parent()->toWorld({80, 0}).x - heart.parent()->toWorld({0, 0}).x, 0.01);
-    EXPECT_EQ(heart.rotation(), 0);
-    EXPECT_EQ(heart.scale().x, 1);
+    carryBesideAPalm(heart, kCorner);
     up();
 }
 

@@ -1,7 +1,6 @@
 #include "engine/storage/files.h"
 #include "scenes/hair/decoration/style_records.h"
 #include "support/playthrough.h"
-#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -320,21 +319,8 @@ TEST_F(HairDecoration, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticke
     open();
     choose(kJewels);
     pick("HS_JL2.png");
-    const Node& sticker = node("HS_JLUse2.png");
-    const Point start = at(sticker);
     down(kCorner, 1);
-    down(at(sticker));
-    for (int step = 1; step <= 7; ++step) {
-        move(start + Point{10.f * static_cast<float>(step), 0});
-        move(kCorner + kWandering[step % kWandering.size()], 1);
-    }
-    up(1);
-    move(start + Point{80, 0});
-    // Its finger's lift beside lets nothing go, and it goes as far as its finger in its parent's space.
-    EXPECT_NEAR(at(sticker).x - start.x, sticker.parent()->toWorld({80, 0}).x - sticker.parent()->toWorld({0, 0}).x,
-                0.01);
-    EXPECT_EQ(sticker.rotation(), 0);
-    EXPECT_EQ(sticker.scale().x, 1);
+    carryBesideAPalm(node("HS_JLUse2.png"), kCorner);
     up();
 }
 

@@ -98,20 +98,8 @@ TEST_F(CloseUp, AHandRestingInACornerTakesNoPartInAStrokeOrAStickersDrag) {
     choose("P5_LP_button2_0.png");
     choose(kHeart);
     // Not its thumbnail: stickers are tagged from 1.
-    Node& sticker = *nodesWhere([](const Node& each) { return each.tag() == 1 && fileOf(each) == kHeart; }).at(0);
-    const Point start = at(sticker);
-    down(at(sticker));
-    for (int step = 1; step <= 7; ++step) {
-        move(start + Point{10.f * static_cast<float>(step), 0});
-        move(kCorner + kWandering[step], 1);
-    }
-    up(1);
-    move(start + Point{80, 0});
-    // Its finger's lift beside lets nothing go, and it goes as far as its finger in its parent's space.
-    EXPECT_NEAR(at(sticker).x - start.x, sticker.parent()->toWorld({80, 0}).x - sticker.parent()->toWorld({0, 0}).x,
-                0.01);
-    EXPECT_EQ(sticker.rotation(), 0);
-    EXPECT_EQ(sticker.scale().x, 1);
+    carryBesideAPalm(*nodesWhere([](const Node& each) { return each.tag() == 1 && fileOf(each) == kHeart; }).at(0),
+                     kCorner);
     up();
 }
 
