@@ -147,10 +147,13 @@ class WindowTest(unittest.TestCase):
                 time.sleep(0.4)
                 seen = seen + 1 if alike(looks_of(display.dump(), box), looks) else 0
 
+        # The window shows at the size that it asked for, and fits itself to the screen once the manager has framed it.
         deadline = time.monotonic() + PATIENCE
-        while not (window := display.window_box("Corvanta Wedding")):
-            self.assertLess(time.monotonic(), deadline, "no window showed")
-            time.sleep(0.2)
+        window, last = None, None
+        while not window or window != last:
+            self.assertLess(time.monotonic(), deadline, "no window showed and kept its place")
+            time.sleep(0.4)
+            window, last = display.window_box("Corvanta Wedding"), window
         full = (0, 0, *screen)
         looks = {window: title_looks(*window[2:]), full: title_looks(*screen)}
         settles_on(looks[window], window)
