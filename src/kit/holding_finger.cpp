@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/text/label.h"
+#include "kit/sprites.h"
 
 namespace wedding {
 namespace {
@@ -18,6 +19,53 @@ constexpr float kRestingReach = 8;
 constexpr Seconds kShortTap = 0.5s;
 /// A picture this large lies behind the play, as a backdrop does, even squeezed.
 constexpr Size kBackdrop{700, 600};
+
+/// What every listener of the running scene has heard of the fingers on the glass, so that a hand held back by one
+/// listener knows that another finger plays for another, such as a painter's. A finger's entry lasts until the next
+/// landing after its lift.
+class FingerBook {
+public:
+    void enter(int id, std::uint64_t serial) {
+        std::erase_if(entries_, [](const Entry& entry) { return input().landingOf(entry.id) != entry.serial; });
+        if (std::ranges::find(entries_, serial, &Entry::serial) != entries_.end()) return;
+        const bool othersPlay = std::ranges::any_of(entries_, &Entry::heard);
+        entries_.push_back({id, serial, false, othersPlay});
+    }
+    /// A finger is heard: every other one on the glass is now beside a finger that plays.
+    void hear(std::uint64_t serial) {
+        for (Entry& entry : entries_) {
+            entry.heard |= entry.serial == serial;
+            entry.sawOther |= entry.serial != serial;
+        }
+    }
+    /// Whether another finger was heard while this one was on the glass.
+    bool sawOther(std::uint64_t serial) const {
+        const auto found = std::ranges::find(entries_, serial, &Entry::serial);
+        return found != entries_.end() && found->sawOther;
+    }
+
+private:
+    struct Entry {
+        int id;
+        std::uint64_t serial;
+        bool heard;
+        bool sawOther;
+    };
+    std::vector<Entry> entries_;
+};
+
+/// One for the run: landings are numbered for the whole run, so a fresh game finds no entry of an old one.
+FingerBook& fingerBook() {
+    static FingerBook book;
+    return book;
+}
+
+bool isOnControl(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->touchRole() == TouchRole::Control) return true;
+    }
+    return false;
+}
 
 Rect grownByItsSize(const Rect& box) {
     return {box.left - box.width(), box.bottom - box.height(), box.right + box.width(), box.top + box.height()};
@@ -82,35 +130,48 @@ bool GestureFingers::ends(const Touch& touch) {
 RestingHands::Verdict RestingHands::land(const Touch& touch) {
     std::erase_if(fingers_, [&](const Finger& finger) { return finger.id == touch.id || !input().isDown(finger.id); });
     Scene* scene = director().runningScene();
-    const bool rests = scene && liesOnNothing(*scene, touch.location) && !(isPlay_ && isPlay_(touch.location));
-    fingers_.push_back({touch.id, touch.location, rests ? Verdict::HeldBack : Verdict::Heard});
-    if (rests) {
+    const Ground ground =
+        (isPlay_ && isPlay_(touch.location)) || !scene ? Ground::Play : groundAt(*scene, touch.location);
+    const std::uint64_t serial = input().landingOf(touch.id);
+    fingerBook().enter(touch.id, serial);
+    Finger& finger = fingers_.emplace_back(Finger{touch.id, serial, touch.location, Verdict::HeldBack, ground});
+    if (ground == Ground::Play) {
+        finger.state = Verdict::Heard;
+        fingerBook().hear(serial);
+    } else if (ground == Ground::Nothing) {
         owner_->scheduleOnce(timerKey(touch.id), kShortTap, [hands = weak_from_this(), id = touch.id] {
             const auto alive = hands.lock();
             if (Finger* finger = alive ? alive->find(id) : nullptr) finger->mayTap = false;
         });
     }
-    return fingers_.back().state;
+    return finger.state;
 }
 
 RestingHands::Verdict RestingHands::move(const Touch& touch) {
     Finger* finger = find(touch.id);
     if (!finger || finger->state != Verdict::HeldBack) return finger ? finger->state : Verdict::Heard;
     if (distance(touch.location, finger->landing) <= kRestingReach) return Verdict::HeldBack;
-    finger->state = Verdict::Heard;
-    owner_->unschedule(timerKey(touch.id));
-    return Verdict::Revealed;
+    // A hand that rests on a button beside a finger that plays stays a resting hand, however it slides.
+    if (finger->ground == Ground::Control && fingerBook().sawOther(finger->serial)) return Verdict::HeldBack;
+    return reveal(*finger);
 }
 
 RestingHands::Verdict RestingHands::lift(const Touch& touch) {
     const auto found = std::ranges::find(fingers_, touch.id, &Finger::id);
     if (found == fingers_.end()) return Verdict::Heard;
-    const Finger finger = *found;
+    Finger finger = *found;
     fingers_.erase(found);
     if (finger.state != Verdict::HeldBack) return finger.state;
     owner_->unschedule(timerKey(touch.id));
-    // The finger has gone from the screen already, so a lone one leaves none there.
-    return finger.mayTap && input().fingerCount() == 0 ? Verdict::Revealed : Verdict::HeldBack;
+    const bool isTap = finger.ground == Ground::Control || finger.mayTap;
+    return isTap && !fingerBook().sawOther(finger.serial) ? reveal(finger) : Verdict::HeldBack;
+}
+
+RestingHands::Verdict RestingHands::reveal(Finger& finger) {
+    finger.state = Verdict::Heard;
+    owner_->unschedule(timerKey(finger.id));
+    fingerBook().hear(finger.serial);
+    return Verdict::Revealed;
 }
 
 Touch RestingHands::landing(const Touch& touch) const {
@@ -201,18 +262,34 @@ MultiTouchListener withoutRestingHands(Node& owner, MultiTouchListener listener)
     return listener;
 }
 
-bool liesOnNothing(Node& scene, Point screenPoint) {
-    bool onSomething = false;
+Ground groundAt(Node& scene, Point screenPoint) {
+    Ground ground = Ground::Nothing;
     scene.visitInDrawOrder([&](Node& node) {
         // Layers and plain nodes only hold what shows.
         const bool shows =
             dynamic_cast<Sprite*>(&node) || dynamic_cast<Label*>(&node) || dynamic_cast<SkeletonAnimation*>(&node);
-        if (onSomething || !shows || !node.parent()) return;
+        if (!shows || !node.parent() || !answersTouch(node)) return;
         const Rect box = transformRect(node.parent()->worldTransform(), node.boundingBox());
-        const bool isBackdrop = box.width() > kBackdrop.width && box.height() > kBackdrop.height;
-        onSomething = !isBackdrop && box.contains(screenPoint);
+        if (!box.contains(screenPoint)) return;
+        // In drawing order, so the topmost decides. What lies on a button is part of it.
+        switch (node.touchRole()) {
+            case TouchRole::Scenery:
+                return;
+            case TouchRole::BySize:
+                if (box.width() > kBackdrop.width && box.height() > kBackdrop.height) return;
+                if (ground == Ground::Control && isOnControl(node)) return;
+                ground = Ground::Play;
+                return;
+            case TouchRole::Control:
+                ground = Ground::Control;
+                return;
+            case TouchRole::Play:
+            case TouchRole::HiddenArea:
+                ground = Ground::Play;
+                return;
+        }
     });
-    return !onSomething;
+    return ground;
 }
 
 const Touch& movedFinger(std::span<const Touch> touches) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,10 +67,23 @@ private:
     HoldingFinger second_;
 };
 
+/// What lies under a point of the screen, for a finger that lands there.
+enum class Ground {
+    /// Nothing but the room, or scenery: a finger there may be a hand that rests on the glass.
+    Nothing,
+    /// A button, which a hand resting on it must not press.
+    Control,
+    /// Something to play with.
+    Play,
+};
+
 /// Tells a hand that rests on the glass, as one that holds the tablet does, from a finger that plays. A finger that
-/// lands on nothing is held back: it is heard, from where it landed, once it goes farther than a resting hand drifts,
-/// or as a tap when it lifts soon and alone on the glass. Otherwise it is never heard, so it moves, takes, ends,
-/// restarts and deselects nothing.
+/// lands on nothing, on scenery or on a control is held back, and so never moves, takes, ends, restarts nor selects
+/// anything while it rests. It is heard, from where it landed:
+/// - on nothing or scenery, once it goes farther than a resting hand drifts, or as a tap when it lifts soon;
+/// - on a control, as a tap when it lifts, or once it goes farther than a hand drifts;
+/// but never, wherever it landed, once another finger has been heard while it was down: that one plays or taps, and
+/// this one is the hand that rests. A finger on something to play with is heard at once.
 class RestingHands : public std::enable_shared_from_this<RestingHands> {
 public:
     /// What a listener does with a finger's event.
@@ -82,8 +96,8 @@ public:
         Revealed,
     };
 
-    /// Its timers run on the node. A point of the screen for which `isPlay` is true is never nothing, however large
-    /// the picture there.
+    /// Its timers run on the node. A point of the screen for which `isPlay` is true is play, however large the
+    /// picture there.
     explicit RestingHands(Node& owner, std::function<bool(Point)> isPlay = {})
         : owner_(&owner), isPlay_(std::move(isPlay)) {}
 
@@ -101,14 +115,18 @@ public:
 private:
     struct Finger {
         int id;
+        /// The landing's number, which every listener shares.
+        std::uint64_t serial;
         Point landing;
         Verdict state;
-        /// Whether a lift now would be a tap.
+        Ground ground;
+        /// Whether a lift now would be a tap on nothing.
         bool mayTap = true;
     };
 
     Finger* find(int id);
     const Finger* find(int id) const;
+    Verdict reveal(Finger& finger);
     std::string timerKey(int id) const;
 
     Node* owner_;
@@ -121,9 +139,12 @@ private:
 TouchListener withoutRestingHands(Node& owner, TouchListener listener, std::function<bool(Point)> isPlay = {});
 MultiTouchListener withoutRestingHands(Node& owner, MultiTouchListener listener);
 
-/// Whether a point of the screen lies on no picture, text or character of the scene but a backdrop, the hidden ones
-/// included, which mark where tools work.
-bool liesOnNothing(Node& scene, Point screenPoint);
+/// What the topmost picture, text or character of the scene at a point of the screen is to a finger. Hidden ones
+/// answer no touch, unless they mark where a tool works; backdrops and scenery are nothing.
+Ground groundAt(Node& scene, Point screenPoint);
+inline bool liesOnNothing(Node& scene, Point screenPoint) {
+    return groundAt(scene, screenPoint) == Ground::Nothing;
+}
 
 /// For an all-at-once move, which lists every finger on the glass: the one that moved. The others stayed where they
 /// were, as a resting hand does.

@@ -136,7 +136,7 @@ Sprite* SceneFrame::addPreviousButton(NavButton button) {
 Sprite* SceneFrame::install(PlacedButton& slot, NavButton button, int levelStep, void (*leave)()) {
     if (!button.levelStep) button.levelStep = levelStep;
     if (!button.leave) button.leave = leave;
-    slot.sprite = createSprite(this, button.image, button.position, button.z);
+    slot.sprite = asControl(createSprite(this, button.image, button.position, button.z));
     slot.button = std::move(button);
     return slot.sprite;
 }

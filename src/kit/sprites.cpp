@@ -38,11 +38,16 @@ Sprite* createBackground(Node* parent, std::string_view file, std::string_view w
     return createSprite(parent, isIphone5 && !wideFile.empty() ? wideFile : file, kScreenCenter);
 }
 
+bool answersTouch(const Node& node) {
+    return node.touchRole() == TouchRole::HiddenArea || node.isShown();
+}
+
 bool isHit(const Node* node, Point screenPoint) {
-    return node->contains(node->parent()->toLocal(screenPoint));
+    return answersTouch(*node) && node->contains(node->parent()->toLocal(screenPoint));
 }
 
 bool isObjectIntersect(Point point, const Node* node, const Node* space) {
+    if (!answersTouch(*node)) return false;
     if (node->parent() == space) return node->contains(point);
     const Point center = space->toLocal(node->parent()->toWorld(node->position()));
     return Rect::around(center, node->boundingBox().size()).contains(point);

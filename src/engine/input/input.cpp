@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+std::uint64_t landingsMade = 0;
+
 /// Calls a copy of the handler, if there is one, since it may replace itself while it runs.
 template <class Result, class Event>
 Result notify(std::function<Result(Event)> handler, std::type_identity_t<Event> event) {
@@ -34,7 +36,7 @@ bool Input::isListening(const Node& node, bool listenerEnabled) const {
 void Input::touchDown(int id, Point location) {
     if (const auto stale = find(id); stale != fingers_.end()) touchUp(id, stale->touch.location);
     const Nodes everyone = audience(&Node::multiTouchListener);
-    Finger& finger = fingers_.emplace_back(Finger{.touch = {id, location, location}});
+    Finger& finger = fingers_.emplace_back(Finger{.touch = {id, location, location}, .landing = ++landingsMade});
     offer(finger);
     if (!finger.swallowed) tellAll(everyone, &MultiTouchListener::onBegan, {&finger.touch, 1});
 }
@@ -107,6 +109,11 @@ void Input::keyReleased(Key key) {
 
 bool Input::isDown(int id) const {
     return std::ranges::any_of(fingers_, [id](const Finger& finger) { return finger.touch.id == id; });
+}
+
+std::uint64_t Input::landingOf(int id) const {
+    const auto found = std::ranges::find(fingers_, id, [](const Finger& finger) { return finger.touch.id; });
+    return found == fingers_.end() ? 0 : found->landing;
 }
 
 std::vector<Input::Finger>::iterator Input::find(int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     bool isDown(int id) const;
     /// How many fingers are on the screen now.
     std::size_t fingerCount() const { return fingers_.size(); }
+    /// The number of that finger's present landing, unique for the whole run; 0 if it is not down.
+    std::uint64_t landingOf(int id) const;
 
 private:
     using Nodes = std::vector<std::shared_ptr<Node>>;
@@ -38,6 +41,7 @@ private:
 
     struct Finger {
         Touch touch;
+        std::uint64_t landing = 0;
         std::vector<std::weak_ptr<Node>> claimants;
         bool swallowed = false;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,22 @@
 namespace engine {
 
 class Renderer;
+
+/// What a finger that lands on a node meets, so that the game can tell a finger that plays from a hand that rests on
+/// the glass. The engine only keeps it; hit boxes ignore it.
+enum class TouchRole : std::uint8_t {
+    /// Play if the node is small, and lies behind the play, as a room does, if it is nearly as large as the screen.
+    BySize,
+    /// Something to play with: a finger that lands there is heard at once, however large it is.
+    Play,
+    /// Lies behind the play, as a shelf or a bride to whom nothing is done: a finger there rests until it goes
+    /// farther than a resting hand drifts.
+    Scenery,
+    /// A button: it answers a tap, but not a hand that rests on it while another finger plays or taps.
+    Control,
+    /// Marks where a tool works even while it is hidden, so that a finger there is heard at once.
+    HiddenArea,
+};
 
 /// Makes a node, and calls its `init()` if it has one: unlike a constructor, that may use virtual functions.
 template <class T, class... Args>
@@ -89,6 +106,8 @@ public:
     void setColor(Color color) { color_ = color.withAlpha(color_.a); }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    TouchRole touchRole() const { return touchRole_; }
+    void setTouchRole(TouchRole role) { touchRole_ = role; }
 
     // The tree. Children draw in order of z, equals in order of adding, and those below 0 behind their parent.
 
@@ -204,6 +223,7 @@ private:
     bool updates_ = false;
     bool appeared_ = false;
     int tag_ = kNoTag;
+    TouchRole touchRole_ = TouchRole::BySize;
     int z_ = 0;
     float globalZ_ = 0;
 

@@ -60,7 +60,7 @@ void HaldiApplyingView::createCharacter() {
     createSprite(this, "Haldi_Character_2.png", {510, 681});
     createSprite(this, "Haldi_Character_3.png", {528, 437});
     for (const auto& [file, position] : kAreas) {
-        areas_.push_back({.picture = createSprite(this, file, position, kPaintZ)});
+        areas_.push_back({.picture = asHiddenArea(createSprite(this, file, position, kPaintZ))});
         areas_.back().picture->setVisible(false);
     }
     for (std::size_t area = 0; area < areas_.size(); ++area) {

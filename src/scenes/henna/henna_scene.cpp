@@ -22,7 +22,7 @@ void HennaScene::build() {
     addNavButtons();
     body_ = createSprite(this, limb_.picture, limb_.position);
     if (limb_.nails) createSprite(this, "HandMehandi_Nail.png", *limb_.nails, 3);
-    reference_ = createSprite(this, designFile(Painter::kFresh), limb_.position, 1);
+    reference_ = asHiddenArea(createSprite(this, designFile(Painter::kFresh), limb_.position, 1));
     reference_->setVisible(false);
     painter_ = addPainter(this, designFile(Painter::kFresh), limb_.position, 1, Painter::kHennaView, 0.5f);
 
