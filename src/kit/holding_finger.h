@@ -57,6 +57,8 @@ public:
     bool join(const Touch& touch, const Landing& landing);
     bool isHeld() const { return first_.isHeld(); }
     bool isPinching() const { return isHeld() && second_.isHeld(); }
+    /// Whether the touch is one of the gesture's fingers.
+    bool holds(const Touch& touch) const { return first_.isHolding(touch) || second_.isHolding(touch); }
     /// For an all-at-once move, in the order of landing: the holding finger, and the second one while it is down.
     std::pair<const Touch*, const Touch*> among(std::span<const Touch> touches) const;
     /// For a touch that ends: whether it was one of the gesture's fingers. The other one then holds nothing either.

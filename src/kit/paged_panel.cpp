@@ -15,8 +15,8 @@ constexpr int kFoldTag = 3030;
 PagedPanel::PagedPanel(PanelLayout layout) : layout_(std::move(layout)) {
     createSprite(this, layout_.picture, layout_.picturePosition, layout_.z);
     if (!layout_.hasArrows) return;
-    arrows_.next = createSprite(this, "Panel_Next.png", layout_.nextArrow, layout_.z);
-    arrows_.previous = createSprite(this, "Panel_Previous.png", layout_.previousArrow, layout_.z);
+    arrows_.next = asControl(createSprite(this, "Panel_Next.png", layout_.nextArrow, layout_.z));
+    arrows_.previous = asControl(createSprite(this, "Panel_Previous.png", layout_.previousArrow, layout_.z));
     lightArrows();
 }
 
@@ -49,14 +49,14 @@ Sprite* PagedPanel::entry(int index) const {
 
 std::optional<int> PagedPanel::entryAt(Point touch) const {
     for (int index = page_ * kPerPage; index < (page_ + 1) * kPerPage; ++index)
-        if (entry(index) && entry(index)->contains(toLocal(touch))) return index;
+        if (entry(index) && isHit(entry(index), touch)) return index;
     return std::nullopt;
 }
 
 std::vector<int> PagedPanel::entriesAt(Point touch) const {
     std::vector<int> hits;
     for (int index = 0; index < std::ssize(entries_); ++index)
-        if (entry(index) && entry(index)->contains(toLocal(touch))) hits.push_back(index);
+        if (entry(index) && isHit(entry(index), touch)) hits.push_back(index);
     return hits;
 }
 

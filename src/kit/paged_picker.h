@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "kit/prelude.h"
+#include "kit/sprites.h"
 
 // Lists with more items than slots, and the arrows that page them. Points are in the space of the items' parent.
 namespace wedding {
 
-/// Whether the node is at full opacity and its box holds the point.
+/// Whether the node is at full opacity, a touch may reach it and its box holds the point.
 inline bool isLitAt(const Node* node, Point point) {
-    return node->opacity() == 255 && node->contains(point);
+    return node->opacity() == 255 && answersTouch(*node) && node->contains(point);
 }
 
 /// Pictures that take turns in a few slots: those of the present page are opaque, the others transparent.

@@ -16,8 +16,11 @@ Sprite* StickerList::place(std::string_view file, Point position) {
 }
 
 bool StickerList::grabAt(Point point, const Touch& touch) {
-    const auto found = std::find_if(stickers_.rbegin(), stickers_.rend(),
-                                    [point](const Sprite* sticker) { return sticker->contains(point); });
+    // One finger holds one sticker, and a second one does not take it over.
+    if (held_ && fingers_.isHeld() && !fingers_.holds(touch)) return false;
+    const auto found = std::find_if(stickers_.rbegin(), stickers_.rend(), [point](const Sprite* sticker) {
+        return answersTouch(*sticker) && sticker->contains(point);
+    });
     if (found == stickers_.rend()) return false;
     release();
     held_ = *found;
@@ -27,7 +30,10 @@ bool StickerList::grabAt(Point point, const Touch& touch) {
 }
 
 bool StickerList::join(const Touch& touch, Point point) {
-    return held_ && fingers_.join(touch, {point, held_->boundingBox()});
+    // A finger on another sticker means that one, not the turn of the held one.
+    const bool onAnother = std::ranges::any_of(
+        stickers_, [&](const Sprite* sticker) { return sticker != held_ && sticker->contains(point); });
+    return held_ && !onAnother && fingers_.join(touch, {point, held_->boundingBox()});
 }
 
 bool StickerList::releaseFor(const Touch& touch) {
