@@ -75,6 +75,45 @@ private:
     }
 };
 
+constexpr Point kButtonA{300, 300};
+constexpr Point kButtonB{700, 300};
+constexpr Point kToy{512, 600};
+constexpr Point kShelf{512, 100};
+constexpr Point kPad{150, 600};
+
+/// Two buttons, a toy, a shelf, and a pad that listens for itself, as a painter does. It notes what it hears.
+class Buttons : public SceneFrame {
+public:
+    std::vector<std::string> heard;
+    Sprite* buttonA = nullptr;
+
+private:
+    void build() override {
+        buttonA = asControl(createSprite(this, "Indication Hand.png", kButtonA));
+        asControl(createSprite(this, "Indication Hand.png", kButtonB));
+        createSprite(this, "Indication Hand.png", kToy);
+        asScenery(createSprite(this, "Indication Hand.png", kShelf));
+        Node* pad = add<Node>();
+        const auto onPad = [](Point point) { return distance(point, kPad) < 40; };
+        pad->listen(withoutRestingHands(*pad,
+                                        TouchListener{.onBegan =
+                                                          [this, onPad](const Touch& touch) {
+                                                              if (!onPad(touch.location)) return false;
+                                                              heard.push_back("pad");
+                                                              return true;
+                                                          }},
+                                        onPad));
+    }
+
+    bool onTouchesBegan(const Touch& touch) override {
+        if (isTouched(buttonA)) heard.push_back("A");
+        if (distance(touch.location, kButtonB) < 20) heard.push_back("B");
+        if (distance(touch.location, kToy) < 20) heard.push_back("toy");
+        if (distance(touch.location, kShelf) < 20) heard.push_back("shelf");
+        return true;
+    }
+};
+
 class Frame : public Playthrough {
 protected:
     Frame() { launch(); }
@@ -203,6 +242,64 @@ TEST_F(Frame, AFingerOnNothingIsHeardOnlyOnceItPlays) {
     move(kNothing + Point{5, 5}, 2);
     move(kNothing + Point{20, 0}, 2);
     EXPECT_THAT(heard(), ElementsAre(_, _, _, _, "began 2 (40, 40) from (40, 40)", "moved 2 (60, 40) from (40, 40)"));
+}
+
+TEST_F(Frame, AButtonAnswersATapButNotAHandThatRestsOnIt) {
+    // Finger 1 is the hand that rests; `rest` lands it on its spot and `lift` lifts it after drifting there.
+    const auto rest = [this](Point spot) { down(spot, 1); };
+    const auto lift = [this](Point spot) {
+        move(spot + Point{3, 1}, 1);
+        move(spot + Point{2, -2}, 1);
+        up(1);
+    };
+    struct Case {
+        std::string_view what;
+        std::function<void()> play;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases{
+        {"a tap", [&] { tap(kButtonA); }, {"A"}},
+        {"a long press alone", [&] { down(kButtonA), wait(1.5s), up(); }, {"A"}},
+        {"a tap beside a hand on nothing",
+         [&] {
+             rest({40, 40}), tap(kButtonA), lift({40, 40});
+         },
+         {"A"}},
+        {"a tap beside a hand on the other button",
+         [&] { rest(kButtonB), wait(0.2s), tap(kButtonA), wait(0.6s), lift(kButtonB); },
+         {"A"}},
+        {"a tap beside a hand on the shelf", [&] { rest(kShelf), tap(kButtonA), wait(0.6s), lift(kShelf); }, {"A"}},
+        {"a hand on it while a finger plays",
+         [&] { down(kToy), rest(kButtonA), wait(0.4s), lift(kButtonA), up(); },
+         {"toy"}},
+        {"a hand on it that lifts after the playing finger",
+         [&] { down(kToy), rest(kButtonA), up(), lift(kButtonA); },
+         {"toy"}},
+        {"a hand on it before a finger plays", [&] { rest(kButtonA), down(kToy), up(), lift(kButtonA); }, {"toy"}},
+        {"a hand on it while a finger paints", [&] { down(kPad), rest(kButtonA), lift(kButtonA), up(); }, {"pad"}},
+        {"a hand on it that slides while a finger plays",
+         [&] {
+             down(kToy), rest(kButtonA), move(kButtonA + Point{30, 0}, 1), up(1), up();
+         },
+         {"toy"}},
+        {"a hand on the shelf", [&] { rest(kShelf), wait(0.6s), lift(kShelf); }, {}},
+        {"a tap on the shelf", [&] { tap(kShelf); }, {"shelf"}},
+    };
+    for (const auto& [what, play, heard] : cases) {
+        Buttons& scene = open<Buttons>();
+        play();
+        EXPECT_EQ(scene.heard, heard) << what;
+    }
+
+    // What is hidden answers no touch, and a hand there rests.
+    Buttons& scene = open<Buttons>();
+    scene.buttonA->setVisible(false);
+    tap(kButtonA);
+    down(kToy);
+    rest(kButtonA);
+    lift(kButtonA);
+    up();
+    EXPECT_THAT(scene.heard, ElementsAre("toy"));
 }
 
 TEST_F(Frame, ASecondFingerJoinsAGestureOnlyOnOrNearItsThing) {
