@@ -273,20 +273,15 @@ Ground groundAt(Node& scene, Point screenPoint) {
         if (!box.contains(screenPoint)) return;
         // In drawing order, so the topmost decides. What lies on a button is part of it.
         switch (node.touchRole()) {
-            case TouchRole::Scenery:
-                return;
+            case TouchRole::Scenery: return;
             case TouchRole::BySize:
                 if (box.width() > kBackdrop.width && box.height() > kBackdrop.height) return;
                 if (ground == Ground::Control && isOnControl(node)) return;
                 ground = Ground::Play;
                 return;
-            case TouchRole::Control:
-                ground = Ground::Control;
-                return;
+            case TouchRole::Control: ground = Ground::Control; return;
             case TouchRole::Play:
-            case TouchRole::HiddenArea:
-                ground = Ground::Play;
-                return;
+            case TouchRole::HiddenArea: ground = Ground::Play; return;
         }
     });
     return ground;

@@ -44,6 +44,11 @@ std::optional<std::shared_ptr<Mix_Chunk>> EffectCache::get(const std::string& fi
     return chunk;
 }
 
+std::mutex& decoderLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 EffectCache::Entry* EffectCache::entryFor(const std::string& file) {
     if (const auto found = std::ranges::find(entries_, file, &Entry::file); found != entries_.end()) {
         entries_.splice(entries_.begin(), entries_, found);
@@ -88,10 +93,8 @@ void EffectCache::Decoding::run() {
     int expected = Waiting;
     if (!state.compare_exchange_strong(expected, Running, std::memory_order_acquire)) return;
     {
-        // The mixer's MP3 decoder is not safe on two threads at once: one of two files decoded side by side was now
-        // and then refused as "Unrecognized audio format". The mixer holds its own lock while it decodes anyway.
-        static std::mutex decoderLock;
-        const std::scoped_lock lock(decoderLock);
+        // The mixer holds its own lock while it decodes anyway.
+        const std::scoped_lock lock(decoderLock());
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) error = Mix_GetError();
     }

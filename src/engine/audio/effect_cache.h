@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace engine {
 class Files;
 class Journal;
 class WorkerPool;
+
+/// Held while a sound file is opened for decoding: the mixer's MP3 decoder is not safe to start on two threads at once,
+/// and one of two files opened side by side was now and then refused as "Unrecognized audio format".
+std::mutex& decoderLock();
 
 /// Decodes effects on the workers and keeps those that were played last in decoded form, within a budget. A second of
 /// sound takes about a millisecond to decode, which no frame can spare for a long voice line. The mixer must be open

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,7 @@ public:
             waiting_.erase(waiting);
         } else if (isMusic(id)) {
             music_.reset();
+            waitingMusic_.reset();
         } else if (const auto channel = channelOf(id)) {
             Mix_HaltChannel(*channel);
             channels_[*channel] = {};
@@ -72,6 +75,8 @@ public:
     void setPaused(SoundId id, bool paused) override {
         if (const auto waiting = waitingOf(id); waiting != waiting_.end()) {
             waiting->paused = paused;
+        } else if (waitingMusic_ && id == musicId_) {
+            waitingMusic_->paused = paused;
         } else if (isMusic(id)) {
             paused ? Mix_PauseMusic() : Mix_ResumeMusic();
         } else if (const auto channel = channelOf(id)) {
@@ -81,7 +86,7 @@ public:
 
     bool isOver(SoundId id) const override {
         if (isWaiting(id)) return false;
-        if (isMusic(id)) return !Mix_PlayingMusic();
+        if (music_ && id == musicId_) return !Mix_PlayingMusic();
         const auto channel = channelOf(id);
         return !channel || !Mix_Playing(*channel);
     }
@@ -92,10 +97,13 @@ public:
     }
 
     bool isWaiting(SoundId id) const override {
-        return std::ranges::find(waiting_, id, &Waiting::id) != waiting_.end();
+        return (waitingMusic_ && id == musicId_) || std::ranges::find(waiting_, id, &Waiting::id) != waiting_.end();
     }
 
-    void advance(Seconds /*elapsed*/) override { startDecoded(); }
+    void advance(Seconds /*elapsed*/) override {
+        if (waitingMusic_) openMusic();
+        startDecoded();
+    }
 
 private:
     struct Channel {
@@ -114,7 +122,7 @@ private:
 
     std::vector<Waiting>::iterator waitingOf(SoundId id) { return std::ranges::find(waiting_, id, &Waiting::id); }
 
-    bool isMusic(SoundId id) const { return music_ && id == musicId_; }
+    bool isMusic(SoundId id) const { return (music_ || waitingMusic_) && id == musicId_; }
 
     std::optional<int> channelOf(SoundId id) const {
         const auto found = std::ranges::find(channels_, id, &Channel::id);
@@ -154,12 +162,25 @@ private:
 
     void startMusic(SoundId id, const Sound& sound) {
         musicId_ = id;
+        music_.reset();
+        waitingMusic_ = Waiting{id, sound.file, sound.loop};
+        openMusic();
+    }
+
+    /// Opens the waiting music, unless a worker is decoding an effect: then it waits for a later frame rather than hold
+    /// this one up for the length of that decoding.
+    void openMusic() {
+        std::unique_lock lock(decoderLock(), std::try_to_lock);
+        if (!lock) return;
+        const Waiting music = *std::exchange(waitingMusic_, std::nullopt);
         music_.reset(
-            Mix_LoadMUSType_RW(SDL_RWFromFile(files_.find(sound.file).value_or("").c_str(), "rb"), MUS_MP3, 1));
-        if (music_ && Mix_PlayMusic(music_.get(), sound.loop ? -1 : 1) == 0) {
-            Mix_ResumeMusic();  // a pause outlives the music that it was meant for
+            Mix_LoadMUSType_RW(SDL_RWFromFile(files_.find(music.file).value_or("").c_str(), "rb"), MUS_MP3, 1));
+        lock.unlock();
+        if (music_ && Mix_PlayMusic(music_.get(), music.loop ? -1 : 1) == 0) {
+            // A pause outlives the music that it was meant for.
+            music.paused ? Mix_PauseMusic() : Mix_ResumeMusic();
         } else {
-            journal_.reportBadAsset(sound.file, Mix_GetError());
+            journal_.reportBadAsset(music.file, Mix_GetError());
         }
     }
 
@@ -170,6 +191,7 @@ private:
     std::vector<Waiting> waiting_;
     std::array<Channel, kChannels> channels_;
     Handle<Mix_Music, Mix_FreeMusic> music_;
+    std::optional<Waiting> waitingMusic_;
     SoundId musicId_ = 0;
 };
 
