@@ -15,7 +15,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::StartsWith;
 
 constexpr std::string_view kNext = "Shoes_Panel_Next.png";
 constexpr std::string_view kBack = "Shoes_Panel_Back.png";
@@ -141,6 +140,20 @@ TEST_F(Shoes, EveryDesignTakesPaintUnderItsNumber) {
             EXPECT_TRUE(looksBlue(spot)) << design << (wedge ? " wedge" : " heel");
         }
     }
+}
+
+// The wedge hides the sole, whose place is still the one that praises.
+TEST_F(Shoes, AStrokeOverTheSolesPlacePraisesOnAWedgeToo) {
+    launch();
+    storeShoe({0, 0, 1, 1});
+    scene("ShoesDesigner2");
+    wait(3s);
+    takeSounds();
+    down(inLayer(kOnSole));
+    for (int moves = 0; moves < 100; ++moves) move(inLayer(kOnSole + Point{moves % 2 == 0 ? 6.f : -6.f, 0}));
+    up();
+    EXPECT_THAT(takeSounds(), Contains(testing::AnyOf("awesome.mp3", "beautiful.mp3", "fantatic.mp3", "nice.mp3",
+                                                      "pretty.mp3", "stylish.mp3")));
 }
 
 TEST_F(Shoes, EachTabKeepsItsChoiceAndARegionWaitsForTheFirstPattern) {
