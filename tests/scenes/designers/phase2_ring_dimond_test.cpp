@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/texture_cache.h"
 #include "engine/storage/files.h"
+#include "scenes/designers/beside_a_palm.h"
 #include "scenes/designers/ring/phase2_dimond_zoom.h"
 #include "scenes/designers/ring/phase2_pencile_view.h"
 #include "support/playthrough.h"
@@ -12,8 +13,13 @@
 namespace wedding {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 constexpr char kPraise[] = "wow! Ring looks very beautiful.mp3";
 constexpr char kHeart[] = "p2_Dimond__sticker_01 (1).png";
@@ -261,6 +267,69 @@ TEST_F(RingColouring, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticker
     down(kCorner, 1);
     carryBesideAPalm(heart, kCorner);
     up();
+}
+
+TEST_F(RingColouring, APalmOnTheRingScenesButtonsLeavesTheChoiceToTheChild) {
+    for (const auto* button : {"SettingDone.png", "p2_Ring_button-04.png"}) {
+        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
+            start();
+            palm.land(at(button));
+            for (int step = 0; step < 4; ++step) palm.drift();
+            press("p2_Ring_color-01 (3).png");
+            palm.lift();
+        });
+        EXPECT_THAT(alone.shown, Contains(AllOf(StartsWith("p2_Ring_01ring-back-part.png "), EndsWith("(255, 0, 0)"))))
+            << button;
+        EXPECT_THAT(alone.sounds, Not(Contains("PhaseCompleteParticle.mp3"))) << button;
+    }
+}
+
+// The first heart lies beside the second, within reach of a turn of it.
+TEST_F(RingColouring, ACarriedStickerKeepsToItsFingerWhateverAPalmRestsOn) {
+    for (const auto* spot : {"the other sticker", "SettingDone.png", "p2_Dimond__button01.png", "ringdown.png"}) {
+        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
+            start();
+            ringCategory(2);
+            Node& first = placeHeart();
+            drag({at(first), at(first) - Point{48, 0}});
+            press(kHeart);
+            const Point from = at(*onTop(kHeart).at(1));
+            down(from);
+            move(from + Point{10, 0});
+            palm.land(std::string_view(spot) == "the other sticker" ? at(first) : at(spot));
+            for (int step = 2; step <= 7; ++step) {
+                palm.drift();
+                move(from + Point{10.f * static_cast<float>(step), 0});
+            }
+            palm.lift();
+            move(from + Point{80, 0});
+            up();
+        });
+        EXPECT_THAT(alone.shown, Contains(StartsWith("p2_Dimond__button03.png "))) << spot << ": the close-up stays";
+    }
+}
+
+TEST_F(RingColouring, APalmOnTheBrushPopupsDoneNeitherEndsAStrokeNorClosesIt) {
+    for (const bool liftsFirst : {true, false}) {
+        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
+            start();
+            ringCategory(2);
+            diamondCategory(5);
+            press("p2_Paint_BrushPanel_3.png");
+            down(inLayer({420, 443}));
+            slide({inLayer({460, 443})}, 5);
+            palm.land(at(control("SettingDone.png")));
+            for (int step = 0; step < 8; ++step) {
+                palm.drift();
+                move(inLayer({460.f + 5.f * static_cast<float>(step), 443}));
+            }
+            if (liftsFirst) palm.lift();
+            slide({inLayer({600, 443})}, 5);
+            up();
+            if (!liftsFirst) palm.lift();
+        });
+        EXPECT_THAT(alone.shown, Contains(StartsWith("p2_Pencile_popup.png "))) << "the popup stays open";
+    }
 }
 
 TEST_F(RingColouring, PaintStaysInItsRectangleAndNeedsAMove) {

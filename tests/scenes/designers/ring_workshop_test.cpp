@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "scenes/designers/beside_a_palm.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -12,6 +13,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr std::string_view kNextScene = "Phase2_RingDimond";
 constexpr std::string_view kCompletion = "PhaseCompleteParticle.mp3";
@@ -188,6 +190,73 @@ TEST_F(RingWorkshop, TheRingStaysWithItsFingerWhileAnotherLandsWandersAndLifts) 
     up();
     wait(2.8s);
     EXPECT_TRUE(shows("p2_ring_Panel_1.png"));
+}
+
+TEST_F(RingWorkshop, APalmOnTheLevelButtonThatACarryHidesTakesNoPart) {
+    const Point corner = at("SettingLevel.png");
+    const auto rest = [corner](RestingPalm& palm, const std::function<void()>& play) {
+        palm.land(corner);
+        for (int step = 0; step < 8; ++step) {
+            palm.drift();
+            play();
+        }
+    };
+    for (const bool liftsAfterTheDrop : {false, true}) {
+        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
+            level(2);
+            wait(3s);
+            down(at("p2_ring_Tool_Panel_1.png"));
+            slide({inLayer({300, 400})}, 30);
+            rest(palm, [this] { wait(0.05s); });
+            if (!liftsAfterTheDrop) palm.lift();
+            slide({inLayer({548, 450})}, 30);
+            if (liftsAfterTheDrop) palm.lift();
+            up();
+            wait(2.8s);
+        });
+        EXPECT_THAT(alone.shown, Contains(StartsWith("p2_ring_Panel_1.png "))) << "the shapes came";
+    }
+
+    const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
+        level(2);
+        wait(3s);
+        skipToTools();
+        pick(Towel);
+        rub(4, 4);
+        rest(palm, [this] { rub(4, 2); });
+        palm.lift();
+        rub(4, 4);
+        up();
+    });
+    EXPECT_THAT(alone.sounds, Contains("towel rub.mp3"));
+}
+
+TEST_F(RingWorkshop, APalmOnTheShapePanelsButtonsLeavesTheChoiceToTheChild) {
+    const auto besideAPalmOn = [this](std::string_view button, const std::function<void()>& play) {
+        return expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
+            level(2);
+            wait(3s);
+            bringRing();
+            palm.land(at(button));
+            for (int step = 0; step < 4; ++step) palm.drift();
+            play();
+            palm.lift();
+            wait(3.3s);
+        });
+    };
+    const Outcome secondShape = besideAPalmOn("ringdown.png", [this] {
+        tapAndWait(at(numbered("ring_Panel_", 2)));
+        tap("SettingDone.png");
+    });
+    EXPECT_THAT(secondShape.shown, Contains(StartsWith("p2_ring_use2.png ")));
+    EXPECT_THAT(secondShape.shown, Contains(StartsWith("p2_tool_box.png "))) << "the tools came";
+
+    const Outcome fifthShape = besideAPalmOn("SettingDone.png", [this] {
+        tapAndWait(at("ringdown.png"));
+        tapAndWait(at(numbered("ring_Panel_", 5)));
+    });
+    EXPECT_THAT(fifthShape.shown, Contains(StartsWith("p2_ring_use5.png ")));
+    EXPECT_THAT(fifthShape.shown, Contains(StartsWith("SettingDone.png "))) << "the shapes stay";
 }
 
 TEST_F(RingWorkshop, DirtGoesInFortyFourRubsAndKeepsItsStateBetweenPicks) {

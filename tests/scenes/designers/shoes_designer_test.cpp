@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "kit/sprites.h"
+#include "scenes/designers/beside_a_palm.h"
 #include "support/playthrough.h"
 #include "support/wandering.h"
 
@@ -141,6 +142,20 @@ TEST_F(Shoes, EveryDesignTakesPaintUnderItsNumber) {
     }
 }
 
+// The wedge hides the sole, whose place is still the one that praises.
+TEST_F(Shoes, AStrokeOverTheSolesPlacePraisesOnAWedgeToo) {
+    launch();
+    storeShoe({0, 0, 1, 1});
+    scene("ShoesDesigner2");
+    wait(3s);
+    takeSounds();
+    down(inLayer(kOnSole));
+    for (int moves = 0; moves < 100; ++moves) move(inLayer(kOnSole + Point{moves % 2 == 0 ? 6.f : -6.f, 0}));
+    up();
+    EXPECT_THAT(takeSounds(), Contains(testing::AnyOf("awesome.mp3", "beautiful.mp3", "fantatic.mp3", "nice.mp3",
+                                                      "pretty.mp3", "stylish.mp3")));
+}
+
 TEST_F(Shoes, EachTabKeepsItsChoiceAndARegionWaitsForTheFirstPattern) {
     scene("ShoesDesigner2");
     tapSlot(2);
@@ -187,6 +202,63 @@ TEST_F(Shoes, AFailedSaveStillShowsTheShoeJustPainted) {
     rub(kOnBody);
     goOnTo("ShoesDesigner3");
     EXPECT_TRUE(looksBlue(kOnBody));
+}
+
+TEST_F(Shoes, APalmOnAButtonOrOnTheShoeLeavesTheFirstStepToTheChild) {
+    struct Case {
+        std::string_view palm;
+        std::function<void()> besideThePalm;
+        std::function<void()> afterIt;
+        std::string_view sceneAlone;
+    };
+    const Case cases[] = {
+        {"SettingNext.png",
+         [this] {
+             for (int taps = 0; taps < 3; ++taps) tap(kNext);
+             pickPart(2);
+             tap(kNext);
+         },
+         [] {}, "ShoesDesigner"},
+        {"SettingLevel.png",
+         [this] {
+             down(at("Shoes_PanelThumb_2.png"));
+             wait(0.4s);
+         },
+         [this] { up(); }, "ShoesDesigner"},
+        {"Shoes_Main.png", [this] { tap("SettingNext.png"); }, [] {}, "ShoesDesigner2"},
+    };
+    for (const auto& [palm, besideThePalm, afterIt, sceneAlone] : cases) {
+        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& hand) {
+            level(4);
+            hand.land(at(palm));
+            for (int step = 0; step < 8; ++step) hand.drift();
+            besideThePalm();
+            hand.lift();
+            afterIt();
+            wait(1s);
+        });
+        EXPECT_EQ(alone.scenes.back(), sceneAlone) << palm;
+    }
+}
+
+TEST_F(Shoes, APalmOnAButtonNeitherCutsAStrokeNorMovesOn) {
+    for (const auto palm : {"SettingNext.png", "SettingLevel.png", kNext.data(), "Shoes_View2_Panel_Thumb_2.png"}) {
+        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& hand) {
+            scene("ShoesDesigner2");
+            down(inLayer(kOnBody - Point{60, 0}));
+            slide({inLayer(kOnBody - Point{40, 0})});
+            hand.land(at(palm));
+            for (int step = 0; step < 8; ++step) {
+                hand.drift();
+                move(inLayer(kOnBody + Point{-40.f + 5.f * static_cast<float>(step), 0}));
+            }
+            hand.lift();
+            slide({inLayer(kOnBody + Point{60, 0})});
+            up();
+        });
+        EXPECT_EQ(alone.scenes.back(), "ShoesDesigner2") << palm;
+        EXPECT_TRUE(looksRed(kOnBody)) << palm << ": painted";
+    }
 }
 
 class ShoeStickers : public Shoes {
@@ -293,6 +365,46 @@ TEST_F(ShoeStickers, ADraggedStickerStaysWithItsFingerWhileAnotherRestsOrPlacesO
     EXPECT_EQ(nodes("Shoes_View3_StickerUsed_2.png").front()->position(), kStickerStart);
     up();
     EXPECT_TRUE(shows("SettingLevel.png"));
+}
+
+// The second sticker lies apart from the first, and is the one selected.
+TEST_F(ShoeStickers, APalmOnAnotherStickerOrTheHiddenLevelButtonTakesNothingFromTheFinger) {
+    const auto besideAPalm = [this](const std::function<Point()>& spot, const std::function<void()>& play) {
+        return expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
+            scene("ShoesDesigner3");
+            addSticker(0);
+            Sprite& second = addSticker(1);
+            drag({at(second), inLayer({420, 300})});
+            wait(0.4s);
+            play();
+            palm.land(spot());
+            for (int step = 0; step < 8; ++step) {
+                palm.drift();
+                play();
+            }
+            palm.lift();
+            wait(0.2s);
+            up();
+        });
+    };
+    const auto first = [this] { return at(*nodes("Shoes_View3_StickerUsed_1.png").front()); };
+    const auto second = [this] { return nodes("Shoes_View3_StickerUsed_2.png").front(); };
+
+    // Finger 0 holds a turn down, or carries the second sticker.
+    const auto turnLeft = [this] {
+        if (!game_.engine().input.isDown(0)) down(at("ZoomInOut_1.png"));
+        wait(0.05s);
+    };
+    const auto carry = [this, second] {
+        if (!game_.engine().input.isDown(0)) down(at(*second()));
+        move(at(*second()) + Point{0, 4});
+    };
+    besideAPalm(first, turnLeft);
+    EXPECT_GT(second()->rotation(), -350) << "it turned for as long as its finger held the turn";
+    EXPECT_LT(second()->rotation(), -200);
+    besideAPalm(first, carry);
+    EXPECT_NEAR(second()->position().y, 300 + 9 * 4, 0.01);
+    besideAPalm([this] { return at("SettingLevel.png"); }, carry);
 }
 
 TEST_F(ShoeStickers, BothSetsCompleteTheLevelOnce) {

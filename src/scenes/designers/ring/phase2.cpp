@@ -44,7 +44,7 @@ void Phase2::build() {
 }
 
 void Phase2::createRingPanel() {
-    ringPanel_ = createSprite(this, "p2_ring_Panel.png", slider_.waitingPlace({97, 535}, Wing::Left));
+    ringPanel_ = asScenery(createSprite(this, "p2_ring_Panel.png", slider_.waitingPlace({97, 535}, Wing::Left)));
     ringIcon_ = createHandle(this, "p2_ring_Tool_Panel_1.png", slider_.waitingPlace({99, 536}, Wing::Left));
     draggedRing_ = createHeld(this, "p2_ringUse.png");
 }

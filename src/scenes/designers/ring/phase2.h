@@ -5,6 +5,7 @@
 
 #include "kit/bursts.h"
 #include "kit/holding_finger.h"
+#include "kit/sprites.h"
 #include "scenes/designers/ring/ring_scene.h"
 #include "scenes/designers/ring/workshop_hints.h"
 #include "scenes/designers/ring/workshop_panels.h"
@@ -47,8 +48,8 @@ private:
     /// Brings in what a step needs.
     void ToolEntryExit(Step step);
     void scheduleRingHint(Seconds delay);
-    /// Whether the finger is on the node and the node is at full opacity. If so, the finger takes the lock.
-    bool takes(const Node* node) { return lock_.checkSpriteInTouch(node, touchPoint()); }
+    /// Whether the finger is on the node, which shows at full opacity. If so, the finger takes the lock.
+    bool takes(const Node* node) { return answersTouch(*node) && lock_.checkSpriteInTouch(node, touchPoint()); }
     bool isCarrying() const { return draggingRing_ || holdingTool_; }
     /// The tool burst, on one of the ring view's nodes.
     void burstOn(const Node* node, Seconds delay, float scale = 0.6f);

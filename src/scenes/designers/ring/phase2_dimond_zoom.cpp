@@ -55,8 +55,9 @@ void Phase2_DimondZoom::build() {
     background_ = createBackground(this, kBackgroundImage);
     background_->setScaleX(kWidening);
     addButtons();
-    box_ = createSprite(this, "p2_Dimond__ring-box-ipad.png", {516, 351});
-    if (state().p2_RingNo != 0) ring_ = createSprite(this, "p2_Dimond__ring.png", {528, 29});
+    // The box and the ring frame the diamond; only the stickers on it are touched.
+    box_ = asScenery(createSprite(this, "p2_Dimond__ring-box-ipad.png", {516, 351}));
+    if (state().p2_RingNo != 0) ring_ = asScenery(createSprite(this, "p2_Dimond__ring.png", {528, 29}));
     addDiamond();
     createPanel();
     setScale(0);
@@ -77,7 +78,7 @@ void Phase2_DimondZoom::addButtons() {
     addLevelButton(buttons.level);
     addNextButton(buttons.next);
     addPreviousButton(buttons.previous);
-    doneButton_ = createSprite(this, kRingDoneImage, {160 - margin, 720}, 50);
+    doneButton_ = asControl(createSprite(this, kRingDoneImage, {160 - margin, 720}, 50));
 }
 
 void Phase2_DimondZoom::addDiamond() {
@@ -100,7 +101,7 @@ void Phase2_DimondZoom::createPanel() {
     addRightPanel(this, {956 + kRingPanelMargin, 431}, kPanelZ);
     arrows_ = addPageArrows(this, {1015 + kRingPanelMargin, 680}, {1015 + kRingPanelMargin, 179}, 1, kPanelZ);
     categories_ = CategoryBar(this, "p2_Dimond__button0{}.png", {587, 483, 380, 277}, kPanelZ);
-    brushButton_ = createSprite(this, "p2_Dimond__button05.png", {797 + I5_Width, 237}, kPanelZ);
+    brushButton_ = asControl(createSprite(this, "p2_Dimond__button05.png", {797 + I5_Width, 237}, kPanelZ));
 
     const std::vector<Point> slots = column(972 + 1.05f * I5_Width, {604, 517, 431, 343, 254});
     for (const Category category : {Shapes, Colors, Stickers, Patterns}) {

@@ -28,7 +28,7 @@ Phase2_PencileView::Phase2_PencileView() : RingPopup("Quillora", TouchStyle::One
 void Phase2_PencileView::build() {
     addChild(makeNode<ParticleSetup>(), 100000);
     createBackground(this, "Complete_PopupBg.png")->setScaleX(1.3f);
-    doneButton_ = createSprite(this, kRingDoneImage, {824, 717}, 50);
+    doneButton_ = asControl(createSprite(this, kRingDoneImage, {824, 717}, 50));
     createSprite(this, "p2_Pencile_popup.png", {512, 428});
     addDiamond();
     strokes_ = addCanvas(this, 3);

@@ -31,8 +31,8 @@ void Phase2_RingDimond::build() {
     const float margin = 0.9f * I5_Width;
     addNavButtons({880 + margin, 720}, {790 + margin, 720}, kPickSound);
     createBackground(this, kRingBenchImage)->setScaleX(kRingBenchWidening);
-    doneButton_ = createSprite(this, kRingDoneImage, {170 - margin, 720}, 10);
-    badge_ = createSprite(this, "Common_Complete.png", {1573, 508.5f}, 10);
+    doneButton_ = asControl(createSprite(this, kRingDoneImage, {170 - margin, 720}, 10));
+    badge_ = asControl(createSprite(this, "Common_Complete.png", {1573, 508.5f}, 10));
     box_ = add<RingBox>();
     box_->setPosition(kBoxPosition);
     createPanel();

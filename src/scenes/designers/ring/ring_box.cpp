@@ -32,6 +32,8 @@ void RingBox::init() {
     for (const Point spot : kTwinkles) addTwinkle(this, spot);
     cover_ = addCanvas(this, 2);
     cutter_ = addCutter(this, "p2_Ring_1middle-diamond-back-part.png", kDiamondPosition);
+    // A finger does nothing to the ring where it lies: all that it gets comes from the panels.
+    visitInDrawOrder([](Node& node) { asScenery(&node); });
 }
 
 void RingBox::addRing() {

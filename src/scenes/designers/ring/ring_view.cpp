@@ -36,6 +36,10 @@ RingView::RingView(Node* scene, const PanelSlider& slider) {
     probe_ = createSprite(view_, "p2_Panel_4.png", kParked);
     probe_->setVisible(false);
     createMainRingView(slider);
+    // A finger that lands on the ring does nothing to it: the tools work on it, and they come from the panel.
+    for (Node* node : box()) asScenery(node);
+    asScenery(stone_);
+    for (Sprite* sparkle : sparkles_) asScenery(sparkle);
 }
 
 void RingView::createMainRingView(const PanelSlider& slider) {

@@ -32,18 +32,18 @@ std::vector<Point> column(float x, std::initializer_list<float> heights) {
 }
 
 Sprite* addLeftPanel(Node* parent, float y, int z) {
-    return createSprite(parent, kRingTrayImage, {69 - kRingPanelMargin, y}, z);
+    return asScenery(createSprite(parent, kRingTrayImage, {69 - kRingPanelMargin, y}, z));
 }
 
 Sprite* addRightPanel(Node* parent, Point position, int z) {
-    Sprite* panel = createSprite(parent, kRingTrayImage, position, z);
+    Sprite* panel = asScenery(createSprite(parent, kRingTrayImage, position, z));
     panel->setFlippedX(true);
     return panel;
 }
 
 PageArrows addPageArrows(Node* parent, Point up, Point down, float downAnchorX, int z) {
-    const PageArrows arrows{createSprite(parent, kRingPageUpImage, up, z),
-                            createSprite(parent, kRingPageDownImage, down, z)};
+    const PageArrows arrows{asControl(createSprite(parent, kRingPageUpImage, up, z)),
+                            asControl(createSprite(parent, kRingPageDownImage, down, z))};
     arrows.previous->setAnchor({1, 0.5f});
     arrows.previous->setOpacity(PageArrows::kDimmed);
     arrows.next->setAnchor({downAnchorX, 0.5f});
@@ -62,7 +62,8 @@ void slideByFlags(Node* node, bool first, bool second, float length, Seconds del
 
 CategoryBar::CategoryBar(Node* parent, std::string_view icons, const std::array<float, 4>& heights, int z) {
     for (int index = 0; index < std::ssize(frames_); ++index) {
-        Sprite* frame = frames_[index] = createSprite(parent, kFrameImage, {50 - kRingPanelMargin, heights[index]}, z);
+        Sprite* frame = frames_[index] =
+            asControl(createSprite(parent, kFrameImage, {50 - kRingPanelMargin, heights[index]}, z));
         createSprite(frame, fmt::format(fmt::runtime(icons), index + 1), frame->size().center());
     }
     highlight(1);

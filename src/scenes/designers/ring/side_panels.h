@@ -27,6 +27,7 @@ void burstAfterPick(ParticleSetup* bursts, Point position);
 /// Places at one x, from the top down.
 std::vector<Point> column(float x, std::initializer_list<float> heights);
 
+/// The trays behind a list, on which a hand may rest.
 Sprite* addLeftPanel(Node* parent, float y, int z);
 Sprite* addRightPanel(Node* parent, Point position, int z);
 
@@ -39,7 +40,8 @@ bool checkSpriteInterection(const Sprite* sprite, Point point);
 /// After a delay, slides the node sideways: to the right if the flags are equal.
 void slideByFlags(Node* node, bool first, bool second, float length, Seconds delay, Seconds duration);
 
-/// The four framed category buttons of a left panel, numbered from 1. The first starts as the chosen one.
+/// The four framed category buttons of a left panel, numbered from 1. The first starts as the chosen one. They are
+/// buttons, which a hand that rests on them beside a playing finger does not press.
 class CategoryBar {
 public:
     CategoryBar() = default;

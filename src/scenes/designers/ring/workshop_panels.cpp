@@ -30,6 +30,10 @@ struct Builder {
         return slider.waitingPlace({x + (wing == Wing::Left ? -kRingPanelMargin : kRingPanelMargin), y}, wing);
     }
     Sprite* add(std::string_view file, float x, float y) const { return keep(createSprite(scene, file, place(x, y))); }
+    /// A tray or a box, which a hand may rest on.
+    Sprite* addBack(std::string_view file, float x, float y) const { return asScenery(add(file, x, y)); }
+    /// An arrow or Done, which a resting hand does not press.
+    Sprite* addButton(std::string_view file, float x, float y) const { return asControl(add(file, x, y)); }
     Sprite* keep(Sprite* sprite) const {
         nodes.push_back(sprite);
         return sprite;
@@ -71,13 +75,13 @@ bool ChoicePanel::choose(Sprite* item) {
 
 ShapePanel::ShapePanel(Node* scene, const PanelSlider& slider) {
     const Builder builder{scene, slider, Wing::Left, nodes};
-    builder.add(kRingTrayImage, 68, 397);
+    builder.addBack(kRingTrayImage, 68, 397);
     for (int shape = 0; shape < kShapeCount; ++shape)
         items.push_back(
             builder.add(fmt::format("p2_ring_Panel_{}.png", shape + 1), 50, kShapeSlots[shape % kPageSize]));
-    pageDown = builder.add(kRingPageDownImage, 57, 148);
-    pageUp = builder.add(kRingPageUpImage, 57, 646);
-    done = builder.add(kRingDoneImage, 145, 627);
+    pageDown = builder.addButton(kRingPageDownImage, 57, 148);
+    pageUp = builder.addButton(kRingPageUpImage, 57, 646);
+    done = builder.addButton(kRingDoneImage, 145, 627);
     showPage(true);
 }
 
@@ -93,15 +97,15 @@ void ShapePanel::close() {
 
 StonePanel::StonePanel(Node* scene, const PanelSlider& slider) {
     const Builder builder{scene, slider, Wing::Right, nodes};
-    builder.add(kRingTrayImage, 957, 421)->setFlippedX(true);
-    pageUp = builder.add(kRingPageUpImage, 971, 671);
-    pageDown = builder.add(kRingPageDownImage, 971, 169);
+    builder.addBack(kRingTrayImage, 957, 421)->setFlippedX(true);
+    pageUp = builder.addButton(kRingPageUpImage, 971, 671);
+    pageDown = builder.addButton(kRingPageDownImage, 971, 169);
     for (int stone = 0; stone < kStoneCount; ++stone) {
         const std::string file = fmt::format("p2_Tool_4_Panel_{}.png", stone + 1);
         items.push_back(builder.add(file, 975, kStoneSlots[stone % kPageSize]));
         items.back()->setOpacity(isOnFirstPage(stone) ? 255 : 0);
     }
-    done = builder.add(kRingDoneImage, 846, 615);
+    done = builder.addButton(kRingDoneImage, 846, 615);
     done->setAnchor({0, 0.5f});
     dimSpentArrow(*this, true, kDimStoneArrow);
 }
@@ -117,10 +121,10 @@ void StonePanel::turnToPage(bool first) {
 
 ToolPanel::ToolPanel(Node* scene, const PanelSlider& slider) {
     const Builder builder{scene, slider, Wing::Left, nodes};
-    frame = builder.add(kRingTrayImage, 68, 420);
+    frame = builder.addBack(kRingTrayImage, 68, 420);
     for (const float y : kToolSlots) {
         const std::size_t number = icons.size() + 1;
-        boxes.push_back(builder.add("p2_tool_box.png", 50, y));
+        boxes.push_back(builder.addBack("p2_tool_box.png", 50, y));
         icons.push_back(
             builder.keep(createHandle(scene, fmt::format("p2_Panel_{}.png", number), builder.place(50, y))));
         held.push_back(createHeld(scene, fmt::format("p2_Use_{}_0.png", number)));

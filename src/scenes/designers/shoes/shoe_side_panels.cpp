@@ -25,18 +25,18 @@ ShoeSidePanels::Item ShoeSidePanels::addItem(Node* panel, std::string_view pictu
 
 void ShoeSidePanels::createLeftPanel(Node* scene, std::string_view icons) {
     Layer* panel = addPanel(scene, {-I5_Width, 0});
-    createSprite(panel, "Shoes_View2_Panel_L.png", {60, 408});
+    asScenery(createSprite(panel, "Shoes_View2_Panel_L.png", {60, 408}));
     for (int tab = 0; tab < kCategoryCount; ++tab)
-        tabs_[tab] = addItem(panel, fmt::format(fmt::runtime(icons), tab + 1), kTabs[tab]).tile;
+        tabs_[tab] = asControl(addItem(panel, fmt::format(fmt::runtime(icons), tab + 1), kTabs[tab]).tile);
     tabs_[category_]->setColor(kChosenGrey);
 }
 
 void ShoeSidePanels::createRightPanel(Node* scene, int itemCount, Thumbnails thumbnails) {
     thumbnails_ = std::move(thumbnails);
     Layer* panel = addPanel(scene, {I5_Width, 20});
-    createSprite(panel, "Shoes_View2_Panel_R.png", {961, 395});
-    arrows_.next = createSprite(panel, "Shoes_Panel_Next.png", {967, 107});
-    arrows_.previous = createSprite(panel, "Shoes_Panel_Back.png", {967, 680});
+    asScenery(createSprite(panel, "Shoes_View2_Panel_R.png", {961, 395}));
+    arrows_.next = asControl(createSprite(panel, "Shoes_Panel_Next.png", {967, 107}));
+    arrows_.previous = asControl(createSprite(panel, "Shoes_Panel_Back.png", {967, 680}));
     for (Sprite* arrow : {arrows_.next, arrows_.previous}) arrow->setRotation(90);
     for (int index = 0; index < itemCount; ++index)
         items_.push_back(addItem(panel, thumbnails_(category_, index), kSlots[index % kPerPage]));

@@ -11,7 +11,8 @@
 namespace wedding {
 
 /// The panels of the painting and sticker steps: two tabs on the left, and the current tab's items on the right, four
-/// to a page. They make no sound. Points are screen points.
+/// to a page. They make no sound. Points are screen points. The tabs and the arrows are buttons, which a hand that
+/// rests on them does not press; the items are what the child plays with.
 class ShoeSidePanels {
 public:
     static constexpr int kCategoryCount = 2;

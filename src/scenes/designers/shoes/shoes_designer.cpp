@@ -53,7 +53,7 @@ void ShoesDesigner::build() {
 void ShoesDesigner::createPanel() {
     Layer* panel = addChild(makeNode<Layer>(), 10);
     panel->setX(-I5_Width);
-    createSprite(panel, "Shoes_Panel.png", {68, 397});
+    asScenery(createSprite(panel, "Shoes_Panel.png", {68, 397}));
     for (int index = 0; index < kShoePartCount; ++index) {
         Part& part = parts_[index];
         part.thumbnail =
@@ -66,10 +66,11 @@ void ShoesDesigner::createPanel() {
 }
 
 void ShoesDesigner::createShoe() {
-    createSprite(this, "Shoes_Main.png", kShoeBodyPlace.position, kShoeBodyPlace.z);
+    // The shoe only shows the choices: a hand may rest on it.
+    asScenery(createSprite(this, "Shoes_Main.png", kShoeBodyPlace.position, kShoeBodyPlace.z));
     for (int part = 0; part < kShoePartCount; ++part) {
         const auto [position, z] = kShoePartPlaces[part];
-        parts_[part].sprite = createSprite(this, partImage(part, 1), position, z);
+        parts_[part].sprite = asScenery(createSprite(this, partImage(part, 1), position, z));
         parts_[part].sprite->setTag(1);
     }
     showWedge(false);

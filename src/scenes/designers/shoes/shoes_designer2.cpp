@@ -117,7 +117,9 @@ bool ShoesDesigner2::onTouchesBegan(const Touch& touch) {
 }
 
 void ShoesDesigner2::onTouchesMoved(const Touch& /*touch*/) {
-    if (isTouched(regions_[kSole].shape) && rng().below(20) == 4) praiseIfIdle(this, Praise::Shoes, 3s);
+    // The sole's place praises even on a wedge, which hides the sole: its shape is only the place, not a touch target.
+    const bool overSole = regions_[kSole].shape->contains(touchPoint());
+    if (overSole && rng().below(20) == 4) praiseIfIdle(this, Praise::Shoes, 3s);
 }
 
 bool ShoesDesigner2::tapPanels(Point point) {

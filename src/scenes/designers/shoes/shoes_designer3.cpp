@@ -76,25 +76,28 @@ void ShoesDesigner3::addButtons() {
 }
 
 void ShoesDesigner3::CreateZoomINOUTPanel() {
-    controlPanel_ = createSprite(this, "ZoomInOut_Panel.png", {550, -231});
+    // It slides up along the bottom edge, where a hand may rest on its back and on the preview.
+    controlPanel_ = asScenery(createSprite(this, "ZoomInOut_Panel.png", {550, -231}));
     controlPanel_->setRotation(90);
     for (const auto& [tag, image, position] : kControls) {
         Sprite* control = createSprite(controlPanel_, image, position, 2);
         control->setTag(tag);
         control->setRotation(-90);
     }
-    controlPanel_->childWithTag(kPreview)->setScale(0.3f);
+    asScenery(controlPanel_->childWithTag(kPreview))->setScale(0.3f);
 }
 
 bool ShoesDesigner3::onTouchesBegan(const Touch& touch) {
     if (tapNavButtons() || browse(touch.location)) return false;
     if (const auto item = panels_.itemAt(touch.location)) placeItem(*item);
-    // One sticker at a time follows a finger.
-    const bool isDragging = draggedTag_ && dragger_.isHeld();
-    if (!isDragging && grabSticker(touch)) return true;
+    // One sticker at a time follows a finger or is turned by a held control, and no other finger takes another.
+    const bool holdsOne = (draggedTag_ && dragger_.isHeld()) || presser_.isHeld();
+    if (!holdsOne && grabSticker(touch)) return true;
     for (int control = kTurnLeft; control <= kDelete; ++control) {
         Sprite* selected = sticker(selectedTag_);
         if (!selected || !isTouched(controlPanel_->childWithTag(control))) continue;
+        // Deleting frees the sticker, so its tag is taken first.
+        pressedTag_ = selected->tag();
         useControl(control, selected);
         presser_.take(touch);
     }
@@ -110,9 +113,10 @@ void ShoesDesigner3::onTouchesMoved(const Touch& touch) {
 }
 
 void ShoesDesigner3::onTouchesEnded(const Touch& touch) {
-    Sprite* selected = sticker(selectedTag_);
-    // A held control turns or sizes until its own finger lifts.
-    if (selected && presser_.letsGo(touch)) selected->stopAllActions();
+    // A held control turns or sizes its sticker until its own finger lifts, even if another is selected meanwhile.
+    if (presser_.letsGo(touch)) {
+        if (Sprite* pressed = sticker(pressedTag_)) pressed->stopAllActions();
+    }
     // Another finger's lift leaves the dragged sticker, and the buttons, as they are.
     if (!draggedTag_ || dragger_.letsGo(touch)) {
         ShowUI();
@@ -124,6 +128,7 @@ void ShoesDesigner3::onTouchesEnded(const Touch& touch) {
 void ShoesDesigner3::dropSticker(int tag) {
     const int newest = nextStickerTag_++;
     if (selectedTag_ == tag) selectedTag_ = newest;
+    if (pressedTag_ == tag) pressedTag_ = newest;
     if (Sprite* dropped = sticker(tag)) dropped->setTag(newest);
 }
 

@@ -65,8 +65,9 @@ private:
     /// The sticker that follows the finger, which may not be the selected one since another finger can select too.
     std::optional<int> draggedTag_;
     HoldingFinger dragger_;
-    /// The finger that holds a control down, which turns or sizes the selected sticker until it lifts.
+    /// The finger that holds a control down, which turns or sizes the sticker that was selected then until it lifts.
     HoldingFinger presser_;
+    int pressedTag_ = 0;
     std::array<bool, ShoeSidePanels::kCategoryCount> setPlaced_{};
     bool completed_ = false;
 };
