@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kit/prelude.h"
+#include "kit/sprites.h"
 
 namespace wedding {
 
@@ -28,9 +29,9 @@ public:
         fingerHolds_ = false;
     }
 
-    /// Whether the point hits the node at full opacity. If so, the finger takes the lock.
+    /// Whether the point hits the node at full opacity, where a touch may reach it. If so, the finger takes the lock.
     bool checkSpriteInTouch(const Node* node, Point point) {
-        const bool hit = node->opacity() == 255 && node->contains(point);
+        const bool hit = node->opacity() == 255 && answersTouch(*node) && node->contains(point);
         fingerHolds_ |= hit;
         return hit;
     }

@@ -49,7 +49,7 @@ private:
     void ToolEntryExit(Step step);
     void scheduleRingHint(Seconds delay);
     /// Whether the finger is on the node, which shows at full opacity. If so, the finger takes the lock.
-    bool takes(const Node* node) { return answersTouch(*node) && lock_.checkSpriteInTouch(node, touchPoint()); }
+    bool takes(const Node* node) { return lock_.checkSpriteInTouch(node, touchPoint()); }
     bool isCarrying() const { return draggingRing_ || holdingTool_; }
     /// The tool burst, on one of the ring view's nodes.
     void burstOn(const Node* node, Seconds delay, float scale = 0.6f);
