@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 #include "support/playthrough.h"
+#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -229,6 +230,61 @@ TEST_F(Boards, AHandRestingOnTheGlassStopsNoStrokeAndNoTool) {
     up();
     wait(1s);
     EXPECT_EQ(picture(), "Hair_Design3_4.png");
+}
+
+TEST_F(Boards, AHandOnTheLevelButtonNeitherLeavesNorStopsTheWork) {
+    // Finger 1 is the hand that rests on the button, seen or hidden, and drifts there.
+    Point button;
+    std::size_t drift = 0;
+    const auto rest = [&] { down(button, 1); };
+    const auto wander = [&] { move(button + kWandering.at(drift++ % kWandering.size()), 1); };
+    const auto strand = [&](const std::function<void()>& halfway) {
+        const auto line = arrowLine();
+        const auto middle = line.begin() + std::ssize(line) / 2 + 1;
+        down(line.front());
+        slide({line.begin() + 1, middle});
+        halfway();
+        slide({middle, line.end()});
+        up();
+    };
+    // Finger 0 takes the band and carries it halfway; `then` brings it into the hair.
+    const auto band = [&](const std::function<void(Point)>& then) {
+        trace();
+        const Point target = takeTool();
+        slide({(at("HS_Rubber.png") + target) / 2.f}, 20);
+        EXPECT_FALSE(shows("SettingLevel.png"));
+        then(target);
+    };
+    struct Case {
+        std::string_view what;
+        int stage;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {"lands and lifts while a strand is traced", 2,
+         [&] { strand([&] { rest(), wait(0.2s), wander(), wander(), up(1); }); }},
+        {"rests before a strand and lifts after it", 2,
+         [&] { rest(), wander(), strand(wander), wait(0.2s), wander(), up(1); }},
+        {"lands while the band is carried and lifts before it is in", 3,
+         [&] {
+             band([&](Point target) { rest(), wander(), wait(0.3s), wander(), up(1), slide({target}, 20), up(); });
+         }},
+        {"lands while the band is carried and lifts once it is in", 3,
+         [&] {
+             band([&](Point target) { rest(), wander(), slide({target}, 20), wait(0.2s), wander(), up(1), up(); });
+         }},
+    };
+    for (const auto& [what, stage, play] : cases) {
+        SCOPED_TRACE(what);
+        open(3);
+        button = at("SettingLevel.png");
+        play();
+        EXPECT_FALSE(isLeaving());
+        if (sceneName() != "HairDesign3") continue;
+        wait(0.5s);
+        EXPECT_EQ(picture(), fmt::format("Hair_Design3_{}.png", stage));
+        EXPECT_TRUE(shows("SettingLevel.png"));
+    }
 }
 
 TEST_F(Boards, AMovingFingerHoldsOffTheIdleVoiceExceptOnBoardSeven) {

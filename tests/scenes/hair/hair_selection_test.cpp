@@ -70,5 +70,38 @@ TEST_F(StyleChoice, OnlyTheLevelButtonLeaves) {
     EXPECT_EQ(state().RunningLevel, 14);
 }
 
+TEST_F(StyleChoice, TheTappedThumbnailOpensWhateverAHandRestsOn) {
+    struct Case {
+        std::string_view restsOn;
+        int page;
+        /// In the layer.
+        Point palm;
+        int tapped;
+    };
+    const Case cases[] = {
+        {"another thumbnail", 0, {315, 572}, 3}, {"another thumbnail", 0, {318, 276}, 2},
+        {"another thumbnail", 1, {699, 572}, 5}, {"the next arrow", 0, {954, 420}, 2},
+        {"the back arrow", 1, {70, 420}, 8},     {"the level button", 0, {72, 702}, 4},
+    };
+    for (const auto& [restsOn, page, palm, tapped] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", restsOn, tapped));
+        open();
+        for (int turn = 0; turn < page; ++turn) turnForward();
+        wait(1.1s);
+        // The hand lands first and lifts last, as one that holds the tablet does.
+        const Point spot = inLayer(palm);
+        down(spot, 1);
+        move(spot + Point{2, 1}, 1);
+        wait(0.2s);
+        tap(fmt::format("hairselection_{}.png", tapped));
+        move(spot + Point{4, -1}, 1);
+        wait(0.6s);
+        up(1);
+        wait(1.2s);
+        EXPECT_EQ(sceneName(), fmt::format("HairDesign{}", tapped));
+        EXPECT_EQ(state().WhichHairStyle, tapped);
+    }
+}
+
 }  // namespace
 }  // namespace wedding

@@ -45,7 +45,7 @@ void HairBoard::build() {
 }
 
 void HairBoard::addControls() {
-    toLevels_ = createSprite(this, kLevelButtonImage, record_.levelButton - Point{kHairMargin, 0}, kButtonZ);
+    toLevels_ = asControl(createSprite(this, kLevelButtonImage, record_.levelButton - Point{kHairMargin, 0}, kButtonZ));
     addNextButton(shortcutTo(SceneId::HairDecorationView, {950 + kHairMargin, 715}));
     addPreviousButton(shortcutTo(SceneId::HairSelection, {160 - kHairMargin, 715}));
 }
@@ -62,7 +62,8 @@ NavButton HairBoard::shortcutTo(SceneId scene, Point position) const {
 
 void HairBoard::addBride() {
     Layer* bride = add<Layer>();
-    createSprite(bride, kBodyImage, record_.body)->setScaleX(record_.bodyScaleX);
+    // Only her hair is braided.
+    asScenery(createSprite(bride, kBodyImage, record_.body))->setScaleX(record_.bodyScaleX);
     hair_ = createSprite(bride, "", record_.hair);
     guide_.emplace(bride);
     comb_ = createSprite(bride, "HD_Comb.png", kParked);

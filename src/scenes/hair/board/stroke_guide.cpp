@@ -14,8 +14,10 @@ Sprite* addDot(Node* layer, float scale) {
 
 }  // namespace
 
+// The dots and the path zone are never seen. A stroke begins with a finger that lands in the start dot, so a finger
+// there plays, unseen as the dot is; the others are met by the trail, not by a finger.
 StrokeGuide::StrokeGuide(Node* layer)
-    : start_(addDot(layer, 2)), middle_(addDot(layer, 1.2f)), end_(addDot(layer, 1.2f)) {
+    : start_(asHiddenArea(addDot(layer, 2))), middle_(addDot(layer, 1.2f)), end_(addDot(layer, 1.2f)) {
     for (int number = 1; Sprite * &arrow : arrows_)
         arrow = createSprite(layer, fmt::format("HD_Arrow{}.png", number++), kParked);
     zone_ = createSprite(layer, "HD_ArrowIntersect.png", kParked);

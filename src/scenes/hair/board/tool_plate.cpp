@@ -19,7 +19,8 @@ constexpr int kToolZ = 2;
 
 ToolPlate::ToolPlate(Node* scene, const BoardRecord& board)
     : shift_(board.interfaceShift),
-      plate_(createSprite(scene, "HS_PlateWithHand.png", kPlateOut + shift_)),
+      // A hand may rest on the plate; what is taken is the tool on it.
+      plate_(asScenery(createSprite(scene, "HS_PlateWithHand.png", kPlateOut + shift_))),
       band_(createSprite(scene, kBandImage, kParked, kToolZ)),
       pin_(createSprite(scene, kPinImage, kParked, kToolZ)) {
     // On the wide screen the plate is not quite out of sight when it is out.
@@ -57,7 +58,7 @@ void ToolPlate::offer(const ToolUse& use) {
 }
 
 bool ToolPlate::pickUp(Point finger) {
-    if (!use_ || !tool()->contains(finger)) return false;
+    if (!use_ || !answersTouch(*tool()) || !tool()->contains(finger)) return false;
     held_ = true;
     return true;
 }

@@ -32,8 +32,10 @@ void springTo(Node* icon, float scale) {
 
 DecorationPanels::DecorationPanels(Node* scene) : categories_(addPanel(scene)), items_(addPanel(scene)) {
     for (int row = 0; row < kHairCategories; ++row)
-        buttons_[row] = addTo(categories_.layer, fmt::format("HS_Button{}.png", row + 1), 65, 585 - kRowHeight * row);
-    arrows_ = {addTo(items_.layer, "Main_Panle_Next.png", 65, 685), addTo(items_.layer, "Main_Panle_Prv.png", 65, 130)};
+        buttons_[row] =
+            asControl(addTo(categories_.layer, fmt::format("HS_Button{}.png", row + 1), 65, 585 - kRowHeight * row));
+    arrows_ = {asControl(addTo(items_.layer, "Main_Panle_Next.png", 65, 685)),
+               asControl(addTo(items_.layer, "Main_Panle_Prv.png", 65, 130))};
     arrows_.previous->setOpacity(PageArrows::kDimmed);
     addIcons();
     slideCategories(kInViewX);
@@ -42,8 +44,8 @@ DecorationPanels::DecorationPanels(Node* scene) : categories_(addPanel(scene)), 
 DecorationPanels::Panel DecorationPanels::addPanel(Node* scene) {
     Layer* layer = scene->addChild(makeNode<Layer>(), kPanelZ);
     layer->setX(kAwayX - kHairMargin);
-    Sprite* tab = addTo(layer, kTabImage, 160, 590);
-    addTo(layer, "Img_Deoction_panel.png", 70, 405);
+    Sprite* tab = asControl(addTo(layer, kTabImage, 160, 590));
+    asScenery(addTo(layer, "Img_Deoction_panel.png", 70, 405));
     return {layer, tab};
 }
 

@@ -37,13 +37,14 @@ HairDecorationView::HairDecorationView()
 
 void HairDecorationView::build() {
     addHelpers();
-    toLevels_ = createSprite(this, kLevelButtonImage, 180 - kHairMargin, kButtonY, kButtonZ);
-    done_ = createSprite(this, "SettingDone.png", 280 - kHairMargin, kButtonY, kButtonZ);
+    toLevels_ = asControl(createSprite(this, kLevelButtonImage, 180 - kHairMargin, kButtonY, kButtonZ));
+    done_ = asControl(createSprite(this, "SettingDone.png", 280 - kHairMargin, kButtonY, kButtonZ));
     openSalon();
     addBride();
     panels_.emplace(this);
-    delete_ = createSprite(this, "HS_Delete.png", 970.5f + kHairMargin, 163.61f, kDeleteZ);
-    stickerHint_ = createSprite(this, "StickerHint.png", 964.52f + kHairMargin, 448.86f, kStickerHintZ);
+    delete_ = asControl(createSprite(this, "HS_Delete.png", 970.5f + kHairMargin, 163.61f, kDeleteZ));
+    // Only shows how two fingers turn a sticker.
+    stickerHint_ = asScenery(createSprite(this, "StickerHint.png", 964.52f + kHairMargin, 448.86f, kStickerHintZ));
     spray_.emplace(this, particles(), style_);
     scheduleUpdate();
     update(0s);
@@ -54,7 +55,8 @@ void HairDecorationView::addBride() {
     shade->setSize({kDesignSize.width, 100});
     // Or the squeeze would leave it short of the screen's edges.
     shade->setScaleX(1 / kSqueeze);
-    createSprite(add<Layer>(), kBodyImage, 506, 276)->setScaleX(0.97f);
+    // Her hair is dressed, and a hand may rest on the rest of her.
+    asScenery(createSprite(add<Layer>(), kBodyImage, 506, 276))->setScaleX(0.97f);
 }
 
 void HairDecorationView::update(Seconds /*elapsed*/) {
@@ -67,7 +69,8 @@ void HairDecorationView::onAllTouchesBegan(std::span<const Touch> touches) {
     stickers_.join(touches.front(), touchPoint());
     if (stickers_.closeAt(touchPoint()) || tapDelete()) return;
     stickers_.setDeleting(false);
-    if (tapPanels(touches.front().location) || pickUpSticker(touches.front())) return;
+    // A finger on a sticker that it may not take, since another is held, sprays nothing either.
+    if (tapPanels(touches.front().location) || pickUpSticker(touches.front()) || stickers_.liesAt(touchPoint())) return;
     sprayHair();
 }
 

@@ -43,7 +43,8 @@ void HairSpray::addRegions(Node* scene) {
         const std::string image = record_.ownRegionImages
                                       ? fmt::format("HS_DUmmyHairColor{}_0_{}.png", style_, regions_.size() + 1)
                                       : "HS_hairDummy.png";
-        Sprite* sprite = regions_.emplace_back(createSprite(scene, image, region.position, kRegionZ));
+        // Never seen: only its box, which takes the spray.
+        Sprite* sprite = regions_.emplace_back(asHiddenArea(createSprite(scene, image, region.position, kRegionZ)));
         sprite->setScale(region.scale);
         sprite->setVisible(false);
     }
@@ -57,6 +58,7 @@ void HairSpray::chooseColor(int icon) {
 bool HairSpray::sprayAt(Point point) {
     if (bottle_->isBusy()) return false;
     for (std::size_t index = 0; index < regions_.size(); ++index) {
+        // Hidden as they are, the regions take the spray.
         if (!regions_[index]->contains(point)) continue;
         spray(record_.regions[index]);
         return true;

@@ -23,6 +23,10 @@ constexpr int kNewCloseZ = 10, kHandledCloseZ = 6;
 constexpr int kCloseTagOffset = 100000;
 constexpr float kCloseScale = 2;
 
+bool covers(const Sprite* sticker, Point point) {
+    return answersTouch(*sticker) && sticker->contains(point);
+}
+
 std::string looseImage(HairCategory category, int number) {
     return fmt::format("{}{}.png", Create_Clip_Art[category], number);
 }
@@ -53,7 +57,8 @@ void HairStickers::setDeleting(bool deleting) {
 
 bool HairStickers::closeAt(Point point) {
     const auto found = std::find_if(stickers_.rbegin(), stickers_.rend(), [point](const Sticker& sticker) {
-        return sticker.closeButton->contains(untransformPoint(sticker.sprite->transform(), point));
+        return answersTouch(*sticker.closeButton) &&
+               sticker.closeButton->contains(untransformPoint(sticker.sprite->transform(), point));
     });
     if (found == stickers_.rend()) return false;
 
@@ -65,9 +70,19 @@ bool HairStickers::closeAt(Point point) {
     return true;
 }
 
+bool HairStickers::isHeldByAnother(const Touch& touch) const {
+    return held_ && fingers_.isHeld() && !fingers_.holds(touch);
+}
+
+bool HairStickers::liesAt(Point point) const {
+    return std::ranges::any_of(stickers_, [point](const Sticker& sticker) { return covers(sticker.sprite, point); });
+}
+
 bool HairStickers::pickUpAt(Point point, bool asPin, const Touch& touch) {
+    // One finger holds one sticker, and another finger does not take it over.
+    if (isHeldByAnother(touch)) return false;
     const auto found = std::find_if(stickers_.rbegin(), stickers_.rend(),
-                                    [point](const Sticker& sticker) { return sticker.sprite->contains(point); });
+                                    [point](const Sticker& sticker) { return covers(sticker.sprite, point); });
     if (found == stickers_.rend()) return false;
 
     held_ = found->sprite;
@@ -79,7 +94,10 @@ bool HairStickers::pickUpAt(Point point, bool asPin, const Touch& touch) {
 }
 
 bool HairStickers::join(const Touch& touch, Point point) {
-    return held_ && fingers_.join(touch, {point, held_->boundingBox()});
+    // A finger on another sticker means that one, not the turn of the held one.
+    const bool onAnother = std::ranges::any_of(
+        stickers_, [&](const Sticker& sticker) { return sticker.sprite != held_ && covers(sticker.sprite, point); });
+    return held_ && !onAnother && fingers_.join(touch, {point, held_->boundingBox()});
 }
 
 void HairStickers::follow(std::span<const Touch> fingers) {

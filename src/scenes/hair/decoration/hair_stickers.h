@@ -23,10 +23,13 @@ public:
     /// Removes the sticker whose close button is at the point. True if there was one.
     bool closeAt(Point point);
 
-    /// Takes hold of the sticker at the point that was added or let go last. True if there was one.
-    /// Only a pin that has once been taken `asPin` can go into the hair.
+    /// Whether a sticker lies at the point.
+    bool liesAt(Point point) const;
+    /// Takes hold of the sticker at the point that was added or let go last. True if there was one and no other
+    /// finger holds a sticker: one finger holds one. Only a pin that has once been taken `asPin` can go into the hair.
     bool pickUpAt(Point point, bool asPin, const Touch& touch);
-    /// For a finger that lands at a point: whether it joins the held sticker's turn and resize.
+    /// For a finger that lands at a point: whether it joins the held sticker's turn and resize. One that lands on
+    /// another sticker does not.
     bool join(const Touch& touch, Point point);
     /// The finger that holds the sticker moves it; with the one that has joined it, they turn and resize it.
     void follow(std::span<const Touch> fingers);
@@ -45,6 +48,7 @@ private:
         bool goesIntoHair() const;
     };
 
+    bool isHeldByAnother(const Touch& touch) const;
     void giveNewTag(const Sticker& sticker);
     void turnAndResize(const Touch& first, const Touch& second);
 

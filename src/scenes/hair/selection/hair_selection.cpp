@@ -56,15 +56,15 @@ void HairSelection::build() {
     createBackground(this, "phase6_blacktransperent.png");
     addButtons();
     for (int slot = 0; slot < kSlots; ++slot)
-        slots_[slot] = createSprite(this, thumbnailOf(styleIn(slot)), kSlotPositions[slot]);
+        slots_[slot] = asControl(createSprite(this, thumbnailOf(styleIn(slot)), kSlotPositions[slot]));
 }
 
 void HairSelection::addButtons() {
-    forward_ = createSprite(this, kArrowImage, {954, 420});
-    backward_ = createSprite(this, kArrowImage, {70, 420});
+    forward_ = asControl(createSprite(this, kArrowImage, {954, 420}));
+    backward_ = asControl(createSprite(this, kArrowImage, {70, 420}));
     backward_->setFlippedX(true);
     backward_->setScale(0);
-    toLevels_ = createSprite(this, kLevelButtonImage, {72 - kHairMargin, 702});
+    toLevels_ = asControl(createSprite(this, kLevelButtonImage, {72 - kHairMargin, 702}));
     addPreviousButton(toIntroduction({72 - kHairMargin, 600}));
     addNextButton(toIntroduction({950 + kHairMargin, 702}));
 }
