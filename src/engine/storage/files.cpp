@@ -25,6 +25,11 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool isFolder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
 /// The process id in a name of the form NAME.PID.tmp, which `Files::write` gives its drafts.
 std::optional<std::string_view> writerOfDraft(std::string_view name) {
     if (!name.ends_with(".tmp")) return std::nullopt;
@@ -127,8 +132,15 @@ std::optional<std::string> Files::read(std::string_view name) const {
     if (name.empty()) return std::nullopt;
     const auto path = find(name);
     auto bytes = path ? readFile(*path) : std::nullopt;
-    if (!bytes) journal_.reportBadAsset(name, path ? "the file cannot be read" : "there is no such file");
+    if (!bytes) journal_.reportBadAsset(name, path ? "the file cannot be read" : whyNotFound(name));
     return bytes;
+}
+
+std::string_view Files::whyNotFound(std::string_view name) const {
+    for (const std::string& folder : {assetDir_, dataDir_}) {
+        if (isFolder(fs::path(folder) / name)) return "it is a folder, not a file";
+    }
+    return "there is no such file";
 }
 
 std::string Files::writablePath(std::string_view name) const {

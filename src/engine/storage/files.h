@@ -34,6 +34,8 @@ public:
 private:
     void refuseToSave(std::string_view fault, std::string_view reason);
     void removeLeftDrafts() const;
+    /// For a name that `find` does not find.
+    std::string_view whyNotFound(std::string_view name) const;
 
     std::string assetDir_;
     std::string dataDir_;

@@ -165,5 +165,16 @@ TEST_F(StorageTest, AStartRemovesTheDraftsThatInterruptedSavesLeftAndNothingElse
     EXPECT_TRUE(fs::exists(data_.path() / "folder.12.tmp" / "inside.12.tmp"));
 }
 
+TEST_F(StorageTest, AFolderWhereAFileIsAskedForIsReportedAsAFolder) {
+    fs::create_directory(assets_.path() / "shipped.png");
+    fs::create_directory(data_.path() / "saved.png");
+    testing::internal::CaptureStderr();
+    for (const char* name : {"shipped.png", "saved.png", "missing.png"}) EXPECT_EQ(files_.read(name), std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: cannot use \"shipped.png\": it is a folder, not a file\n"
+              "error: cannot use \"saved.png\": it is a folder, not a file\n"
+              "error: cannot use \"missing.png\": there is no such file\n");
+}
+
 }  // namespace
 }  // namespace engine
