@@ -1,9 +1,13 @@
 #include "engine/worker_pool.h"
 
+#include <fmt/core.h>
 #include <sched.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
+
+#include "engine/platform/startup_error.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -11,12 +15,26 @@
 
 namespace engine {
 WorkerPool::WorkerPool(int threads, std::function<void()> handBack) : handBack_(std::move(handBack)) {
-    for (int i = 0; i < std::max(threads, 1); ++i) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    try {
+        for (int i = 0; i < std::max(threads, 1); ++i) {
+            threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        }
+    } catch (const std::system_error& error) {
+        // The system refuses a thread when it is short of memory or of processes. Those that did start end here, while
+        // everything that they use is still there.
+        endThreads();
+        throw StartupError(
+            fmt::format("the game cannot start its worker threads ({}); close some programs, or raise "
+                        "the limits on processes and memory",
+                        error.code().message()));
     }
 }
 
 WorkerPool::~WorkerPool() {
+    endThreads();
+}
+
+void WorkerPool::endThreads() {
     for (std::jthread& thread : threads_) thread.request_stop();
     threads_.clear();
 }

@@ -22,7 +22,8 @@ public:
 
     /// One thread for each core that this process may run on.
     WorkerPool() : WorkerPool(coreCount()) {}
-    /// `handBack` runs as a job once the pool has been quiet for a while after other jobs.
+    /// `handBack` runs as a job once the pool has been quiet for a while after other jobs. Throws `StartupError` when
+    /// the system refuses a thread, having ended those that started.
     explicit WorkerPool(int threads, std::function<void()> handBack = handBackFreeMemory);
     /// Waits for the jobs that are running.
     ~WorkerPool();
@@ -39,6 +40,8 @@ public:
     static int coreCount();
 
 private:
+    /// Ends the threads, once the jobs that they run are done.
+    void endThreads();
     void work(const std::stop_token& stop);
 
     std::mutex mutex_;

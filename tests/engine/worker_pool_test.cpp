@@ -1,13 +1,22 @@
 #include "engine/worker_pool.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sched.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <latch>
 #include <mutex>
 #include <set>
+
+#include "engine/platform/startup_error.h"
+#include "support/address_space.h"
 
 namespace engine {
 namespace {
@@ -64,6 +73,42 @@ TEST(WorkerPoolTest, CountsOnlyTheCoresItMayUse) {
     EXPECT_EQ(WorkerPool().size(), 1);
     sched_setaffinity(0, sizeof(all), &all);
     EXPECT_EQ(WorkerPool().size(), CPU_COUNT(&all));
+}
+
+std::ptrdiff_t threadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+std::size_t threadStackSize() {
+    pthread_attr_t attributes;
+    pthread_getattr_default_np(&attributes);
+    std::size_t size = 0;
+    pthread_attr_getstacksize(&attributes, &size);
+    pthread_attr_destroy(&attributes);
+    return size;
+}
+
+// With memory for two threads' stacks, a pool of many starts two and is refused the third. It ends those two before it
+// is gone, since they work for it, and says why in words for the user.
+TEST(WorkerPoolTest, APoolThatTheSystemRefusesAThreadEndsThoseThatStartedAndSaysWhy) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than a limit leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endsThoseThatStarted = [] {
+        const std::ptrdiff_t before = threadCount();
+        leaveRoom(threadStackSize() * 5 / 2);
+        { const WorkerPool fits(2); }
+        try {
+            const WorkerPool pool(64);
+        } catch (const StartupError& error) {
+            std::fputs(error.what(), stderr);
+            return threadCount() == before;
+        }
+        return false;
+    };
+    EXPECT_EXIT(std::_Exit(endsThoseThatStarted() ? EXIT_SUCCESS : EXIT_FAILURE), testing::ExitedWithCode(EXIT_SUCCESS),
+                testing::StartsWith("the game cannot start its worker threads (Resource temporarily unavailable)"));
 }
 
 TEST(WorkerPoolTest, HandsMemoryBackOnceAfterEachBurstWhenAllHasBeenQuietForAWhile) {

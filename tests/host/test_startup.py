@@ -1,5 +1,6 @@
 """A program that cannot start says why in one line."""
 
+import os
 import shutil
 import tempfile
 import unittest
@@ -41,3 +42,16 @@ class StartupTest(unittest.TestCase):
     def test_no_assets(self):
         with tempfile.TemporaryDirectory() as folder:
             self.assert_refuses(run(shutil.copy(GAME, folder)), "./run")
+
+    def test_no_threads(self):
+        # The superuser is allowed threads beyond the limit, so the programs run as nobody. The limit counts a user's
+        # threads together, and one is the program's own. The leak check of the address sanitizer starts a thread of
+        # its own at the end, which the limit refuses too.
+        wrapper = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] if os.geteuid() == 0 else []
+        with tempfile.TemporaryDirectory() as folder:
+            for program in (GAME, PLAYTEST):
+                with self.subTest(program.name):
+                    result = run(*wrapper, "prlimit", "--nproc=1", program, "--data-dir", folder,
+                                 SDL_VIDEODRIVER="offscreen", MESA_SHADER_CACHE_DISABLE="true",
+                                 ASAN_OPTIONS="detect_leaks=0")
+                    self.assert_refuses(result, "cannot start its worker threads (Resource temporarily unavailable)")

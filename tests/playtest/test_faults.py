@@ -74,6 +74,7 @@ class FaultsTest(unittest.TestCase):
                 self.assertEqual((self.data / name).read_bytes(), earlier[name])
         self.assert_played_on(self.save_a_shoe())
         self.assert_kept_the_setting()
+        self.assertEqual(list(self.data.glob("*.tmp")), [], "the next start leaves the drafts behind")
 
     def test_damaged_saved_files(self):
         self.save_earlier_files()

@@ -1,12 +1,17 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/journal.h"
 #include "engine/log.h"
@@ -18,6 +23,37 @@ namespace {
 bool isFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+bool isFolder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+/// The process id in a name of the form NAME.PID.tmp, which `Files::write` gives its drafts.
+std::optional<std::string_view> writerOfDraft(std::string_view name) {
+    if (!name.ends_with(".tmp")) return std::nullopt;
+    name.remove_suffix(std::string_view(".tmp").size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == name.npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
+    const std::string_view id = name.substr(dot + 1);
+    if (!std::ranges::all_of(id, [](unsigned char c) { return std::isdigit(c); })) return std::nullopt;
+    return id;
+}
+
+bool isRunning(std::string_view processId) {
+    pid_t id = 0;
+    const bool parsed = std::from_chars(processId.data(), processId.data() + processId.size(), id).ec == std::errc();
+    return parsed && id > 0 && (::kill(id, 0) == 0 || errno == EPERM);
+}
+
+/// A draft that a save left when its program ended in the middle of it. One of a copy of the game that is still
+/// running is that copy's own.
+bool isLeftDraft(const fs::directory_entry& entry) {
+    const fs::path name = entry.path().filename();
+    const auto writer = writerOfDraft(name.native());
+    std::error_code error;
+    return writer && !isRunning(*writer) && !entry.is_symlink(error) && entry.is_regular_file(error);
 }
 
 std::string absoluteOrSame(std::string path) {
@@ -54,6 +90,15 @@ Files::Files(std::string assetDir, std::string dataDir, Journal& journal)
         refuseToSave("cannot be made", error.message());
     } else if (::access(dataDir_.c_str(), W_OK | X_OK) != 0) {
         refuseToSave("cannot be written to", std::strerror(errno));
+    } else {
+        removeLeftDrafts();
+    }
+}
+
+void Files::removeLeftDrafts() const {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir_, error)) {
+        if (isLeftDraft(entry)) fs::remove(entry.path(), error);
     }
 }
 
@@ -87,8 +132,15 @@ std::optional<std::string> Files::read(std::string_view name) const {
     if (name.empty()) return std::nullopt;
     const auto path = find(name);
     auto bytes = path ? readFile(*path) : std::nullopt;
-    if (!bytes) journal_.reportBadAsset(name, path ? "the file cannot be read" : "there is no such file");
+    if (!bytes) journal_.reportBadAsset(name, path ? "the file cannot be read" : whyNotFound(name));
     return bytes;
+}
+
+std::string_view Files::whyNotFound(std::string_view name) const {
+    for (const std::string& folder : {assetDir_, dataDir_}) {
+        if (isFolder(fs::path(folder) / name)) return "it is a folder, not a file";
+    }
+    return "there is no such file";
 }
 
 std::string Files::writablePath(std::string_view name) const {

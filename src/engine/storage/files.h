@@ -12,7 +12,8 @@ class Journal;
 /// Finds files by name: first among the assets, then in the writable folder. An absolute path stands for itself.
 class Files {
 public:
-    /// Makes the writable folder if need be, and warns once if nothing can be saved in it.
+    /// Makes the writable folder if need be, and warns once if nothing can be saved in it. Removes the drafts that
+    /// `write` left in it when an earlier run ended in the middle of a save.
     Files(std::string assetDir, std::string dataDir, Journal& journal);
 
     /// The full path of a file, if there is one of that name.
@@ -32,6 +33,9 @@ public:
 
 private:
     void refuseToSave(std::string_view fault, std::string_view reason);
+    void removeLeftDrafts() const;
+    /// For a name that `find` does not find.
+    std::string_view whyNotFound(std::string_view name) const;
 
     std::string assetDir_;
     std::string dataDir_;

@@ -1,25 +1,14 @@
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <latch>
 
 #include "engine/scene/sprite.h"
+#include "support/address_space.h"
 #include "support/stage.h"
 
 namespace engine {
 namespace {
 
 using TextureCacheTest = Stage;
-
-/// Lets the process map only `room` bytes more than it has mapped now.
-void leaveRoom(std::size_t room) {
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + room, .rlim_max = RLIM_INFINITY};
-    setrlimit(RLIMIT_AS, &limit);
-}
 
 TEST_F(TextureCacheTest, ATextureIsSharedByItsUsersAndGoesWithTheLast) {
     addImage("a.png", Image({10, 10}, kWhite));

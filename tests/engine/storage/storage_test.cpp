@@ -1,4 +1,6 @@
+#include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -11,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 /// While it lives, no file can grow beyond a few bytes.
 class FullDisk {
@@ -140,6 +143,37 @@ TEST_F(StorageTest, WithAnUnwritableFolderSettingsStillHoldForTheRunAndTheFaultI
                 testing::MatchesRegex("warning: nothing will be saved: the data folder .*/file/folder cannot be made "
                                       "\\(Not a directory\\)\n"));
     EXPECT_EQ(settings.getInt("level"), 5);
+}
+
+TEST_F(StorageTest, AStartRemovesTheDraftsThatInterruptedSavesLeftAndNothingElse) {
+    // No process has an id as large as these.
+    const std::vector<std::string> left = {"settings.json.4194304.tmp", "Wow! Tom's (big) day..png.99999999999.tmp"};
+    const std::vector<std::string> kept = {
+        "settings.json",        "settings.json.tmp", ".12.tmp",
+        "Shoes.png..tmp",       "Shoes.png.12a.tmp", "Shoes.png.-12.tmp",
+        "Shoes.png.12.tmp.png", "Shoes.png.12.TMP",  fmt::format("Shoes.png.{}.tmp", ::getpid())};
+    for (const auto& names : {left, kept}) {
+        for (const std::string& name : names) std::ofstream(data_.path() / name) << "half";
+    }
+    fs::create_directories(data_.path() / "folder.12.tmp" / "inside.12.tmp");
+    fs::create_symlink("settings.json", data_.path() / "link.12.tmp");
+    std::vector<std::string> remaining = kept;
+    remaining.insert(remaining.end(), {"folder.12.tmp", "link.12.tmp"});
+
+    const Files again(assets_.path(), data_.path(), journal_);
+    EXPECT_THAT(savedFiles(), UnorderedElementsAreArray(remaining));
+    EXPECT_TRUE(fs::exists(data_.path() / "folder.12.tmp" / "inside.12.tmp"));
+}
+
+TEST_F(StorageTest, AFolderWhereAFileIsAskedForIsReportedAsAFolder) {
+    fs::create_directory(assets_.path() / "shipped.png");
+    fs::create_directory(data_.path() / "saved.png");
+    testing::internal::CaptureStderr();
+    for (const char* name : {"shipped.png", "saved.png", "missing.png"}) EXPECT_EQ(files_.read(name), std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "error: cannot use \"shipped.png\": it is a folder, not a file\n"
+              "error: cannot use \"saved.png\": it is a folder, not a file\n"
+              "error: cannot use \"missing.png\": there is no such file\n");
 }
 
 }  // namespace
