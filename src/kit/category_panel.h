@@ -11,9 +11,12 @@ namespace wedding {
 /// A panel of categories, of which the current one is marked grey. It starts on the first.
 class CategoryPanel : public PagedPanel {
 public:
-    /// A category whose thumbnail is missing keeps its number, takes no slot and cannot be chosen.
+    /// A category whose thumbnail is missing keeps its number, takes no slot and cannot be chosen. The thumbnails are
+    /// buttons, which answer a tap but not a hand that rests on them.
     CategoryPanel(PanelLayout layout, std::span<const std::string> thumbnails) : PagedPanel(std::move(layout)) {
         for (const std::string& file : thumbnails) addEntryOrGap(file);
+        for (int index = 0; index < std::ssize(thumbnails); ++index)
+            if (Sprite* thumbnail = entry(index)) asControl(thumbnail);
         select(0);
     }
 

@@ -13,7 +13,8 @@ constexpr int kFoldTag = 3030;
 }  // namespace
 
 PagedPanel::PagedPanel(PanelLayout layout) : layout_(std::move(layout)) {
-    createSprite(this, layout_.picture, layout_.picturePosition, layout_.z);
+    // Its back is where a hand that holds the tablet may rest.
+    asScenery(createSprite(this, layout_.picture, layout_.picturePosition, layout_.z));
     if (!layout_.hasArrows) return;
     arrows_.next = asControl(createSprite(this, "Panel_Next.png", layout_.nextArrow, layout_.z));
     arrows_.previous = asControl(createSprite(this, "Panel_Previous.png", layout_.previousArrow, layout_.z));

@@ -38,8 +38,8 @@ void HaldiApplyingView::build() {
     addNextButton({.position = {964 + I5_Width, 708}, .z = 10});
 
     createBackground(this, "Haldi_BG_Ipad.png");
-    createSprite(this, "Haldi_Leg_Back.png", {503, 138});
-    createSprite(this, "Haldi_Chair.png", {503, 324});
+    asScenery(createSprite(this, "Haldi_Leg_Back.png", {503, 138}));
+    asScenery(createSprite(this, "Haldi_Chair.png", {503, 324}));
     addBowl();
     createCharacter();
     hint_ = zigzagHint(this, kHint, 100);
@@ -47,12 +47,13 @@ void HaldiApplyingView::build() {
 }
 
 void HaldiApplyingView::addBowl() {
-    Sprite* bowl = createSprite(this, "Haldi_Bowl_22.png", {208, 189});
-    createSprite(bowl, "Haldi_Bowl_11.png", {110, 26}, -1);
-    createSprite(bowl, "Haldi_Bowl_33.png", {120, 57});
-    Sprite* leaves = createSprite(bowl, "Haldi_Bowl_55.png", {80, 82});
-    createSprite(leaves, "Haldi_Bowl_44.png", {51, 25}, -1);
-    createSprite(bowl, "Haldi_Bowl_66.png", {108, 71});
+    // The haldi is rubbed on with a bare finger: the bowl, like her chair, is where a hand may rest.
+    Sprite* bowl = asScenery(createSprite(this, "Haldi_Bowl_22.png", {208, 189}));
+    asScenery(createSprite(bowl, "Haldi_Bowl_11.png", {110, 26}, -1));
+    asScenery(createSprite(bowl, "Haldi_Bowl_33.png", {120, 57}));
+    Sprite* leaves = asScenery(createSprite(bowl, "Haldi_Bowl_55.png", {80, 82}));
+    asScenery(createSprite(leaves, "Haldi_Bowl_44.png", {51, 25}, -1));
+    asScenery(createSprite(bowl, "Haldi_Bowl_66.png", {108, 71}));
 }
 
 void HaldiApplyingView::createCharacter() {

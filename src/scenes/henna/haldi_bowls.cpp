@@ -61,12 +61,13 @@ Action playNumbered(std::string_view pictures, int first, int last) {
 }  // namespace
 
 MixingBowl::MixingBowl(Node* table) {
-    Sprite* bowl = createSprite(table, "Main_Bowl_2.png", kPosition);
-    createSprite(bowl, "Main_Bowl_1.png", bowl->size().center(), -1);
-    paste_ = createSprite(bowl, "EmptyBowl_Frame_26.png", bowl->size().center(), 1);
+    // What is carried is tipped into it and stirred in it, so a hand that rests on it starts nothing.
+    Sprite* bowl = asScenery(createSprite(table, "Main_Bowl_2.png", kPosition));
+    asScenery(createSprite(bowl, "Main_Bowl_1.png", bowl->size().center(), -1));
+    paste_ = asScenery(createSprite(bowl, "EmptyBowl_Frame_26.png", bowl->size().center(), 1));
     paste_->setVisible(false);
-    Sprite* dish = createSprite(bowl, "Haldi_Dish_1.png", {149, 42}, -2);
-    createSprite(dish, "Haldi_Dish_0.png", dish->size().center(), -2);
+    Sprite* dish = asScenery(createSprite(bowl, "Haldi_Dish_1.png", {149, 42}, -2));
+    asScenery(createSprite(dish, "Haldi_Dish_0.png", dish->size().center(), -2));
 }
 
 void MixingBowl::showPaste(int picture) {

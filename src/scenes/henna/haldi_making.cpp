@@ -83,7 +83,9 @@ void HaldiMaking::addNavButtons() {
 void HaldiMaking::layTable() {
     createSprite(this, "HaldiMaking_Flower.png", kScreenCenter);
     mixingBowl_ = MixingBowl(this);
-    spoon_ = createSprite(this, kSpoonImage, {442, 377}, 15);
+    // Its box answers also while it is hidden, while its stand-in is carried, so that a finger that comes after one
+    // whose lift went unheard takes the spoon anew.
+    spoon_ = asHiddenArea(createSprite(this, kSpoonImage, {442, 377}, 15));
     createSprite(spoon_, "Haldi_Spoon_1.png", spoon_->size().center(), -1);
     using enum Ingredient;
     for (const Ingredient each : {Turmeric, GramFlour, Milk, AlmondOil})

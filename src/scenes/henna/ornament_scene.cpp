@@ -26,7 +26,8 @@ void OrnamentScene::build() {
     createBackground(this, limb_.background);
     addLevelButton({.position = limb_.levelButton, .z = 3, .stopsEffects = false});
     addNextButton({.position = limb_.nextButton, .z = 3, .stopsEffects = false});
-    add(limb_.body);
+    // Rings are carried onto her, so a finger that lands on her starts nothing, and a hand may rest there.
+    asScenery(add(limb_.body));
     add(limb_.nails);
     nailColour_ = add(limb_.nailColour);
     nailColour_->setVisible(false);
@@ -36,7 +37,7 @@ void OrnamentScene::build() {
 
     createLeftPanel();
     createRightPanel();
-    bracelet_ = add(limb_.bracelet, 15);
+    bracelet_ = asScenery(add(limb_.bracelet, 15));
     bracelet_->setVisible(false);
     brush_ = createSprite(this, "HD_Brush.png", kParked, 150);
     brush_->setAnchor({0.83f, 0.15f});
@@ -85,7 +86,8 @@ void OrnamentScene::onAllTouchesBegan(std::span<const Touch> touches) {
         // The new ring keeps its frame.
         if (categories_->current() == kRings) return;
     }
-    if (rings_.press(touch.location)) ringFinger_.take(touch);
+    // One finger holds one ring: another one that lands on a ring or a handle meanwhile takes nothing over.
+    if (!ringFinger_.isHeld() && rings_.press(touch.location)) ringFinger_.take(touch);
 }
 
 // A move lists every finger that is down. A held ring follows its own finger, and the brush the first finger that
@@ -157,6 +159,7 @@ void OrnamentScene::toggleBracelet(int slot) {
 void OrnamentScene::brushAt(Point point) {
     brush_->setPosition(point);
     setNavButtonsVisible(false);
+    // The nail colour's picture is never shown, and only its box counts, hidden as it is.
     if (nailColour_->contains(point)) used_[kNailPaint] = true;
 }
 

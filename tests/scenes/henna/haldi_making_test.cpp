@@ -148,6 +148,23 @@ TEST_F(HaldiRecipe, TheHiddenSpoonCannotBeTakenWhileItPours) {
     EXPECT_THAT(takeSounds(), Contains("now add some turmeric powder.mp3"));
 }
 
+TEST_F(HaldiRecipe, AfterALiftThatWentUnheardAFingerOnTheHiddenSpoonsPlaceTakesItAnew) {
+    awaitStart();
+    const Point rest = at(spoon());
+    // The dip switches touch off, and the lift meanwhile is not heard: the spoon stays in hand, hidden on the table.
+    drag({rest, inLayer(kInFlour)}, 1000);
+    wait(0.5s);
+    ASSERT_FALSE(spoon().isVisible());
+    takeSounds();
+    down(rest, 1);
+    EXPECT_THAT(takeSounds(), ElementsAre("Tap Button.mp3"));
+    EXPECT_EQ(at("Haldi_Spoon_2.png"), rest) << "the carried spoon comes to the finger";
+    move(inLayer(kOverMixingBowl), 1);
+    up(1);
+    wait(1.4s);
+    EXPECT_EQ(paste(), "EmptyBowl_Frame_2.png");
+}
+
 TEST_F(HaldiRecipe, OnlyTheNextBowlMovesAndItsHintStartsAtItsHome) {
     awaitStart();
     addSpoonfuls(kInFlour, 4);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "scenes/henna/mehandi_views.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -112,6 +113,32 @@ TEST_P(HennaOnEitherLimb, AThumbnailThatFoldsAwayStillAnswersATap) {
     wait(0.5s);
     EXPECT_EQ(thumbnail(2).scale().y, 0) << "it has folded away all the same";
     EXPECT_TRUE(shows(fmt::format("{}Mehandi_PanelMehandi_5.png", GetParam().prefix)));
+}
+
+TEST_P(HennaOnEitherLimb, APalmOnTheHiddenLevelButtonLeavesNothingDuringAStroke) {
+    start(GetParam().level, GetParam().prefix);
+    const Point levelButton = at("SettingLevel.png");
+    for (const bool withCotton : {false, true}) {
+        SCOPED_TRACE(withCotton ? "with the cotton" : "with a bare finger");
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, levelButton, [&](Palm& palm) {
+            start(GetParam().level, GetParam().prefix);
+            if (withCotton) rubBare();
+            const Point reach = withCotton ? Point{0, 50} : Point{0, 0};
+            down(withCotton ? at("HandMehandi_cottonPanel.png") : inLayer(kMiddle - Point{90, 0}));
+            // Over the limb, which hides the buttons.
+            move(inLayer(kMiddle - reach - Point{90, 0}));
+            palm.land();
+            for (int step = 1; step <= 18; ++step) {
+                move(inLayer(kMiddle - reach + Point{10.f * static_cast<float>(step) - 90, 0}));
+                palm.drift();
+            }
+            palm.lift();
+            up();
+        });
+        EXPECT_EQ(alone.scene, GetParam().prefix + std::string("MehandiView"));
+        EXPECT_GT(stain().amount, 0);
+        EXPECT_TRUE(looksAlike(beside, alone));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Limbs, HennaOnEitherLimb,

@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 #include "kit/sprites.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 #include "support/wandering.h"
 
@@ -289,6 +290,41 @@ TEST_F(Ornaments, AHeldRingFollowsOnlyItsOwnFinger) {
     down(at(ring), 2);
     move(inLayer({500, 300}), 2);
     EXPECT_NEAR(ring.position().x, 500, 0.1);
+}
+
+TEST_F(Ornaments, APalmOnAnotherRingAHandleOrACategoryTakesNothingFromTheFingerThatCarriesARing) {
+    // Where a new ring lies, and its scale handle while it is upright and of its first size.
+    constexpr Point kNewRing{448, 461}, kNewScaleHandle{547, 364};
+    start();
+    const struct {
+        std::string_view on;
+        Point spot;
+    } palms[] = {
+        // A ring placed earlier, within the carried one's size of it.
+        {"another ring", inLayer(kNewRing + Point{110, 0})},
+        {"the carried ring's scale handle", inLayer(kNewScaleHandle)},
+        {"a category", at(fmt::format("{}_MainThumb_{}.png", limb_.scene, kBracelets))},
+    };
+    for (const auto& [on, spot] : palms) {
+        SCOPED_TRACE(on);
+        Point carried;
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) {
+            start();
+            placeRing(1).setPosition(kNewRing + Point{110, 0});
+            Node& ring = placeRing(2);
+            down(at(ring));
+            palm.land();
+            for (int step = 1; step <= 15; ++step) {
+                move(inLayer(kNewRing - Point{10.f * static_cast<float>(step), 0}));
+                palm.drift();
+            }
+            palm.lift();
+            carried = ring.position();
+            up();
+        });
+        EXPECT_LT(distance(carried, kNewRing - Point{150, 0}), 0.01f);
+        EXPECT_TRUE(looksAlike(beside, alone));
+    }
 }
 
 }  // namespace

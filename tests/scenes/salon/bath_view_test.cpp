@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/progress_bar.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 #include "support/wandering.h"
 
@@ -218,6 +219,70 @@ TEST_F(Bath, TheWaitingHandGoesToTheFingerThatRubsNotToAHandRestingBeside) {
     const int alone = foamAfterRubbing(false);
     EXPECT_GT(alone, 100);
     EXPECT_EQ(foamAfterRubbing(true), alone);
+}
+
+TEST_F(Bath, TheWaitingHandGoesToTheFingerThatRubsNotToAPalmOnTheTubTheBrideOrTheShelf) {
+    const Node& shelf = *node("Bath_Panel.png").parent();
+    const struct {
+        std::string_view on;
+        Point palm;
+    } cases[] = {
+        {"the tub", inLayer({700, 190})},
+        {"the tap", inLayer({256, 200})},
+        {"the bride", inLayer(kOnWrap)},
+        // Between the shampoos and the soaps.
+        {"the shelf", shelf.toWorld({908, 570})},
+    };
+    for (const auto& [on, spot] : cases) {
+        SCOPED_TRACE(on);
+        int foam = 0;
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) {
+            level(13);
+            fill();
+            pourShampoo(1);
+            // After a first rub the hand waits on the hair for the next finger.
+            use(at("RubHand.png"), kOnHair, 10);
+            palm.land();
+            down(inLayer(kOnHair));
+            for (int i = 0; i < 54; ++i) {
+                move(inLayer(kOnHair + Point{2.f * (i % 2), 0}));
+                palm.drift();
+            }
+            palm.lift();
+            rub(kOnHair, 54);
+            up();
+            foam = hairFoam();
+        });
+        EXPECT_EQ(foam, 10 + 2 * 54 - 1) << "every move rubs but the first, which stays where the finger landed";
+        EXPECT_TRUE(looksAlike(beside, alone));
+    }
+}
+
+TEST_F(Bath, APalmOnTheLevelButtonLeavesNoBathWhileTheShampooIsCarried) {
+    const Point levelButton = at("SettingLevel.png");
+    // Where the button hides as the bottle moves, and where it shows still.
+    for (const bool landsFirst : {false, true}) {
+        SCOPED_TRACE(landsFirst ? "on the button" : "on its hidden place");
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, levelButton, [&](Palm& palm) {
+            level(13);
+            fill();
+            if (landsFirst) palm.land();
+            down(at("Bath_Shampoo_1.png"));
+            move(inLayer({600, 500}));
+            if (!landsFirst) palm.land();
+            for (int step = 1; step <= 24; ++step) {
+                move(inLayer({600.f - 8 * static_cast<float>(step), 500}));
+                palm.drift();
+            }
+            palm.lift();
+            move(inLayer(kPourPoint));
+            up();
+            wait(2.5s);
+        });
+        EXPECT_EQ(alone.scene, "BathView");
+        EXPECT_TRUE(shows("RubHand.png"));
+        EXPECT_TRUE(looksAlike(beside, alone));
+    }
 }
 
 TEST_F(Bath, AChoiceReplacesTheOneBefore) {

@@ -4,6 +4,7 @@
 
 #include "kit/category_panel.h"
 #include "kit/sprites.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -46,6 +47,46 @@ protected:
     }
     std::ptrdiff_t timesHeard(std::string_view file) { return std::ranges::count(sounds(), file); }
     std::ptrdiff_t completions() { return timesHeard("PhaseCompleteParticle.mp3"); }
+
+    /// A hand that holds the tablet rests on the level button or on a category's thumbnail, while the other hand holds
+    /// an item down, the palm lifting first, or taps another category, the palm lifting 0.6 s after the tap. Expects
+    /// that hand's play to go as it goes alone, and the palm to press nothing.
+    void expectAPalmOnAControlToPressNothing() {
+        const struct {
+            std::string_view on;
+            Point spot;
+        } palms[] = {{"the level button", at("SettingLevel.png")}, {"a category", at(thumbnail(2))}};
+        for (const auto& [on, spot] : palms) {
+            for (const bool holdsAnItem : {true, false}) {
+                SCOPED_TRACE(fmt::format("on {}, {}", on, holdsAnItem ? "holding an item" : "tapping a category"));
+                const auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) {
+                    enter();
+                    wait(1s);
+                    palm.land();
+                    palm.drift(12);
+                    down(at(holdsAnItem ? item(2) : thumbnail(1)));
+                    if (holdsAnItem) {
+                        palm.drift(24);
+                        palm.lift();
+                        wait(0.2s);
+                        up();
+                    } else {
+                        wait(0.1s);
+                        up();
+                        palm.drift(36);
+                        palm.lift();
+                    }
+                });
+                EXPECT_EQ(alone.scene, className_);
+                if (holdsAnItem) {
+                    EXPECT_THAT(markedItems(), testing::ElementsAre(2));
+                } else {
+                    EXPECT_TRUE(shows(fmt::format(fmt::runtime(items_), 2, 0))) << "the tapped category's items show";
+                }
+                EXPECT_TRUE(looksAlike(beside, alone));
+            }
+        }
+    }
 
     void leaveByThePulsingLevelButton() {
         EXPECT_TRUE(node("SettingLevel.png").isBusy());

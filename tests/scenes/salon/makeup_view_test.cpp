@@ -125,5 +125,29 @@ TEST_F(MakeupTest, HerEyesFollowTheFingerThatPlaysNotAHandRestingBeside) {
     EXPECT_EQ(lenses.position(), rest);
 }
 
+TEST_F(MakeupTest, HerEyesFollowTheFingerThatPlaysNotAPalmThatDriftsOnHerFirst) {
+    Point looking;
+    // On her body, below her face.
+    const auto [beside, alone] = playBesideAPalmAndAlone(game_, inLayer({430, 120}), [&](Palm& palm) {
+        enter();
+        palm.land();
+        palm.drift(4);
+        down(inLayer({500, 200}));
+        for (int step = 1; step <= 8; ++step) {
+            move(inLayer({500.f + 40 * static_cast<float>(step), 200}));
+            palm.drift();
+        }
+        looking = node("Makeup_Used_2_0.png").position();
+        palm.lift();
+        up();
+    });
+    EXPECT_GT(looking.x, 502) << "they look to the right, where the finger went";
+    EXPECT_TRUE(looksAlike(beside, alone));
+}
+
+TEST_F(MakeupTest, APalmOnTheLevelButtonOrAThumbnailPressesNothingWhileTheOtherHandPlays) {
+    expectAPalmOnAControlToPressNothing();
+}
+
 }  // namespace
 }  // namespace wedding

@@ -4,6 +4,7 @@
 
 #include "engine/storage/files.h"
 #include "scenes/salon/salon_visit.h"
+#include "support/beside_a_palm.h"
 #include "support/wandering.h"
 
 namespace wedding {
@@ -38,6 +39,11 @@ protected:
         openLips();
         choose("Paint_BrushPanel_3.png");
         paint({360, 280, 820, 620});
+    }
+
+    /// The sticker placed that many times over, counting from 1: not its thumbnail.
+    Node& sticker(int placed) {
+        return *nodesWhere([&](const Node& each) { return each.tag() == placed && fileOf(each) == kHeart; }).at(0);
     }
 
     /// Waits for the burst to clear first.
@@ -200,6 +206,87 @@ TEST_F(CloseUp, TheBrushIsNeverTakenForASticker) {
     sticker.setPosition({350, 600});
     drag({at(sticker), at(sticker) + Point{40, 0}});
     EXPECT_NEAR(sticker.position().x, 390, 0.1);
+}
+
+TEST_F(CloseUp, APalmOnTheCheckMarkClosesNothingWhileTheOtherHandPaintsOrDragsASticker) {
+    enter();
+    openLips();
+    const Point check = at(kCheckImage);
+    const struct {
+        std::string_view does;
+        bool onTheEye;
+        bool dragsASticker;
+    } cases[] = {
+        {"painting the lips", false, false}, {"dragging a sticker", false, true}, {"painting an eyelid", true, false}};
+    for (const auto& [does, onTheEye, dragsASticker] : cases) {
+        SCOPED_TRACE(does);
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, check, [&](Palm& palm) {
+            enter();
+            onTheEye ? openEye() : openLips();
+            if (dragsASticker) {
+                choose("P5_LP_button2_0.png");
+                choose(kHeart);
+            } else {
+                choose("Paint_BrushPanel_3.png");
+            }
+            const Point from = dragsASticker ? at(sticker(1)) : inLayer({450, 420});
+            palm.land();
+            palm.drift(6);
+            down(from);
+            for (int step = 1; step <= 24; ++step) {
+                move(from + Point{10.f * static_cast<float>(step), 0});
+                palm.drift();
+            }
+            palm.lift();
+            move(from + Point{260, 0});
+            up();
+        });
+        EXPECT_TRUE(hasClass(onTheEye ? "EyeShadow_Popup" : "LipStick_Popup"));
+        if (!dragsASticker) {
+            EXPECT_THAT(alone.events, Contains("effect lipstick rub.mp3"));
+        }
+        EXPECT_TRUE(looksAlike(beside, alone));
+    }
+}
+
+TEST_F(CloseUp, APalmOnAPlacedStickerTakesNothingFromTheFingerThatCarriesOrPaints) {
+    // The second sticker lies within the first one's size of it, where a finger would join its turn.
+    constexpr Point kFirst{450, 420}, kSecond{530, 450};
+    enter();
+    for (const bool paints : {false, true}) {
+        SCOPED_TRACE(paints ? "painting" : "carrying the other sticker");
+        Point carried;
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, inLayer(kSecond), [&](Palm& palm) {
+            enter();
+            openLips();
+            choose("P5_LP_button2_0.png");
+            choose(kHeart);
+            choose(kHeart);
+            sticker(1).setPosition(kFirst);
+            sticker(2).setPosition(kSecond);
+            if (paints) {
+                choose("P5_LP_button1_0.png");
+                choose("Paint_BrushPanel_3.png");
+            }
+            const Point from = inLayer(paints ? Point{400, 330} : kFirst);
+            down(from);
+            move(from - Point{10, 0});
+            palm.land();
+            for (int step = 2; step <= 12; ++step) {
+                move(from - Point{10.f * static_cast<float>(step), 0} + (paints ? Point{50.f * step, 0} : Point{}));
+                palm.drift();
+            }
+            palm.lift();
+            carried = sticker(1).position();
+            up();
+        });
+        if (paints) {
+            EXPECT_THAT(alone.events, Contains("effect lipstick rub.mp3"));
+        } else {
+            EXPECT_LT(distance(carried, kFirst - Point{120, 0}), 0.01f) << "it went as far as its finger";
+        }
+        EXPECT_TRUE(looksAlike(beside, alone));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "kit/motions.h"
 #include "scenes/salon/salon_visit.h"
+#include "support/beside_a_palm.h"
 
 namespace wedding {
 namespace {
@@ -221,6 +222,33 @@ TEST_F(Salon, TheChosenShadeAndADimmedArrowChangeNothing) {
     EXPECT_THAT(takeSounds(), Not(Contains(StartsWith("tap sparkle"))));
     EXPECT_TRUE(shows("P5_Blush_panel_3.png"));
     EXPECT_FALSE(shows(kDryer));
+}
+
+TEST_F(Salon, APalmOnTheLevelButtonLeavesNoSalonWhileTheLipstickIsCarried) {
+    enter();
+    const Point levelButton = at("Setting_2_11.png");
+    // Where the button hides as the tool is picked, and where it shows still.
+    for (const bool landsFirst : {false, true}) {
+        SCOPED_TRACE(landsFirst ? "on the button" : "on its hidden place");
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, levelButton, [&](Palm& palm) {
+            enter();
+            if (landsFirst) palm.land();
+            down(at(kLipstick));
+            move(inLayer({200, 250}));
+            if (!landsFirst) palm.land();
+            // Below the lips' arrow, which the lipstick does not reach on the way.
+            for (int step = 1; step <= 24; ++step) {
+                move(inLayer({200.f + 10 * static_cast<float>(step), 250}));
+                palm.drift();
+            }
+            palm.lift();
+            move(inLayer({500, 380}));
+            up();
+            wait(2.8s);
+        });
+        EXPECT_TRUE(hasClass("LipStick_Popup"));
+        EXPECT_TRUE(looksAlike(beside, alone));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/progress_bar.h"
 #include "salon_visit.h"
+#include "support/beside_a_palm.h"
 
 namespace wedding {
 namespace {
@@ -133,6 +134,29 @@ TEST_F(SprayMixing, ATouchOnBothLadleAndBottleTakesOnlyTheLadle) {
     up();
     wait(0.6s);
     EXPECT_EQ(node("P4ladle.png").position(), kLadleRest);
+}
+
+TEST_F(SprayMixing, APalmOnTheCloseButtonClosesNothingWhileABottleIsCarried) {
+    const Point close = at("Common_Close.png");
+    for (const bool landsFirst : {true, false}) {
+        SCOPED_TRACE(landsFirst ? "before the bottle is taken" : "while it is carried");
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, close, [&](Palm& palm) {
+            enter();
+            open();
+            if (landsFirst) palm.land();
+            down(at(bottle(1)));
+            move(inLayer(kBesideRack));
+            if (!landsFirst) palm.land();
+            palm.drift(24);
+            palm.lift();
+            move(inLayer(kInBowl));
+            up();
+            wait(3s);
+        });
+        EXPECT_TRUE(hasClass("Spray_Popup"));
+        EXPECT_EQ(mix(), Color(189, 61, 247));
+        EXPECT_TRUE(looksAlike(beside, alone));
+    }
 }
 
 }  // namespace

@@ -113,5 +113,9 @@ TEST_F(DressupTest, SheGoesBackToIdlingAfterAPoseAndRestsBeforeTheNext) {
     waitUntil([&] { return bride().playingAnimations() == Names{"Idle_EB"}; });
 }
 
+TEST_F(DressupTest, APalmOnTheLevelButtonOrAThumbnailPressesNothingWhileTheOtherHandPlays) {
+    expectAPalmOnAControlToPressNothing();
+}
+
 }  // namespace
 }  // namespace wedding

@@ -68,5 +68,9 @@ TEST_F(JewelleryTest, ASecondVisitMarksWhatSheWears) {
     EXPECT_THAT(markedItems(), ElementsAre(0));
 }
 
+TEST_F(JewelleryTest, APalmOnTheLevelButtonOrAThumbnailPressesNothingWhileTheOtherHandPlays) {
+    expectAPalmOnAControlToPressNothing();
+}
+
 }  // namespace
 }  // namespace wedding

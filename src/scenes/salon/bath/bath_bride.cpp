@@ -32,6 +32,10 @@ void BathBride::init() {
     hairFoam_ = createTransparentSprite(this, "Bath_HairBubble_1.png", {480, 525}, 3);
     bodyFoam_ = createTransparentSprite(this, "BodyBubble.png", {436, 335}, 3);
     for (const Point point : kDropPoints) addDrop(point);
+    // The soap, the shower and the towel work on her as they are carried, so a finger that lands on her starts nothing
+    // and a hand may rest there. Her hair, where the waiting hand is taken up to rub it, answers at once.
+    for (const auto& part : children())
+        if (part.get() != hairFoam_) asScenery(part.get());
 }
 
 void BathBride::addDrop(Point point) {

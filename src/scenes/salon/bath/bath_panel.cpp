@@ -25,12 +25,12 @@ constexpr Shelf kShelves[BathPanel::kRows] = {
 
 void BathPanel::init() {
     setX(1.05f * I5_Width);
-    createSprite(this, "Bath_Panel.png", {908, 439});
+    asScenery(createSprite(this, "Bath_Panel.png", {908, 439}));
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             const auto& [name, positions, shadowY] = kShelves[row];
             Sprite* item = createSprite(this, fmt::format("Bath_{}_{}.png", name, column + 1), positions[column]);
-            if (shadowY) createSprite(item, "Bath_Shadow.png", {item->size().width / 2, *shadowY}, -1);
+            if (shadowY) asScenery(createSprite(item, "Bath_Shadow.png", {item->size().width / 2, *shadowY}, -1));
             items_[row][column] = item;
         }
     }

@@ -36,10 +36,10 @@ void BathView::build() {
 
 void BathView::addToppings() {
     bubbles_ = {.row = BathPanel::BubbleBaths, .name = "Bath_Bubble", .askForOther = kAskForPetals};
-    bubbles_.sprite = createSprite(this, "Bath_Bubble_1.png", {496, 88}, 5);
+    bubbles_.sprite = asScenery(createSprite(this, "Bath_Bubble_1.png", {496, 88}, 5));
     bubbles_.sprite->setVisible(false);
     petals_ = {.row = BathPanel::Petals, .name = "Bath_Flower_Used", .askForOther = kAskForBubbles};
-    petals_.sprite = createSprite(this, "Bath_Flower_Used_1.png", {474, 82}, 5);
+    petals_.sprite = asScenery(createSprite(this, "Bath_Flower_Used_1.png", {474, 82}, 5));
     petals_.sprite->setVisible(false);
 }
 
@@ -53,7 +53,7 @@ void BathView::addTools() {
 }
 
 void BathView::addHint() {
-    hint_ = createSprite(this, "Indication Hand.png", kParked, 10);
+    hint_ = asScenery(createSprite(this, "Indication Hand.png", kParked, 10));
     hint_->setAnchor({0.25f, 0.8f});
     hint_->run(forever(sequence(place({254, 172}), pulse(0.8f, 0.2s, 0.4s))));
 }
@@ -64,7 +64,8 @@ bool BathView::onTouchesBegan(const Touch& touch) {
     if (mode_ == Mode::TubEmpty && isTouched(tub_.tap())) fillTub();
     if (held_ != Tool::None) {
         if (mode_ != Mode::TubEmpty && tapTopping()) return false;
-        // The rubbing hand stays in hand after a lift, and waits for the next finger.
+        // The rubbing hand stays in hand after a lift, and waits for the next finger. A hand that rests on the tub, on
+        // the bride or on the shelf, all of them scenery, is not heard here, and so does not take it.
         carrier_.takeIfFree(touch);
         return true;
     }

@@ -66,6 +66,8 @@ void MakeupView::createCharacter() {
     addMakeup(kLenses, kLensRest, kEyesZ);
     addMakeup(kLashes, {501, 471}, kFaceZ);
     addMakeup(kHair, {500, 221}, kHairZ);
+    // Her makeup comes from the panels, so a hand that rests on her starts nothing, nor takes her gaze.
+    for (const auto& part : face_->children()) asScenery(part.get());
 }
 
 void MakeupView::addMakeup(int category, Point position, int z) {

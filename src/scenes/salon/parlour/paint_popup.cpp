@@ -30,8 +30,8 @@ PaintPopup::PaintPopup(const PaintVariant& variant)
 void PaintPopup::build() {
     demoClass::setMultiTouchOn(true);
     createSprite(this, "Complete_PopupBg.png", kScreenCenter);
-    frame_ = createSprite(this, "P5_popup.png", kScreenCenter + Point{0, 30});
-    doneButton_ = createSprite(this, kCheckImage, kDesignSize.corner() - Point{160, 50}, 50);
+    frame_ = asScenery(createSprite(this, "P5_popup.png", kScreenCenter + Point{0, 30}));
+    doneButton_ = asControl(createSprite(this, kCheckImage, kDesignSize.corner() - Point{160, 50}, 50));
     face_ = createSprite(this, variant_.face.file, variant_.face.position);
     addFeature();
 
@@ -49,8 +49,8 @@ void PaintPopup::build() {
 }
 
 void PaintPopup::createPanel() {
-    arrows_ = {createSprite(this, "Common_DoublePanel_left.png", {370, 166}, kPanelZ),
-               createSprite(this, "Common_DoublePanel_right.png", {800, 166}, kPanelZ)};
+    arrows_ = {asControl(createSprite(this, "Common_DoublePanel_left.png", {370, 166}, kPanelZ)),
+               asControl(createSprite(this, "Common_DoublePanel_right.png", {800, 166}, kPanelZ))};
     arrows_.previous->setAnchor({1, 0.5f});
     arrows_.next->setAnchor({0, 0.5f});
     for (const PaintVariant::Tab& layout : variant_.tabs) addTab(layout);
@@ -60,7 +60,7 @@ void PaintPopup::createPanel() {
 }
 
 void PaintPopup::addTab(const PaintVariant::Tab& layout) {
-    Tab& tab = tabs_.emplace_back(Tab{createSprite(this, "", {220, layout.y}, kPanelZ),
+    Tab& tab = tabs_.emplace_back(Tab{asControl(createSprite(this, "", {220, layout.y}, kPanelZ)),
                                       PagedItems(this, layout.items, kItemsPerTab, kSlots, kPanelZ)});
     for (Sprite* item : tab.items.items()) {
         item->setAnchor({0.5f, 0});
@@ -71,7 +71,7 @@ void PaintPopup::addTab(const PaintVariant::Tab& layout) {
 
 void PaintPopup::addHint() {
     const auto& path = variant_.hintPath;
-    hint_ = createSprite(this, kHintHandImage, kParked, 7);
+    hint_ = asScenery(createSprite(this, kHintHandImage, kParked, 7));
     hint_->setScale(0.7f);
     hint_->setAnchor({0, 1});
     hint_->run(forever(sequence(fadeIn(0s), place(path[0]), moveTo(path[1], 0.8s), moveTo(path[2], 0.8s),

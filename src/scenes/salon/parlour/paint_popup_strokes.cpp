@@ -62,6 +62,8 @@ void PaintPopup::addSticker(int number) {
 }
 
 bool PaintPopup::grabSticker(const Touch& touch) {
+    // A finger holds one thing: while one paints, another takes no sticker from under the stroke.
+    if (painter_.isHeld()) return false;
     Sprite* before = stickers_.held();
     if (!stickers_.grabAt(touchPoint(), touch)) return false;
     calm(before);

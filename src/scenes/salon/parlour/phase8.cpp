@@ -43,7 +43,7 @@ void Phase8::init() {
 
 void Phase8::build() {
     particles_ = addChild(makeNode<ParticleSetup>(), 1000);
-    completionSign_ = createTransparentSprite(this, "Common_Complete.png", {550, 190}, 1000);
+    completionSign_ = asControl(createTransparentSprite(this, "Common_Complete.png", {550, 190}, 1000));
     pulseForever(completionSign_, 1.02f, 0.3s, 0.3s);
     dimmer_ = createTransparentSprite(this, "Complete_PopupBg.png", kScreenCenter, 1000);
 
@@ -62,6 +62,8 @@ void Phase8::addRoom() {
     createSprite(room, kSalonImage, kScreenCenter)->setScaleX(1 / kSqueeze);
     createSprite(room, "P5_chair.png", {560, 10});
     girl_.createCharacter(room);
+    // The tools work on her as they are carried to the arrows, so a hand that rests on her or her chair starts nothing.
+    for (const auto& part : room->children()) asScenery(part.get());
 
     ColorLayer* strip = add<ColorLayer>(kBlack.withAlpha(100));
     strip->setSize({kDesignSize.width, 100});
@@ -110,7 +112,7 @@ void Phase8::onTouchesEnded(const Touch& touch) {
 }
 
 bool Phase8::checkSpriteInterection(Sprite* sprite, Point point, bool sound) {
-    if (!lock_.checkSpriteInTouch(sprite, point)) return false;
+    if (!answersTouch(*sprite) || !lock_.checkSpriteInTouch(sprite, point)) return false;
     sprite->run(pulse(1.1f, 0.2s, 0.2s));
     if (sound) TapButtonSound();
     return true;

@@ -70,7 +70,8 @@ private:
         return popup;
     }
     bool isPopupOpen() const;
-    /// The tap test: a sprite that is hit at full opacity swells, and the finger takes the lock.
+    /// The tap test: a sprite that a touch may reach and that is hit at full opacity swells, and the finger takes the
+    /// lock.
     bool checkSpriteInterection(Sprite* sprite, Point point, bool sound);
     /// These return whether the touch needs no further handling.
     bool tapCompletionSign();

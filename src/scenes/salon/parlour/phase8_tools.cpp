@@ -57,7 +57,7 @@ bool isOverHair(Point point) {
 }  // namespace
 
 void Phase8::createToolView() {
-    toolPanel_ = createSprite(this, kSalonPanelImage, kSalonPanelPosition);
+    toolPanel_ = asScenery(createSprite(this, kSalonPanelImage, kSalonPanelPosition));
     for (int id = 0; id < std::ssize(tools_); ++id) {
         const ToolLayout& layout = kTools[id];
         Sprite* onPanel = createSprite(this, layout.onPanel, {65 - kSalonPanelMargin, layout.middleY}, 9);
@@ -94,7 +94,7 @@ std::vector<Node*> Phase8::toolPanelNodes() const {
 
 void Phase8::addArrows() {
     for (Sprite*& arrow : arrows_) {
-        arrow = createSprite(this, "Common_Arrow.png", kParked, 14);
+        arrow = asScenery(createSprite(this, "Common_Arrow.png", kParked, 14));
         arrow->setAnchor({0.5f, 0});
     }
 }

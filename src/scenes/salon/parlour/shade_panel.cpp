@@ -16,16 +16,16 @@ constexpr Seconds kTurnTime = 0.5s;
 }  // namespace
 
 void ShadePanel::createBlushPanel(Node* salon) {
-    add(salon, kSalonPanelImage, kSalonPanelPosition.x, kSalonPanelPosition.y);
-    arrows_.previous = add(salon, "Common_Up.png", kColumnX, 710);
-    arrows_.next = add(salon, "Common_Down.png", kColumnX, 160);
+    asScenery(add(salon, kSalonPanelImage, kSalonPanelPosition.x, kSalonPanelPosition.y));
+    arrows_.previous = asControl(add(salon, "Common_Up.png", kColumnX, 710));
+    arrows_.next = asControl(add(salon, "Common_Down.png", kColumnX, 160));
     arrows_.light(false, true);
     for (int index = 0; index < kShades; ++index) {
         const float y = kTopShade - kShadeSpacing * static_cast<float>(index % kPerPage);
         shades_[index] = add(salon, fmt::format("P5_Blush_panel_{}.png", index + 1), kColumnX, y);
         shades_[index]->setOpacity(index < kPerPage ? 255 : 0);
     }
-    check_ = add(salon, kCheckImage, 130 - kSalonPanelMargin, 200);
+    check_ = asControl(add(salon, kCheckImage, 130 - kSalonPanelMargin, 200));
     check_->setAnchor({0.2f, 0.2f});
 }
 

@@ -35,11 +35,11 @@ void Spray_Popup::build() {
     bottleHint_ = addChild(makeNode<HintAnimation>(), 50);
     SprayPar = addChild(makeNode<ParticleSetup>(), 50);
     addLadleHint();
-    createSprite(this, "Spary_Popup.png", {512, 419});
-    closeButton_ = createSprite(this, "Common_Close.png", {770, 660});
+    asScenery(createSprite(this, "Spary_Popup.png", {512, 419}));
+    closeButton_ = asControl(createSprite(this, "Common_Close.png", {770, 660}));
     for (int number = 1; number <= RackBottle::kCount; ++number) bottles_.emplace_back(this, number);
     for (int i = 0; i < kPoursInMix; ++i) {
-        results_[i] = createSprite(this, RackBottle::imageOf(i + 1), {387.f + 125 * i, 670}, 10);
+        results_[i] = asScenery(createSprite(this, RackBottle::imageOf(i + 1), {387.f + 125 * i, 670}, 10));
         results_[i]->setScale(0);
     }
     addVessels();
@@ -49,17 +49,18 @@ void Spray_Popup::build() {
 }
 
 void Spray_Popup::addLadleHint() {
-    ladleHint_ = createTransparentSprite(this, kHintHandImage, {375, 300}, 50);
+    ladleHint_ = asScenery(createTransparentSprite(this, kHintHandImage, {375, 300}, 50));
     ladleHint_->setRotation(-40);
     ladleHint_->run(forever(sequence(place({375, 250}), show(), jumpTo({525, 275}, 100, 1, 1s), hide(), wait(0.3s))));
 }
 
 void Spray_Popup::addVessels() {
-    createSprite(this, "P4_Bowl_1.png", kBowl);
-    bowlFront_ = createSprite(this, "P4_Bowl_2.png", kBowl, 10);
-    bowlLiquid_ = createSprite(this, "P4_liquid-Fill_1.png", kBowl);
-    Sprite* spray = createSprite(this, "P5_BottlePaer1.png", kSprayBottle);
-    lid_ = createSprite(this, "P5_BottlePaer2.png", {580, 150});
+    // What the bottles and the ladle are carried to: nothing happens where a finger lands on them.
+    asScenery(createSprite(this, "P4_Bowl_1.png", kBowl));
+    bowlFront_ = asScenery(createSprite(this, "P4_Bowl_2.png", kBowl, 10));
+    bowlLiquid_ = asScenery(createSprite(this, "P4_liquid-Fill_1.png", kBowl));
+    Sprite* spray = asScenery(createSprite(this, "P5_BottlePaer1.png", kSprayBottle));
+    lid_ = asScenery(createSprite(this, "P5_BottlePaer2.png", {580, 150}));
     fillBar_ = spray->addChild(makeNode<ProgressBar>("P5_BottlePaer3.png", ProgressBar::Fill::Upwards), -1);
     fillBar_->setPosition(spray->size().center());
 }
