@@ -163,7 +163,7 @@ RestingHands::Verdict RestingHands::lift(const Touch& touch) {
     fingers_.erase(found);
     if (finger.state != Verdict::HeldBack) return finger.state;
     owner_->unschedule(timerKey(touch.id));
-    const bool isTap = finger.ground == Ground::Control || finger.mayTap;
+    const bool isTap = finger.ground == Ground::Control ? !isPressedAfter(finger.serial) : finger.mayTap;
     return isTap && !fingerBook().sawOther(finger.serial) ? reveal(finger) : Verdict::HeldBack;
 }
 
@@ -205,6 +205,13 @@ RestingHands::Finger* RestingHands::find(int id) {
 const RestingHands::Finger* RestingHands::find(int id) const {
     const auto found = std::ranges::find(fingers_, id, &Finger::id);
     return found == fingers_.end() ? nullptr : &*found;
+}
+
+bool RestingHands::isPressedAfter(std::uint64_t serial) const {
+    return std::ranges::any_of(fingers_, [serial](const Finger& finger) {
+        return finger.serial > serial && finger.ground == Ground::Control && finger.state == Verdict::HeldBack &&
+               input().isDown(finger.id);
+    });
 }
 
 std::string RestingHands::timerKey(int id) const {

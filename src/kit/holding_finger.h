@@ -85,7 +85,8 @@ enum class Ground {
 /// - on nothing or scenery, once it goes farther than a resting hand drifts, or as a tap when it lifts soon;
 /// - on a control, as a tap when it lifts, or once it goes farther than a hand drifts;
 /// but never, wherever it landed, once another finger has been heard while it was down: that one plays or taps, and
-/// this one is the hand that rests. A finger on something to play with is heard at once.
+/// this one is the hand that rests. Nor is a finger on a control heard when it lifts while one that landed later still
+/// presses a control: the hand that rests came first. A finger on something to play with is heard at once.
 class RestingHands : public std::enable_shared_from_this<RestingHands> {
 public:
     /// What a listener does with a finger's event.
@@ -128,6 +129,8 @@ private:
 
     Finger* find(int id);
     const Finger* find(int id) const;
+    /// Whether a finger that landed after that landing is still down, held back on a control.
+    bool isPressedAfter(std::uint64_t serial) const;
     Verdict reveal(Finger& finger);
     std::string timerKey(int id) const;
 
