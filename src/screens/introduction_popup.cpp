@@ -12,8 +12,8 @@ void IntroductionPopup::build() {
     audio().stopAllEffects();
 
     createBackground(this, "IntroPopup.png");
-    skipButton_ = createSprite(this, "Skip.png", {806, 148});
-    addTextBox(this, getText(), {kGameFont, 40}, {800, 450}, {508, 393});
+    skipButton_ = asControl(createSprite(this, "Skip.png", {806, 148}));
+    asScenery(addTextBox(this, getText(), {kGameFont, 40}, {800, 450}, {508, 393}));
 
     run(sequence(wait(0.8s), call([] { audio().resumeEffect(state().TagVocal); }), wait(narrationLength_ + 1s),
                  call(Navigation)));

@@ -18,7 +18,8 @@ constexpr int kInactiveArrow = 180;
 
 Sprite* addThumbnail(Node* pages, int number) {
     const auto [page, slot] = std::div(number - 1, static_cast<int>(std::size(kSlots)));
-    return createSprite(pages, fmt::format("lvlScreen{}.png", number), kSlots[slot] + Point{page * kPageWidth, 0});
+    return asControl(
+        createSprite(pages, fmt::format("lvlScreen{}.png", number), kSlots[slot] + Point{page * kPageWidth, 0}));
 }
 
 }  // namespace
@@ -35,10 +36,10 @@ void LevelScreen::build() {
     background_ = createBackground(this, "lvlScreenbg.png");
     background_->run(wait(2s));
     addThumbnails();
-    backArrow_ = createSprite(this, "lvlScreenback.png", {85 - I5_Width, 410});
-    nextArrow_ = createSprite(this, "lvlScreennext.png", {939 + I5_Width, 410});
+    backArrow_ = asControl(createSprite(this, "lvlScreenback.png", {85 - I5_Width, 410}));
+    nextArrow_ = asControl(createSprite(this, "lvlScreennext.png", {939 + I5_Width, 410}));
     dimArrows();
-    homeButton_ = createSprite(this, "settingHome.png", {60 - I5_Width, 708});
+    homeButton_ = asControl(createSprite(this, "settingHome.png", {60 - I5_Width, 708}));
 }
 
 void LevelScreen::addThumbnails() {

@@ -54,21 +54,22 @@ void MainScreen::build() {
     runAfter(0.7s, [] { audio().playMusic("main screen.mp3", true); });
 
     MoreAppBTNCommon::addTo(this);
-    privacyLink_ = addChild(makeNode<Label>("Privacy Policy", Font::system(40)), 20);
+    privacyLink_ = asControl(addChild(makeNode<Label>("Privacy Policy", Font::system(40)), 20));
     privacyLink_->setPosition({70, 230});
     privacyLink_->setColor(kBlack);
 
     createBackground(this, "mainscrnbg.png");
     addBride();
-    createSprite(this, "mainscrntable.png", {772, 122});
-    playButton_ = createSprite(this, "mainscrnPlaybtn.png", {772, 249});
+    asScenery(createSprite(this, "mainscrntable.png", {772, 122}));
+    playButton_ = asControl(createSprite(this, "mainscrnPlaybtn.png", {772, 249}));
     addTitle();
-    musicSwitch_ = createSprite(this, kMusicSwitch.image(), kMusicSwitch.position);
-    voiceSwitch_ = createSprite(this, kVoiceSwitch.image(), kVoiceSwitch.position);
+    musicSwitch_ = asControl(createSprite(this, kMusicSwitch.image(), kMusicSwitch.position));
+    voiceSwitch_ = asControl(createSprite(this, kVoiceSwitch.image(), kVoiceSwitch.position));
 }
 
 void MainScreen::addBride() {
-    bride_ = addSkeleton(this, "main", {314, -27});
+    // She answers a tap with a smile, and nothing else.
+    bride_ = asControl(addSkeleton(this, "main", {314, -27}));
     bride_->setAnimation(kSceneTrack, "Idle", false);
     keepAnimating(bride_, [this] { RandomAnimation(); });
 }
@@ -78,13 +79,14 @@ void MainScreen::RandomAnimation() {
 }
 
 void MainScreen::addTitle() {
-    titleBack_ = createSprite(this, "mainscrnTitleBackpart.png", {775, 570});
+    // A tap on the title says it again; its pieces lie on it.
+    titleBack_ = asControl(createSprite(this, "mainscrnTitleBackpart.png", {775, 570}));
     titleBack_->setOpacity(kTitleBusy);
     titleBack_->run(sequence(wait(1s), call([] { playSFX(kTitleVoice); }), wait(3s), fadeIn(0s)));
 
     for (int i = 0; i < std::ssize(titlePieces_); ++i) {
         Sprite* piece = titlePieces_[i] =
-            createSprite(this, fmt::format("mainscrntitle0{}.png", i + 1), kTitlePieces[i]);
+            asControl(createSprite(this, fmt::format("mainscrntitle0{}.png", i + 1), kTitlePieces[i]));
         piece->setScale(0);
         // Only the pop bounces: a bounce over the wait as well would flash the piece in long before its turn.
         piece->run(sequence(wait(2s + i * 0.3s), easeBounceOut(scaleTo(1.0f, 0.3s))));

@@ -16,7 +16,7 @@ MoreAppBTNCommon::MoreAppBTNCommon()
     : SceneFrame({.reportPrefix = "", .squeeze = 1, .keyDelay = std::nullopt, .enablesInput = false}) {}
 
 void MoreAppBTNCommon::build() {
-    image_ = createSprite(this, "", kParked, 20);
+    image_ = asControl(createSprite(this, "", kParked, 20));
     image_->setVisible(false);
     logDebug("the more-apps button waits for its picture");
     scheduleUpdate();

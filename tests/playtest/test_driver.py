@@ -108,9 +108,10 @@ class DriverTest(unittest.TestCase):
     def test_the_seed_fixes_the_answers_and_the_pictures(self):
         def play(seed):
             # The tap on the play button sets off a burst of particles.
-            commands = f"launch\nwait 5\ndown 720 249\nwait 0.2\ntree\nevents\nstats\nshot {self.folder}/a.png"
+            taps = "down 720 249\nup 720 249"
+            commands = f"launch\nwait 5\n{taps}\nwait 0.2\ntree\nevents\nstats\nshot {self.folder}/a.png"
             result = run(PLAYTEST, "--seed", seed, commands=commands)
-            self.assertEqual((result.returncode, result.stdout.count('{"ok":true')), (0, 8), result.stderr)
+            self.assertEqual((result.returncode, result.stdout.count('{"ok":true')), (0, 9), result.stderr)
             return result.stdout, (self.folder / "a.png").read_bytes()
 
         first = play("7")

@@ -2,6 +2,7 @@
 #include "engine/text/label.h"
 #include "screens/introductions.h"
 #include "support/playthrough.h"
+#include "support/taps_beside_a_palm.h"
 
 namespace wedding {
 namespace {
@@ -138,6 +139,81 @@ TEST_F(Screens, TheLevelScreenKeepsItsPageUntilTheMainScreenOpens) {
     wait(1s);
     back();
     EXPECT_NEAR(waitForScene("MainScreen").count(), 1, 0.05);
+}
+
+using ScreensBesideAPalm = TapsBesideAPalm;
+
+TEST_F(ScreensBesideAPalm, OnlyTheTappedThumbnailOpensWhateverThePalmRestsOn) {
+    const struct {
+        int page;
+        const char* palm;
+        const char* tapped;
+        int level;
+    } cases[] = {
+        {0, "lvlScreen1.png", "lvlScreen5.png", 5},    {0, "lvlScreen3.png", "lvlScreen2.png", 2},
+        {1, "lvlScreen6.png", "lvlScreen9.png", 9},    {0, "lvlScreennext.png", "lvlScreen4.png", 4},
+        {1, "lvlScreenback.png", "lvlScreen7.png", 7}, {0, "settingHome.png", "lvlScreen3.png", 3},
+        {2, "lvlScreen13.png", "lvlScreen12.png", 12},
+    };
+    settings().setString("SequelStoreUrl", "https://example.org/sequel");
+    for (const auto& [page, palm, tapped, level] : cases) {
+        for (const Lift lift : {Lift::AfterTheTaps, Lift::DuringTheLastTap}) {
+            SCOPED_TRACE(fmt::format("palm on {}, tap on {}{}", palm, tapped,
+                                     lift == Lift::DuringTheLastTap ? ", which the palm leaves first" : ""));
+            const auto start = [&] {
+                state().lyrPagecount = page;
+                state().LevelPosition = {-1144.f * static_cast<float>(page), 0};
+                scene("LevelScreen");
+                wait(2s);
+            };
+            const Sight alone = expectTheSameBesideAPalm({.start = start,
+                                                          .palm = [&] { return at(palm); },
+                                                          .taps = [&] { return Points{at(tapped)}; },
+                                                          .lift = lift});
+            EXPECT_EQ(alone.scene, "IntroductionPopup");
+            EXPECT_EQ(state().RunningLevel, level) << "after the play alone";
+        }
+    }
+    EXPECT_THAT(events("url"), IsEmpty()) << "the sequel's thumbnail opens nothing under a palm";
+}
+
+TEST_F(ScreensBesideAPalm, TheTitleAndTheCardAnswerOnlyTheTap) {
+    const auto title = [this] {
+        scene("MainScreen");
+        wait(4.5s);
+    };
+    const auto card = [this] {
+        state().RunningLevel = 12;
+        scene("IntroductionPopup");
+        wait(1s);
+    };
+    const auto spot = [this](const char* file) { return [this, file] { return at(file); }; };
+    const auto tapOn = [this](const char* file) { return [this, file] { return Points{at(file)}; }; };
+    const struct {
+        const char* what;
+        Visit visit;
+        const char* scene;
+    } cases[] = {
+        {"a palm on the music switch, and a tap on play",
+         {title, spot("setting0.png"), tapOn("mainscrnPlaybtn.png")},
+         "LevelScreen"},
+        {"a palm on the voice switch, and a tap on the title",
+         {title, spot("setting1.png"), tapOn("mainscrnTitleBackpart.png")},
+         "MainScreen"},
+        {"a palm on the bride, and a tap on the link",
+         {title, spot("main.json"), [this] { return Points{at(nodeWithText("Privacy Policy"))}; }},
+         "MainScreen"},
+        {"a palm on the table, and a tap on play",
+         {title, spot("mainscrntable.png"), tapOn("mainscrnPlaybtn.png")},
+         "LevelScreen"},
+        {"a palm on the card's text, and a tap on skip",
+         {card, [this] { return at(nodeWithText("Traditionally*")); }, tapOn("Skip.png")},
+         "DolliDecoration"},
+    };
+    for (const auto& [what, visit, scene] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(expectTheSameBesideAPalm(visit).scene, scene);
+    }
 }
 
 TEST_F(Screens, LinksOpenWhatTheSettingsSayOnceForADoubleTap) {
