@@ -1,8 +1,11 @@
+#include "engine/skeleton/skeleton_animation.h"
 #include "screens/popups/exit_popup.h"
+#include "screens/popups/open_popup.h"
 #include "screens/popups/result_popups.h"
 #include "screens/popups/sequel_popup.h"
 #include "screens/popups/well_done_popup.h"
 #include "support/playthrough.h"
+#include "support/taps_beside_a_palm.h"
 
 namespace wedding {
 namespace {
@@ -113,6 +116,84 @@ TEST_F(Popups, TheExitPopupAsksAgainOnYesAndGoesOnNo) {
     open<ExitPopup>();
     tap("EP_YES.png");
     waitForScene("ExitPopup", 0.5s);
+}
+
+/// The popups, over the scenes that open them, with a palm on the glass while the child taps one of their buttons.
+class PopupsBesideAPalm : public TapsBesideAPalm {
+protected:
+    /// Starts the level and lays the popup over it once it has settled.
+    template <class Popup>
+    std::function<void()> over(int levelNumber, int z, Seconds guard = 0.5s) {
+        return [this, levelNumber, z, guard] {
+            level(levelNumber);
+            wait(1s);
+            unlisted([&] { openPopup<Popup>(&layer(), z); });
+            wait(guard);
+        };
+    }
+    /// Where the first guest who dances stands under the popup.
+    Point dancer() {
+        const auto isDancing = [](const Node& node) {
+            return dynamic_cast<const SkeletonAnimation*>(&node) && node.tag() != kNoTag && node.isVisible();
+        };
+        return at(*nodesWhere(isDancing).at(0));
+    }
+    std::function<Point()> spot(const char* file) {
+        return [this, file] { return at(file); };
+    }
+    std::function<Points()> tapOn(const char* file) {
+        return [this, file] { return Points{at(file)}; };
+    }
+};
+
+TEST_F(PopupsBesideAPalm, OnlyTheTappedButtonAnswersWhereverThePalmRests) {
+    settings().setString("StoreHost", "store.example.org");
+    settings().setString("SequelPackageId", "org.example.two");
+    // Over the title, where the back key would ask.
+    const auto exitPopup = [this] {
+        scene("MainScreen");
+        wait(1s);
+        unlisted([&] { layer().addChild(makeNode<ExitPopup>(), 500); });
+        wait(0.5s);
+    };
+    const auto dance = [this] { return dancer(); };
+    const struct {
+        const char* what;
+        Visit visit;
+        /// Alone, the tap leads there.
+        const char* scene;
+    } cases[] = {
+        {"game over: a palm over the dancer, and a tap on replay",
+         {over<GameOver>(kDanceLevel, kResultPopupZ), dance, tapOn("Replay.png")},
+         "DanceSangeetView"},
+        {"game over: a palm on replay, and a tap on the level button",
+         {over<GameOver>(kDanceLevel, kResultPopupZ), spot("Replay.png"), tapOn("SettingLevel.png")},
+         "LevelScreen"},
+        {"level completed: a palm on the level button, and a tap on replay",
+         {over<LevelCompleted>(kDanceLevel, kResultPopupZ), spot("SettingLevel.png"), tapOn("Replay.png")},
+         "DanceSangeetView"},
+        {"well done: a palm over the dancer, and a tap on the level button",
+         {over<WellDonePopup>(kDanceLevel, kResultPopupZ, 1.1s), dance, tapOn("SettingLevel.png")},
+         "LevelScreen"},
+        {"sequel: a palm on its box, and a tap on close",
+         {over<Part2PopupBox>(12, 1000),
+          [this] {
+              return inLayer({160, 400});
+          },
+          tapOn("CloseButton.png")},
+         "DolliDecoration"},
+        {"sequel: a palm on play again, and a tap on the sequel",
+         {over<Part2PopupBox>(12, 1000), spot("PopupBox_PlayAgain.png"), tapOn("PopupBox_Part2.png")},
+         "DolliDecoration"},
+        {"exit: a palm on the question, and a tap on no",
+         {exitPopup, spot("EP_TextBack.png"), tapOn("EP_NO.png")},
+         "MainScreen"},
+        {"exit: a palm on no, and a tap on yes", {exitPopup, spot("EP_NO.png"), tapOn("EP_YES.png")}, "ExitPopup"},
+    };
+    for (const auto& [what, visit, scene] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(expectTheSameBesideAPalm(visit).scene, scene);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/director.h"
 #include "kit/scene_kit.h"
 #include "kit/widgets.h"
+#include "screens/popups/open_popup.h"
 
 namespace wedding {
 
@@ -16,13 +17,13 @@ ExitPopup::ExitPopup()
 
 void ExitPopup::build() {
     Layer* popup = addChild(makeNode<Layer>(), 1000);
-    createBackground(popup, "EP_Transparent_Bg.png");
-    Sprite* textBack = createSprite(popup, "EP_TextBack.png", {kScreenCenter.x, 450});
+    addCover(popup, "EP_Transparent_Bg.png");
+    Sprite* textBack = asScenery(createSprite(popup, "EP_TextBack.png", {kScreenCenter.x, 450}));
     textBack->setScaleY(0.7f);
-    addTextBox(textBack, "Are you sure you want to quit?", {kGameFont, 40}, {600, 200},
-               textBack->size().center() - Point{0, 50});
-    noButton_ = createSprite(popup, "EP_NO.png", {612, 290});
-    yesButton_ = createSprite(popup, "EP_YES.png", {412, 290});
+    asScenery(addTextBox(textBack, "Are you sure you want to quit?", {kGameFont, 40}, {600, 200},
+                         textBack->size().center() - Point{0, 50}));
+    noButton_ = asControl(createSprite(popup, "EP_NO.png", {612, 290}));
+    yesButton_ = asControl(createSprite(popup, "EP_YES.png", {412, 290}));
 }
 
 bool ExitPopup::onTouchesBegan(const Touch& /*touch*/) {

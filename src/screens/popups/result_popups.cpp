@@ -1,6 +1,7 @@
 #include "screens/popups/result_popups.h"
 
 #include "kit/scene_kit.h"
+#include "screens/popups/open_popup.h"
 
 namespace wedding {
 namespace {
@@ -17,11 +18,11 @@ void phoneAgain() {
 
 void ResultPopup::build() {
     // Two dims, one over the other, make the scene paler.
-    createBackground(this, "Complete_PopupBg.png");
-    createBackground(this, "Complete_PopupBg.png");
-    createSprite(this, picture_, kScreenCenter);
-    toLevels_ = createSprite(this, kLevelButtonImage, {592, 315});
-    replayButton_ = createSprite(this, "Replay.png", {432, 315});
+    addCover(this, "Complete_PopupBg.png");
+    addCover(this, "Complete_PopupBg.png");
+    asScenery(createSprite(this, picture_, kScreenCenter));
+    toLevels_ = asControl(createSprite(this, kLevelButtonImage, {592, 315}));
+    replayButton_ = asControl(createSprite(this, "Replay.png", {432, 315}));
     audio().stopAllEffects();
 }
 

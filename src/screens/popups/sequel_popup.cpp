@@ -5,6 +5,7 @@
 #include "engine/scene/scroll_view.h"
 #include "engine/text/label.h"
 #include "kit/scene_kit.h"
+#include "screens/popups/open_popup.h"
 #include "screens/web_links.h"
 
 namespace wedding {
@@ -29,11 +30,11 @@ constexpr const char* kFeatures =
 }  // namespace
 
 void Part2PopupBox::build() {
-    createBackground(this, "Complete_PopupBg.png");
-    createSprite(this, "Popup_Box.png", kScreenCenter);
-    closeButton_ = createSprite(this, "CloseButton.png", {863, 649});
-    sequelButton_ = createSprite(this, "PopupBox_Part2.png", {350, 214});
-    playAgainButton_ = createSprite(this, "PopupBox_PlayAgain.png", {684, 214});
+    addCover(this, "Complete_PopupBg.png");
+    asScenery(createSprite(this, "Popup_Box.png", kScreenCenter));
+    closeButton_ = asControl(createSprite(this, "CloseButton.png", {863, 649}));
+    sequelButton_ = asControl(createSprite(this, "PopupBox_Part2.png", {350, 214}));
+    playAgainButton_ = asControl(createSprite(this, "PopupBox_PlayAgain.png", {684, 214}));
     addFeatureList();
 }
 
@@ -43,7 +44,7 @@ void Part2PopupBox::addFeatureList() {
     view->setPosition({218, 294});
 
     list_ = &view->content();
-    Label* text = list_->add<Label>(kFeatures, Font{"Satisfy-Regular.ttf", 30});
+    Label* text = asScenery(list_->add<Label>(kFeatures, Font{"Satisfy-Regular.ttf", 30}));
     text->setBox({kWidth, 0});
     text->setPosition({309, 258});
     list_->setPosition({0, -200});

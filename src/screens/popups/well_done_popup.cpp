@@ -1,15 +1,16 @@
 #include "screens/popups/well_done_popup.h"
 
 #include "kit/scene_kit.h"
+#include "screens/popups/open_popup.h"
 
 namespace wedding {
 
 void WellDonePopup::build() {
-    setGuard(createBackground(this, "phase6_blacktransperent.png"));
+    setGuard(addCover(this, "phase6_blacktransperent.png"));
     guardFor(1s);
-    createSprite(this, "Common_WellDone.png", kScreenCenter);
-    toLevels_ = createSprite(this, kLevelButtonImage, {406.18f, 327.14f});
-    replayButton_ = createSprite(this, "Replay.png", {581.89f, 327.14f});
+    asScenery(createSprite(this, "Common_WellDone.png", kScreenCenter));
+    toLevels_ = asControl(createSprite(this, kLevelButtonImage, {406.18f, 327.14f}));
+    replayButton_ = asControl(createSprite(this, "Replay.png", {581.89f, 327.14f}));
     scheduleOnce("Start_Vocal", 1s, Start_Vocal);
 }
 
