@@ -22,11 +22,12 @@ Point rightColumn(int row) {
 void AnswerColumn::build(Node* layer) {
     for (int row = 0; row < kRowCount; ++row) {
         auto& [box, tick] = answerBoxes_[row];
-        box = createSprite(layer, "Story_checkbox.png", leftColumn(row), 2);
+        // A row is a button, which a hand resting on it must not press.
+        box = asControl(createSprite(layer, "Story_checkbox.png", leftColumn(row), 2));
         tick = createSprite(box, "Story_correct.png", box->size().center() + Point{0, 2}, 2);
         tick->setScale(0);
 
-        Label* label = answerLabels_[row] = layer->addChild(makeNode<Label>("", Font{kStoryFont, 24}), 3);
+        Label* label = answerLabels_[row] = asControl(layer->addChild(makeNode<Label>("", Font{kStoryFont, 24}), 3));
         label->setColor(kBlack);
         label->setAnchor({-0.05f, 0.5f});  // This leaves room for the check box.
         label->setBox({450, 0});
@@ -68,7 +69,9 @@ std::optional<int> AnswerColumn::rowAt(Point point) const {
     std::optional<int> nearest;
     for (int row = 0; row < kRowCount; ++row) {
         const Sprite* box = answerBoxes_[row].box;
-        const bool isHit = box->isVisible() && (box->contains(point) || answerLabels_[row]->contains(point));
+        const Label* label = answerLabels_[row];
+        const bool isHit =
+            answersTouch(*box) && answersTouch(*label) && (box->contains(point) || label->contains(point));
         if (isHit && (!nearest || gapTo(row) < gapTo(*nearest))) nearest = row;
     }
     return nearest;

@@ -55,7 +55,7 @@ Performer::Performer(Node* layer, const Role& role)
     skeleton_->setScale(role.scale);
     if (skeleton_->data().findAnimation(kGuestSize)) skeleton_->setAnimation(kSizeTrack, kGuestSize, false);
     skeleton_->setAnimation(kSceneTrack, role.animations.front(), true);
-    createSprite(skeleton_, "DropShadow.png", role.shadow.position, -1)->setScale(role.shadow.scale);
+    asScenery(createSprite(skeleton_, "DropShadow.png", role.shadow.position, -1))->setScale(role.shadow.scale);
 }
 
 void Performer::keepPerforming() const {

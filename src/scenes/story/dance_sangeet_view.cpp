@@ -45,7 +45,7 @@ void DanceSangeetView::build() {
 
     background_ = createSprite(this, "DanceSangeet_Bg_Ipad_1.png", kScreenCenter);
     addNavButtons();
-    createSprite(this, "DanceSangeet_Bg_Ipad_2.png", kScreenCenter, 3);
+    asScenery(createSprite(this, "DanceSangeet_Bg_Ipad_2.png", kScreenCenter, 3));
     settings().flushOnceAfter([this] { addPerformers(); });  // The cache notes each new skeleton there.
     schedule("RandomAnimation", 0s, [this] { RandomAnimation(); });
 
@@ -66,10 +66,11 @@ void DanceSangeetView::addNavButtons() {
 }
 
 void DanceSangeetView::addPerformers() {
-    for (const Role& role : sangeetMusicians()) musicians_.emplace_back(this, role);
+    // Only the dancers on the floor take taps.
+    for (const Role& role : sangeetMusicians()) asScenery(musicians_.emplace_back(this, role).skeleton());
     for (const Guest& guest : sangeetGuests()) {
         const int index = static_cast<int>(dancers_.size());
-        spectators_.emplace_back(this, guest.spectator);
+        asScenery(spectators_.emplace_back(this, guest.spectator).skeleton());
         Node* dancer = dancers_.emplace_back(this, guest.dancer).skeleton();
         dancer->setVisible(false);
         dancer->setTag(index);
@@ -79,7 +80,7 @@ void DanceSangeetView::addPerformers() {
 }
 
 ProgressBar* DanceSangeetView::addProgress(Node* node, Point position) {
-    Sprite* back = createSprite(node, "Progress_Back.png", position);
+    Sprite* back = asScenery(createSprite(node, "Progress_Back.png", position));
     back->setVisible(false);
     // Roughly undoes the dancer's scale, so that all bars are of a size and fill from the left.
     const float scale = node->scale().x;
@@ -88,7 +89,7 @@ ProgressBar* DanceSangeetView::addProgress(Node* node, Point position) {
         logDebug("Flip");
         back->setRotation(180);
     }
-    auto* bar = back->add<ProgressBar>("Progress_Fill.png");
+    auto* bar = asScenery(back->add<ProgressBar>("Progress_Fill.png"));
     bar->setPosition(back->size().center());
     return bar;
 }

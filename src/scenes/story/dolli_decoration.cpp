@@ -45,28 +45,29 @@ void DolliDecoration::addButtons() {
 }
 
 void DolliDecoration::addDoli() {
-    createSprite(this, "Dolli_Part_1.png", {611, 165});
-    createSprite(this, "Dolli_Part_2.png", {308, 265});
-    createSprite(this, "Dolli_Part_3.png", {789, 289});
-    createSprite(this, "Dolli_Part_4.png", {591, 417});
-    bride_ = addSkeleton(this, "doli &girl doli", {594, 181});
+    // The doli and the bride change only at the panel's thumbnails.
+    asScenery(createSprite(this, "Dolli_Part_1.png", {611, 165}));
+    asScenery(createSprite(this, "Dolli_Part_2.png", {308, 265}));
+    asScenery(createSprite(this, "Dolli_Part_3.png", {789, 289}));
+    asScenery(createSprite(this, "Dolli_Part_4.png", {591, 417}));
+    bride_ = asScenery(addSkeleton(this, "doli &girl doli", {594, 181}));
     bride_->setAnimation(kSceneTrack, "Idle", false);
     keepAnimating(bride_, [this] { RandomAnimation(); });
-    createSprite(this, "Dolli_Part_5.png", {345, 222}, 2);
-    createSprite(this, "Dolli_Part_6.png", {862, 249}, 2);
+    asScenery(createSprite(this, "Dolli_Part_5.png", {345, 222}, 2));
+    asScenery(createSprite(this, "Dolli_Part_6.png", {862, 249}, 2));
 
     for (int category = 0; category < kCategoryCount; ++category) {
         const CategoryLayout& layout = kCategories[category];
-        layers_[category] = createSprite(this, layout.startImage, layout.position);
+        layers_[category] = asScenery(createSprite(this, layout.startImage, layout.position));
         layers_[category]->setVisible(category == kCurtains);
     }
 }
 
 void DolliDecoration::addPanel() {
-    createSprite(this, "DolliPanel.png", {75 - I5_Width, 384});
+    asScenery(createSprite(this, "DolliPanel.png", {75 - I5_Width, 384}));
     for (int category = 0; category < kCategoryCount; ++category) {
         const std::string file = fmt::format("Dolli_PanelThumb_{}.png", category + 1);
-        thumbnails_[category] = createSprite(this, file, {64 - I5_Width, kCategories[category].thumbnailY});
+        thumbnails_[category] = asControl(createSprite(this, file, {64 - I5_Width, kCategories[category].thumbnailY}));
     }
 }
 

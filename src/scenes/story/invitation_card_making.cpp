@@ -29,9 +29,10 @@ void InvitationCardMaking::build() {
 
     for (int category = 0; category < kCategoryCount; ++category) {
         const CategoryLayout& layout = kCategories[category];
-        thumbnails_[category] = createSprite(this, fmt::format("Invitation_MainThumb_{}.png", category + 1),
-                                             {62 - I5_Width, layout.thumbnailY}, 3);
-        art_[category] = createSprite(this, layout.startImage, layout.position, 1);
+        thumbnails_[category] = asControl(createSprite(this, fmt::format("Invitation_MainThumb_{}.png", category + 1),
+                                                       {62 - I5_Width, layout.thumbnailY}, 3));
+        // The card changes only at its thumbnails.
+        art_[category] = asScenery(createSprite(this, layout.startImage, layout.position, 1));
         art_[category]->setVisible(category == kCard);
         art_[category]->setTag(category == kCard ? 1 : 0);
     }

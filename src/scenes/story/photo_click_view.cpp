@@ -25,7 +25,9 @@ void PhotoClickView::build() {
     addLevelButton({.position = {212 - I5_Width, 710}, .z = 10, .press = kSoftPress});
     addNextButton({.position = {kDesignSize.width - 200 + I5_Width, 710}, .z = 3, .press = kSoftPress});
     for (const Category category : {kCarpet, kGate, kFlower, kDecoration}) {
-        results_[category] = createSprite(this, kCategories[category].startImage, kCategories[category].position);
+        // The entrance changes only at the panels.
+        results_[category] =
+            asScenery(createSprite(this, kCategories[category].startImage, kCategories[category].position));
         results_[category]->setVisible(false);
     }
     addPanels();
@@ -40,16 +42,16 @@ void PhotoClickView::build() {
 
 void PhotoClickView::addPanels() {
     Layer* left = add<Layer>();
-    createSprite(left, "PhotoClick_Panel_L.png", {94, 434});
+    asScenery(createSprite(left, "PhotoClick_Panel_L.png", {94, 434}));
     for (int category = 0; category < kCategoryCount; ++category) {
         const std::string file = fmt::format("PhotoClick_MainPanel_{}.png", category + 1);
-        thumbnails_[category] = createSprite(left, file, {71, kCategories[category].thumbnailY});
+        thumbnails_[category] = asControl(createSprite(left, file, {71, kCategories[category].thumbnailY}));
     }
 
     Layer* right = add<Layer>();
-    createSprite(right, "PhotoClick_Panel_R.png", {949, 434});
+    asScenery(createSprite(right, "PhotoClick_Panel_R.png", {949, 434}));
     for (int item = 0; item < kItemCount; ++item)
-        items_[item] = createSprite(right, itemImage(kGate, item), kItemSlots[item]);
+        items_[item] = asControl(createSprite(right, itemImage(kGate, item), kItemSlots[item]));
 }
 
 bool PhotoClickView::onTouchesBegan(const Touch& /*touch*/) {

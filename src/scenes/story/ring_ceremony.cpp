@@ -36,7 +36,8 @@ void RingCeremony::build() {
 }
 
 SkeletonAnimation* RingCeremony::addPerformer(std::string_view name, float x) {
-    SkeletonAnimation* performer = addSkeleton(this, name, {x, 0});
+    // The child only watches them.
+    SkeletonAnimation* performer = asScenery(addSkeleton(this, name, {x, 0}));
     performer->setAnimation(kSceneTrack, "Idle", true);
     return performer;
 }

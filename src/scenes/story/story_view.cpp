@@ -70,22 +70,25 @@ void StoryView::addScenery() {
     background_ = createBackground(this, "StoryBg_Ipad.png");
     actionCarrier_ = createSprite(this, "SettingNext.png", {4500005, kScreenCenter.y});
     actionCarrier_->setAnchor({0, 0.5f});
-    linePanel_ = createSprite(this, "Story_popup.png", {512, 634});
-    centreLine_ = createSprite(this, "Story_centerline.png", {488, 384});
+    linePanel_ = asScenery(createSprite(this, "Story_popup.png", {512, 634}));
+    centreLine_ = asScenery(createSprite(this, "Story_centerline.png", {488, 384}));
 }
 
 void StoryView::addLineLabel() {
-    lineLabel_ = addChild(makeNode<Label>("", Font{kStoryFont, 40}), 3);
+    lineLabel_ = asScenery(addChild(makeNode<Label>("", Font{kStoryFont, 40}), 3));
     lineLabel_->setColor(kBlack);
     lineLabel_->setAnchor({0, 0.5f});
     lineLabel_->setBox({400, 200});
 }
 
 void StoryView::addCallers() {
-    groom_ = createSkeletonAnimation(this, "Boy for Front.json", "Boy for Front.atlas", 0.9f, {823, -375}, 0);
+    // They only talk; the child answers in the rows above their heads.
+    groom_ =
+        asScenery(createSkeletonAnimation(this, "Boy for Front.json", "Boy for Front.atlas", 0.9f, {823, -375}, 0));
     groom_->setScaleX(-0.9f);
     groom_->setAnimation(kSceneTrack, "Phone_Idle", false);
-    bride_ = createSkeletonAnimation(this, "Front_Boy_Girl.json", "Front_Boy_Girl.atlas", 0.6f, {214, -349}, 0);
+    bride_ =
+        asScenery(createSkeletonAnimation(this, "Front_Boy_Girl.json", "Front_Boy_Girl.atlas", 0.6f, {214, -349}, 0));
     bride_->setAnimation(kSceneTrack, "Idle", false);
 }
 

@@ -36,11 +36,13 @@ void WeddingHallDecoration::build() {
 
 void WeddingHallDecoration::addHall() {
     const auto addPiece = [this](Category category, const char* files, int variant, Point position, int z = 0) {
-        pieces_[category].push_back({createSprite(this, getFormatedString(files, variant), position, z), files});
+        pieces_[category].push_back(
+            {asScenery(createSprite(this, getFormatedString(files, variant), position, z)), files});
     };
+    // The hall changes only at the panel.
     addPiece(kCurtains, "WHD_Used_5_%d.png", 1, kScreenCenter);
-    createSprite(this, "WHD_Used_Pattern.png", {507, 578});
-    createSprite(this, "WHD_Grass.png", kScreenCenter);
+    asScenery(createSprite(this, "WHD_Used_Pattern.png", {507, 578}));
+    asScenery(createSprite(this, "WHD_Grass.png", kScreenCenter));
     addPiece(kFloor, "WHD_Used_4_%d.png", 1, {512, 140});
     addPiece(kCanopy, "WHD_Used_Back_1_%d.png", 1, {519, 386});
     addPiece(kCanopy, "WHD_Used_Up_1_%d.png", 1, {520, 393}, 5);
@@ -53,11 +55,11 @@ void WeddingHallDecoration::addHall() {
 void WeddingHallDecoration::addPanel() {
     panel_ = addChild(makeNode<Layer>(), 5);
     panel_->setPosition({-1.07f * I5_Width, -20});
-    createSprite(panel_, "WHD_Panel.png", {76, 399});
-    toggle_ = createSprite(panel_, "WHD_Panel_Button_1.png", {175, 412});
+    asScenery(createSprite(panel_, "WHD_Panel.png", {76, 399}));
+    toggle_ = asControl(createSprite(panel_, "WHD_Panel_Button_1.png", {175, 412}));
     for (int category = 0; category < kCategoryCount; ++category) {
         const std::string file = fmt::format("WHD_PanelItem_{}.png", category + 1);
-        items_[category] = createSprite(panel_, file, {63, 610 - kItemPitch * category});
+        items_[category] = asControl(createSprite(panel_, file, {63, 610 - kItemPitch * category}));
         items_[category]->setTag(1);
     }
 }
