@@ -42,7 +42,7 @@ std::string where(Point point) {
 }
 
 std::string named(const std::string& file) {
-    return file.empty() ? "a control without a picture" : file;
+    return file.empty() ? "a node without a picture" : file;
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ int Playpen::restOnPicturesAndControlsBesideAPlay(std::string_view scene) {
                 const Footprints beside = play(errand.start, hand);
                 ++rests;
                 if (const auto difference = alone.difference(beside)) {
-                    fail(fmt::format("playing on {} at {} while a hand rests on {}: {}", errand.file,
+                    fail(fmt::format("playing on {} at {} while a hand rests on {}: {}", named(errand.file),
                                      where(errand.start), spot, *difference));
                 }
             }
