@@ -54,9 +54,6 @@ constexpr int kStrokeMoves = 16;
 /// Where the second finger lands from the first, and how far it goes each move.
 constexpr Point kBeside{14, 10};
 constexpr Point kSpread{3, 2};
-/// Meanwhile the resting hand lifts at one step and lands again at another.
-constexpr int kPlayRestLiftsAt = 30;
-constexpr int kPlayRestLandsAt = 44;
 
 std::uint32_t seed() {
     return static_cast<std::uint32_t>(numberFromEnvironment("WEDDING_TODDLER_SEED", 1));
@@ -242,7 +239,9 @@ int Playpen::carryBesideAWanderingHand(std::string_view scene) {
 
 Journey Playpen::carry(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
                        std::optional<Point> rest) {
-    prepare(scene, from, errand, rest);
+    prepare(scene, from, errand);
+    if (rest) this->rest(*rest);
+    game_.frame();
     const Point start = errand.start;
     Journey journey;
     input().touchDown(0, start);
@@ -295,29 +294,37 @@ int Playpen::playBesideAWanderingHand(std::string_view scene) {
 
 Footprints Playpen::playOn(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
                            std::optional<Point> rest) {
-    prepare(scene, from, errand, rest);
+    prepare(scene, from, errand);
+    // It lifts on the way and lands again.
+    Hand hand;
+    if (rest) hand = {{.spot = *rest, .liftsAt = kPlayRestLiftsAt}, {.spot = *rest, .landsAt = kPlayRestLandsAt}};
+    return play(errand.start, hand);
+}
+
+Footprints Playpen::play(Point start, const Hand& hand, const std::function<void(int)>& atStep) {
+    restAt(hand, Rest::kBeforePlay);
+    game_.frame();
     readJournal();
     Footprints footprints;
-    const Point start = errand.start;
     input().touchDown(0, start);
     int index = 0;
-    step(start, index++, rest, footprints);
-    for (int frame = 0; frame < kPressFrames; ++frame) step(start, index++, rest, footprints);
+    step(start, index++, hand, footprints, atStep);
+    for (int frame = 0; frame < kPressFrames; ++frame) step(start, index++, hand, footprints, atStep);
     for (int move = 1; move <= kRubMoves; ++move) {
         const Point rub{move % 2 == 0 ? 6.0f : -6.0f, move % 4 < 2 ? 4.0f : -4.0f};
-        step(start + rub, index++, rest, footprints);
+        step(start + rub, index++, hand, footprints, atStep);
     }
     input().touchDown(1, start + kBeside);
     for (int move = 1; move <= kSecondFingerMoves; ++move) {
         input().touchMove(1, start + kBeside + kSpread * static_cast<float>(move));
-        step(start, index++, rest, footprints);
+        step(start, index++, hand, footprints, atStep);
     }
     input().touchUp(1, start + kBeside + kSpread * static_cast<float>(kSecondFingerMoves));
     Point finger = start;
     for (int move = 1; move <= kStrokeMoves; ++move) {
         const float share = static_cast<float>(move) / kStrokeMoves;
         finger = glm::floor(start + (wedding::kScreenCenter - start) * share) + 0.5f;
-        step(finger, index++, rest, footprints);
+        step(finger, index++, hand, footprints, atStep);
     }
     input().touchUp(0, finger);
     game_.wait(1s);
@@ -325,26 +332,41 @@ Footprints Playpen::playOn(std::string_view scene, const wedding::SharedState& f
     stopResting();
     game_.frame();
     footprints.note();
+    finish(footprints);
+    return footprints;
+}
+
+void Playpen::finish(Footprints& footprints) {
     std::vector<std::string> sounds;
     for (const playtest::Event& event : game_.takeEvents()) {
         ++journal_[event.kind][event.name];
         if (event.kind == "effect" || event.kind == "scene") sounds.push_back(event.name);
     }
     footprints.finish(game_.engine().screenshot(), std::move(sounds));
-    return footprints;
 }
 
-void Playpen::step(Point finger, int index, std::optional<Point> rest, Footprints& footprints) {
+void Playpen::step(Point finger, int index, const Hand& hand, Footprints& footprints,
+                   const std::function<void(int)>& atStep) {
     input().touchMove(0, finger);
-    if (rest && index == kPlayRestLiftsAt) {
-        stopResting();
-    } else if (rest && index == kPlayRestLandsAt) {
-        this->rest(*rest);
-    } else {
-        wander();
-    }
+    if (atStep) atStep(index);
+    if (!restAt(hand, index)) wander();
     game_.frame();
     footprints.note();
+}
+
+bool Playpen::restAt(const Hand& hand, int index) {
+    bool isDone = false;
+    for (const Rest& rest : hand) {
+        if (rest.liftsAt == index) {
+            stopResting();
+            isDone = true;
+        }
+        if (rest.landsAt == index && (!rest.onNothing || groundAt(rest.spot) == wedding::Ground::Nothing)) {
+            this->rest(rest.spot);
+            isDone = true;
+        }
+    }
+    return isDone;
 }
 
 void Playpen::revisit(std::string_view scene, const wedding::SharedState& from) {
@@ -354,16 +376,13 @@ void Playpen::revisit(std::string_view scene, const wedding::SharedState& from) 
     game_.wait(kSettled);
 }
 
-void Playpen::prepare(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
-                      std::optional<Point> rest) {
+void Playpen::prepare(std::string_view scene, const wedding::SharedState& from, const Errand& errand) {
     revisit(scene, from);
     if (errand.placing) {
         game_.down(*errand.placing);
         game_.up(*errand.placing);
         game_.wait(kPlacing);
     }
-    if (rest) this->rest(*rest);
-    game_.frame();
 }
 
 void Playpen::rest() {

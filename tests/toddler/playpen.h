@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +14,7 @@
 #include "toddler/carrying.h"
 #include "toddler/footprints.h"
 #include "toddler/monkey.h"
+#include "toddler/ways_in.h"
 
 namespace toddler {
 
@@ -41,6 +44,18 @@ public:
     /// and lands again. Fails where anything stands, sounds or shows otherwise the second time. Returns how many plays
     /// there were.
     int playBesideAWanderingHand(std::string_view scene);
+    /// Plays as `playBesideAWanderingHand` does, in the scene and in a few of the stages that taps and carries open
+    /// in it, once alone and once while a hand rests on a picture where no play happens, on a control that is hidden
+    /// when the hand lands again, or on a control that shows, from just after the playing finger lands until before
+    /// it lifts. Fails where anything stands, sounds or shows otherwise. Returns how often the hand rested.
+    int restOnPicturesAndControlsBesideAPlay(std::string_view scene);
+    /// Where taps place stickers, places two, one moved aside, and plays with each, once alone and once while a hand
+    /// rests on the other. Fails where anything stands, sounds or shows otherwise. Returns how often the hand rested.
+    int restOnAStickerBesideACarry(std::string_view scene);
+    /// Taps the controls of the scene and of a few of its stages, once alone and once while a hand rests on another
+    /// control, from a little before the tap until a while after it. Fails where anything stands, sounds or shows
+    /// otherwise. Returns how often the hand rested.
+    int restOnAControlBesideATap(std::string_view scene);
 
     playtest::Game& game() { return game_; }
     /// What the journal has noted of one kind: "effect", "missing", "scene"...
@@ -52,6 +67,23 @@ public:
     void expectNoWayBack() { hasWayBack_ = false; }
 
 private:
+    /// A hand on the glass beside a play: where it lands, and at which of the play's steps it lands and lifts.
+    struct Rest {
+        static constexpr int kBeforePlay = -1;
+        static constexpr int kAfterPlay = std::numeric_limits<int>::max();
+
+        Point spot;
+        int landsAt = kBeforePlay;
+        int liftsAt = kAfterPlay;
+        /// It lands only if a finger there would land on nothing, as on scenery or where a control lies hidden.
+        bool onNothing = false;
+    };
+    /// Its rests, one after another.
+    using Hand = std::vector<Rest>;
+    /// Beside a play, a hand that was on the glass already lifts at one step and lands again at another.
+    static constexpr int kPlayRestLiftsAt = 30;
+    static constexpr int kPlayRestLandsAt = 44;
+
     void visit(std::string_view scene, long events);
     /// Ends early when another scene has come to run, or when it is done.
     void playInScene(Mood mood, long events, const std::function<bool()>& isDone = {});
@@ -76,13 +108,36 @@ private:
     /// What fingers leave in a fresh visit, with or without a hand resting elsewhere.
     Footprints playOn(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
                       std::optional<Point> rest);
+    /// Finger 0 presses and holds still at the start, rubs, lets a second finger land beside it and spread away,
+    /// and strokes to the middle of the screen, while the hand rests as it says. `atStep` hears each step's index
+    /// before the hand moves.
+    Footprints play(Point start, const Hand& hand, const std::function<void(int)>& atStep = {});
     /// One move of finger 0, and of the resting hand as it goes, then one frame.
-    void step(Point finger, int index, std::optional<Point> rest, Footprints& footprints);
+    void step(Point finger, int index, const Hand& hand, Footprints& footprints,
+              const std::function<void(int)>& atStep);
+    /// Lifts and lands the hand as it does at that step; whether it did.
+    bool restAt(const Hand& hand, int index);
+    /// Finger 0 taps, while a finger rests on the palm's spot from a little before until a while after.
+    Footprints tapBeside(Point tap, std::optional<Point> palm);
+    /// One frame, with the hand wandering on, noted.
+    void noteFrame(Footprints& footprints);
     /// Starts the scene as the visits of `answersTo` and `carry` do, each the same but for the resting finger.
     void revisit(std::string_view scene, const wedding::SharedState& from);
-    /// A fresh visit made ready for an errand: what it places is placed, and the hand rests if it is to.
-    void prepare(std::string_view scene, const wedding::SharedState& from, const Errand& errand,
-                 std::optional<Point> rest);
+    /// A fresh visit made ready for an errand: what it places is placed.
+    void prepare(std::string_view scene, const wedding::SharedState& from, const Errand& errand);
+    /// A fresh visit that has walked the way.
+    void enter(std::string_view scene, const wedding::SharedState& from, const Way& way);
+    /// Where taps and carries lead in the scene, from fresh visits.
+    Reach explore(std::string_view scene, const wedding::SharedState& from);
+    /// A fresh visit in which the source has placed two stickers, the first one moved aside, away from the middle of
+    /// the screen at the first attempt and towards it at the next: the spots where a finger touches each, in the
+    /// order of placing. None where one was not placed or not moved.
+    std::optional<std::array<Point, 2>> placeTwo(std::string_view scene, const wedding::SharedState& from,
+                                                 const StickerSource& source, int attempt);
+    /// A few things in the running scene to play on, where a finger that lands plays at once.
+    std::vector<Errand> plays();
+    /// Notes the screen, and the sounds and changes of scene since the visit was ready.
+    void finish(Footprints& footprints);
     int completions();
 
     playtest::Game game_;

@@ -43,6 +43,27 @@ TEST_P(Toddler, PlaysAloneBesideAWanderingHand) {
     fmt::print("{}: {} plays beside a wandering hand\n", GetParam(), plays);
 }
 
+TEST_P(Toddler, RestsOnPicturesAndControlsBesideAPlay) {
+    Playpen playpen({.assetDir = builtAssetDir()});
+    const int rests = playpen.restOnPicturesAndControlsBesideAPlay(GetParam());
+    EXPECT_THAT(playpen.noted("missing"), testing::IsEmpty());
+    fmt::print("{}: {} plays beside a hand on pictures and controls\n", GetParam(), rests);
+}
+
+TEST_P(Toddler, RestsOnAStickerBesideACarry) {
+    Playpen playpen({.assetDir = builtAssetDir()});
+    const int rests = playpen.restOnAStickerBesideACarry(GetParam());
+    EXPECT_THAT(playpen.noted("missing"), testing::IsEmpty());
+    fmt::print("{}: {} carries beside a hand on a sticker\n", GetParam(), rests);
+}
+
+TEST_P(Toddler, RestsOnAControlBesideATap) {
+    Playpen playpen({.assetDir = builtAssetDir()});
+    const int rests = playpen.restOnAControlBesideATap(GetParam());
+    EXPECT_THAT(playpen.noted("missing"), testing::IsEmpty());
+    fmt::print("{}: {} taps beside a hand on a control\n", GetParam(), rests);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Toddler, testing::ValuesIn(everyScene()), [](const auto& info) { return info.param; });
 
 }  // namespace

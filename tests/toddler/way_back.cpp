@@ -54,6 +54,10 @@ bool isNeededToGetBack(std::string_view file) {
     return holds(kWaysOut, file) || holds(kDetours, file);
 }
 
+bool isButtonPicture(std::string_view file) {
+    return isNeededToGetBack(file) || holds(kNextButton, file);
+}
+
 bool getBackToLevelScreen(playtest::Game& game) {
     const Seconds limit = game.time() + 60s;
     for (std::size_t attempt = 0; game.time() < limit; ++attempt) {
