@@ -308,12 +308,12 @@ TEST_F(Ornaments, APalmOnAnotherRingAHandleOrACategoryTakesNothingFromTheFingerT
     for (const auto& [on, spot] : palms) {
         SCOPED_TRACE(on);
         Point carried;
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             start();
             placeRing(1).setPosition(kNewRing + Point{110, 0});
             Node& ring = placeRing(2);
             down(at(ring));
-            palm.land();
+            palm.land(spot);
             for (int step = 1; step <= 15; ++step) {
                 move(inLayer(kNewRing - Point{10.f * static_cast<float>(step), 0}));
                 palm.drift();

@@ -236,13 +236,13 @@ TEST_F(Bath, TheWaitingHandGoesToTheFingerThatRubsNotToAPalmOnTheTubTheBrideOrTh
     for (const auto& [on, spot] : cases) {
         SCOPED_TRACE(on);
         int foam = 0;
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             level(13);
             fill();
             pourShampoo(1);
             // After a first rub the hand waits on the hair for the next finger.
             use(at("RubHand.png"), kOnHair, 10);
-            palm.land();
+            palm.land(spot);
             down(inLayer(kOnHair));
             for (int i = 0; i < 54; ++i) {
                 move(inLayer(kOnHair + Point{2.f * (i % 2), 0}));
@@ -263,13 +263,13 @@ TEST_F(Bath, APalmOnTheLevelButtonLeavesNoBathWhileTheShampooIsCarried) {
     // Where the button hides as the bottle moves, and where it shows still.
     for (const bool landsFirst : {false, true}) {
         SCOPED_TRACE(landsFirst ? "on the button" : "on its hidden place");
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, levelButton, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             level(13);
             fill();
-            if (landsFirst) palm.land();
+            if (landsFirst) palm.land(levelButton);
             down(at("Bath_Shampoo_1.png"));
             move(inLayer({600, 500}));
-            if (!landsFirst) palm.land();
+            if (!landsFirst) palm.land(levelButton);
             for (int step = 1; step <= 24; ++step) {
                 move(inLayer({600.f - 8 * static_cast<float>(step), 500}));
                 palm.drift();

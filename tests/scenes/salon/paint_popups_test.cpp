@@ -220,7 +220,7 @@ TEST_F(CloseUp, APalmOnTheCheckMarkClosesNothingWhileTheOtherHandPaintsOrDragsAS
         {"painting the lips", false, false}, {"dragging a sticker", false, true}, {"painting an eyelid", true, false}};
     for (const auto& [does, onTheEye, dragsASticker] : cases) {
         SCOPED_TRACE(does);
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, check, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             enter();
             onTheEye ? openEye() : openLips();
             if (dragsASticker) {
@@ -230,7 +230,7 @@ TEST_F(CloseUp, APalmOnTheCheckMarkClosesNothingWhileTheOtherHandPaintsOrDragsAS
                 choose("Paint_BrushPanel_3.png");
             }
             const Point from = dragsASticker ? at(sticker(1)) : inLayer({450, 420});
-            palm.land();
+            palm.land(check);
             palm.drift(6);
             down(from);
             for (int step = 1; step <= 24; ++step) {
@@ -256,7 +256,8 @@ TEST_F(CloseUp, APalmOnAPlacedStickerTakesNothingFromTheFingerThatCarriesOrPaint
     for (const bool paints : {false, true}) {
         SCOPED_TRACE(paints ? "painting" : "carrying the other sticker");
         Point carried;
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, inLayer(kSecond), [&](Palm& palm) {
+        const Point second = inLayer(kSecond);
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             enter();
             openLips();
             choose("P5_LP_button2_0.png");
@@ -271,7 +272,7 @@ TEST_F(CloseUp, APalmOnAPlacedStickerTakesNothingFromTheFingerThatCarriesOrPaint
             const Point from = inLayer(paints ? Point{400, 330} : kFirst);
             down(from);
             move(from - Point{10, 0});
-            palm.land();
+            palm.land(second);
             for (int step = 2; step <= 12; ++step) {
                 move(from - Point{10.f * static_cast<float>(step), 0} + (paints ? Point{50.f * step, 0} : Point{}));
                 palm.drift();
