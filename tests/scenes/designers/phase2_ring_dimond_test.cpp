@@ -267,8 +267,9 @@ TEST_F(RingColouring, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticker
     start();
     ringCategory(2);
     const Node& heart = placeHeart();
-    down(kCorner, 1);
-    carryBesideAPalm(heart, kCorner);
+    Palm palm(game_);
+    palm.land(kCorner);
+    carryBesideAPalm(heart, palm);
     up();
 }
 

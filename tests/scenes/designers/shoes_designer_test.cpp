@@ -315,11 +315,12 @@ TEST_F(ShoeStickers, AHeldControlActsUntilItsOwnFingerLifts) {
     Sprite& sticker = addSticker(0);
     const auto holdBesideARestingHand = [this](int control, Seconds time) {
         constexpr Point kResting{40, 40};
-        down(kResting, 1);
+        Palm palm(game_);
+        palm.land(kResting);
         down(at(fmt::format("ZoomInOut_{}.png", control)));
         wait(0.2s);
-        for (const Point drift : kWandering) move(kResting + drift, 1);
-        up(1);
+        palm.drift(std::ssize(kWandering));
+        palm.lift();
         wait(time - 0.2s - kWandering.size() * (1s / 60.0));
         up();
     };

@@ -320,8 +320,9 @@ TEST_F(HairDecoration, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticke
     open();
     choose(kJewels);
     pick("HS_JL2.png");
-    down(kCorner, 1);
-    carryBesideAPalm(node("HS_JLUse2.png"), kCorner);
+    Palm palm(game_);
+    palm.land(kCorner);
+    carryBesideAPalm(node("HS_JLUse2.png"), palm);
     up();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/storage/files.h"
 #include "scenes/salon/salon_visit.h"
 #include "support/beside_a_palm.h"
-#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -89,14 +88,15 @@ TEST_F(CloseUp, AHandRestingInACornerTakesNoPartInAStrokeOrAStickersDrag) {
     constexpr Point kCorner{24.5f, 740.5f};
     enter();
     // It rests from before the close-up opens.
-    down(kCorner, 1);
+    Palm palm(game_);
+    palm.land(kCorner);
     openLips();
     choose("Paint_BrushPanel_3.png");
     // Through the middle of the lips, with a gap between each move and the next that the brush fills.
     down(inLayer({450, 420}));
     for (int step = 1; step <= 8; ++step) {
         move(inLayer({450.f + 40 * static_cast<float>(step), 420}));
-        move(kCorner + kWandering[step % kWandering.size()], 1);
+        palm.drift();
     }
     up();
     for (const float x : {670, 690, 710}) EXPECT_THAT(colorAt(inLayer({x, 420})), IsPainted(kRed)) << x;
@@ -105,7 +105,7 @@ TEST_F(CloseUp, AHandRestingInACornerTakesNoPartInAStrokeOrAStickersDrag) {
     choose(kHeart);
     // Not its thumbnail: stickers are tagged from 1.
     carryBesideAPalm(*nodesWhere([](const Node& each) { return each.tag() == 1 && fileOf(each) == kHeart; }).at(0),
-                     kCorner);
+                     palm);
     up();
 }
 
