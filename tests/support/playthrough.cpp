@@ -13,7 +13,7 @@
 #include "app/scene_catalog.h"
 #include "bridge/callback_by_name.h"
 #include "engine/text/label.h"
-#include "support/wandering.h"
+#include "support/beside_a_palm.h"
 
 namespace wedding {
 namespace {
@@ -127,20 +127,21 @@ void Playthrough::tap(Point point) {
     up();
 }
 
-void Playthrough::fidget(Point spot, int finger) {
-    down(spot, finger);
-    for (const Point drift : kWandering) move(spot + drift, finger);
-    up(finger);
+void Playthrough::fidget(Point spot) {
+    Palm palm(game_);
+    palm.land(spot);
+    palm.drift(std::ssize(kWandering));
+    palm.lift();
 }
 
-void Playthrough::carryBesideAPalm(const Node& node, Point palm) {
+void Playthrough::carryBesideAPalm(const Node& node, Palm& palm) {
     const Point start = at(node);
     down(start);
     for (int step = 1; step <= 7; ++step) {
         move(start + Point{10.f * static_cast<float>(step), 0});
-        move(palm + kWandering.at(step), 1);
+        palm.drift();
     }
-    up(1);
+    palm.lift();
     move(start + Point{80, 0});
     // Its finger's lift beside lets nothing go.
     EXPECT_NEAR(at(node).x - start.x, node.parent()->toWorld({80, 0}).x - node.parent()->toWorld({0, 0}).x, 0.01);

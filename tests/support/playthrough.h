@@ -16,6 +16,8 @@
 
 namespace wedding {
 
+class Palm;
+
 using playtest::fileOf;
 using playtest::isShown;
 using playtest::screenBox;
@@ -77,12 +79,12 @@ protected:
     void up(int finger = 0);
     void tap(Point point);
     void tap(const Node& node) { tap(at(node)); }
-    /// A hand that holds the tablet: the finger lands on the spot, wanders as `kWandering` says and lifts.
-    void fidget(Point spot, int finger = 1);
-    /// Finger 0 takes the node and carries it 80 points to the right in moves of 10, while finger 1, which rests at
-    /// `palm`, wanders between them and lifts before the last. Expects the node to have gone as far as its finger in
-    /// its parent's space, neither turned nor resized; finger 0 stays down.
-    void carryBesideAPalm(const Node& node, Point palm);
+    /// A hand that holds the tablet: a palm lands on the spot, drifts once through `kWandering` and lifts.
+    void fidget(Point spot);
+    /// Finger 0 takes the node and carries it 80 points to the right in moves of 10, while the palm, which has landed,
+    /// drifts between them and lifts before the last. Expects the node to have gone as far as its finger in its
+    /// parent's space, neither turned nor resized; finger 0 stays down.
+    void carryBesideAPalm(const Node& node, Palm& palm);
     void tap(std::string_view file) { tap(at(file)); }
     /// Lands on the first point, slides through the others and lifts.
     void drag(const std::vector<Point>& path, float stride = 10);

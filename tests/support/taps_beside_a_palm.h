@@ -39,11 +39,7 @@ protected:
     /// Plays the visit beside the palm and alone, expects both to be seen and heard alike, and returns what was seen of
     /// the play alone.
     Sight expectTheSameBesideAPalm(const Visit& visit) {
-        // The palm's spot is where it would be in either run.
-        game_.engine().random = Random(1);
-        visit.start();
-        const Point spot = visit.palm();
-        auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) { tapBeside(palm, visit); });
+        auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) { tapBeside(palm, visit); });
         EXPECT_TRUE(looksAlike(beside, alone));
         return std::move(alone);
     }
@@ -59,7 +55,7 @@ private:
         audio().stopAllEffects();
         visit.start();
         const Points taps = visit.taps();
-        palm.land();
+        palm.land(visit.palm());
         palm.drift(kBeforeTheTap);
         bool rests = true;
         for (std::size_t index = 0; index < taps.size(); ++index) {

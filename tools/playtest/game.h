@@ -49,6 +49,8 @@ public:
 
     /// The normal launch, after which the splash is running.
     void launch();
+    /// Whether `launch` or a start has launched it.
+    bool isLaunched() const { return launched_; }
     /// These launch if need be, go straight to the scene with input on, and run one frame.
     void startLevel(int level);
     void startScene(std::string_view className);

@@ -5,9 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/render/texture_cache.h"
 #include "engine/storage/files.h"
-#include "scenes/designers/beside_a_palm.h"
 #include "scenes/designers/ring/phase2_dimond_zoom.h"
 #include "scenes/designers/ring/phase2_pencile_view.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -26,6 +26,9 @@ constexpr char kHeart[] = "p2_Dimond__sticker_01 (1).png";
 /// Places in the layer: a new sticker, and the same spot of the centre diamond once that is in the ring.
 constexpr Point kNewSticker{520, 375};
 constexpr Point kOnTheDiamond{541, 614};
+/// Each run beside a palm and alone has two seconds to settle, and its pixels are compared too, for the paint that
+/// shows in them alone.
+constexpr Ending kSettledAndDrawn{.settle = 2s, .pixels = true};
 
 bool isRed(Color color) {
     return color.r > 190 && color.r > color.g + 50 && color.r > color.b + 50;
@@ -264,70 +267,83 @@ TEST_F(RingColouring, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticker
     start();
     ringCategory(2);
     const Node& heart = placeHeart();
-    down(kCorner, 1);
-    carryBesideAPalm(heart, kCorner);
+    Palm palm(game_);
+    palm.land(kCorner);
+    carryBesideAPalm(heart, palm);
     up();
 }
 
 TEST_F(RingColouring, APalmOnTheRingScenesButtonsLeavesTheChoiceToTheChild) {
     for (const auto* button : {"SettingDone.png", "p2_Ring_button-04.png"}) {
-        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
-            start();
-            palm.land(at(button));
-            for (int step = 0; step < 4; ++step) palm.drift();
-            press("p2_Ring_color-01 (3).png");
-            palm.lift();
-        });
+        const auto [beside, alone] = playBesideAPalmAndAlone(
+            game_,
+            [&](Palm& palm) {
+                start();
+                palm.land(at(button));
+                palm.drift(4);
+                press("p2_Ring_color-01 (3).png");
+                palm.lift();
+            },
+            kSettledAndDrawn);
+        EXPECT_TRUE(looksAlike(beside, alone)) << button;
         EXPECT_THAT(alone.shown, Contains(AllOf(StartsWith("p2_Ring_01ring-back-part.png "), EndsWith("(255, 0, 0)"))))
             << button;
-        EXPECT_THAT(alone.sounds, Not(Contains("PhaseCompleteParticle.mp3"))) << button;
+        EXPECT_THAT(alone.events, Not(Contains("effect PhaseCompleteParticle.mp3"))) << button;
     }
 }
 
 // The first heart lies beside the second, within reach of a turn of it.
 TEST_F(RingColouring, ACarriedStickerKeepsToItsFingerWhateverAPalmRestsOn) {
     for (const auto* spot : {"the other sticker", "SettingDone.png", "p2_Dimond__button01.png", "ringdown.png"}) {
-        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
-            start();
-            ringCategory(2);
-            Node& first = placeHeart();
-            drag({at(first), at(first) - Point{48, 0}});
-            press(kHeart);
-            const Point from = at(*onTop(kHeart).at(1));
-            down(from);
-            move(from + Point{10, 0});
-            palm.land(std::string_view(spot) == "the other sticker" ? at(first) : at(spot));
-            for (int step = 2; step <= 7; ++step) {
-                palm.drift();
-                move(from + Point{10.f * static_cast<float>(step), 0});
-            }
-            palm.lift();
-            move(from + Point{80, 0});
-            up();
-        });
+        const auto [beside, alone] = playBesideAPalmAndAlone(
+            game_,
+            [&](Palm& palm) {
+                start();
+                ringCategory(2);
+                Node& first = placeHeart();
+                drag({at(first), at(first) - Point{48, 0}});
+                press(kHeart);
+                const Point from = at(*onTop(kHeart).at(1));
+                down(from);
+                move(from + Point{10, 0});
+                palm.land(std::string_view(spot) == "the other sticker" ? at(first) : at(spot));
+                for (int step = 2; step <= 7; ++step) {
+                    palm.drift();
+                    move(from + Point{10.f * static_cast<float>(step), 0});
+                }
+                palm.lift();
+                move(from + Point{80, 0});
+                up();
+            },
+            kSettledAndDrawn);
+        EXPECT_TRUE(looksAlike(beside, alone)) << spot;
         EXPECT_THAT(alone.shown, Contains(StartsWith("p2_Dimond__button03.png "))) << spot << ": the close-up stays";
     }
 }
 
 TEST_F(RingColouring, APalmOnTheBrushPopupsDoneNeitherEndsAStrokeNorClosesIt) {
     for (const bool liftsFirst : {true, false}) {
-        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
-            start();
-            ringCategory(2);
-            diamondCategory(5);
-            press("p2_Paint_BrushPanel_3.png");
-            down(inLayer({420, 443}));
-            slide({inLayer({460, 443})}, 5);
-            palm.land(at(control("SettingDone.png")));
-            for (int step = 0; step < 8; ++step) {
-                palm.drift();
-                move(inLayer({460.f + 5.f * static_cast<float>(step), 443}));
-            }
-            if (liftsFirst) palm.lift();
-            slide({inLayer({600, 443})}, 5);
-            up();
-            if (!liftsFirst) palm.lift();
-        });
+        const auto [beside, alone] = playBesideAPalmAndAlone(
+            game_,
+            [&](Palm& palm) {
+                start();
+                ringCategory(2);
+                diamondCategory(5);
+                press("p2_Paint_BrushPanel_3.png");
+                down(inLayer({420, 443}));
+                slide({inLayer({460, 443})}, 5);
+                palm.land(at(control("SettingDone.png")));
+                for (int step = 0; step < 8; ++step) {
+                    palm.drift();
+                    move(inLayer({460.f + 5.f * static_cast<float>(step), 443}));
+                }
+                if (liftsFirst) palm.lift();
+                slide({inLayer({600, 443})}, 5);
+                up();
+                if (!liftsFirst) palm.lift();
+            },
+            kSettledAndDrawn);
+        EXPECT_TRUE(looksAlike(beside, alone)) << (liftsFirst ? "lifting first" : "lifting last");
         EXPECT_THAT(alone.shown, Contains(StartsWith("p2_Pencile_popup.png "))) << "the popup stays open";
     }
 }

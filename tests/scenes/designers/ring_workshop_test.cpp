@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
-#include "scenes/designers/beside_a_palm.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -18,6 +18,9 @@ using testing::StartsWith;
 constexpr std::string_view kNextScene = "Phase2_RingDimond";
 constexpr std::string_view kCompletion = "PhaseCompleteParticle.mp3";
 constexpr double kFewFrames = 0.06;
+/// Each run beside a palm and alone has two seconds to settle, and its pixels are compared too, for the paint that
+/// shows in them alone.
+constexpr Ending kSettledAndDrawn{.settle = 2s, .pixels = true};
 
 class RingWorkshop : public Playthrough {
 protected:
@@ -194,7 +197,7 @@ TEST_F(RingWorkshop, TheRingStaysWithItsFingerWhileAnotherLandsWandersAndLifts) 
 
 TEST_F(RingWorkshop, APalmOnTheLevelButtonThatACarryHidesTakesNoPart) {
     const Point corner = at("SettingLevel.png");
-    const auto rest = [corner](RestingPalm& palm, const std::function<void()>& play) {
+    const auto rest = [corner](Palm& palm, const std::function<void()>& play) {
         palm.land(corner);
         for (int step = 0; step < 8; ++step) {
             palm.drift();
@@ -202,56 +205,69 @@ TEST_F(RingWorkshop, APalmOnTheLevelButtonThatACarryHidesTakesNoPart) {
         }
     };
     for (const bool liftsAfterTheDrop : {false, true}) {
-        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
-            level(2);
-            wait(3s);
-            down(at("p2_ring_Tool_Panel_1.png"));
-            slide({inLayer({300, 400})}, 30);
-            rest(palm, [this] { wait(0.05s); });
-            if (!liftsAfterTheDrop) palm.lift();
-            slide({inLayer({548, 450})}, 30);
-            if (liftsAfterTheDrop) palm.lift();
-            up();
-            wait(2.8s);
-        });
+        const auto [beside, alone] = playBesideAPalmAndAlone(
+            game_,
+            [&](Palm& palm) {
+                level(2);
+                wait(3s);
+                down(at("p2_ring_Tool_Panel_1.png"));
+                slide({inLayer({300, 400})}, 30);
+                rest(palm, [this] { wait(0.05s); });
+                if (!liftsAfterTheDrop) palm.lift();
+                slide({inLayer({548, 450})}, 30);
+                if (liftsAfterTheDrop) palm.lift();
+                up();
+                wait(2.8s);
+            },
+            kSettledAndDrawn);
+        EXPECT_TRUE(looksAlike(beside, alone));
         EXPECT_THAT(alone.shown, Contains(StartsWith("p2_ring_Panel_1.png "))) << "the shapes came";
     }
 
-    const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
-        level(2);
-        wait(3s);
-        skipToTools();
-        pick(Towel);
-        rub(4, 4);
-        rest(palm, [this] { rub(4, 2); });
-        palm.lift();
-        rub(4, 4);
-        up();
-    });
-    EXPECT_THAT(alone.sounds, Contains("towel rub.mp3"));
+    const auto [beside, alone] = playBesideAPalmAndAlone(
+        game_,
+        [&](Palm& palm) {
+            level(2);
+            wait(3s);
+            skipToTools();
+            pick(Towel);
+            rub(4, 4);
+            rest(palm, [this] { rub(4, 2); });
+            palm.lift();
+            rub(4, 4);
+            up();
+        },
+        kSettledAndDrawn);
+    EXPECT_TRUE(looksAlike(beside, alone));
+    EXPECT_THAT(alone.events, Contains("effect towel rub.mp3"));
 }
 
 TEST_F(RingWorkshop, APalmOnTheShapePanelsButtonsLeavesTheChoiceToTheChild) {
     const auto besideAPalmOn = [this](std::string_view button, const std::function<void()>& play) {
-        return expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
-            level(2);
-            wait(3s);
-            bringRing();
-            palm.land(at(button));
-            for (int step = 0; step < 4; ++step) palm.drift();
-            play();
-            palm.lift();
-            wait(3.3s);
-        });
+        auto [beside, alone] = playBesideAPalmAndAlone(
+            game_,
+            [&](Palm& palm) {
+                level(2);
+                wait(3s);
+                bringRing();
+                palm.land(at(button));
+                palm.drift(4);
+                play();
+                palm.lift();
+                wait(3.3s);
+            },
+            kSettledAndDrawn);
+        EXPECT_TRUE(looksAlike(beside, alone)) << button;
+        return std::move(alone);
     };
-    const Outcome secondShape = besideAPalmOn("ringdown.png", [this] {
+    const Sight secondShape = besideAPalmOn("ringdown.png", [this] {
         tapAndWait(at(numbered("ring_Panel_", 2)));
         tap("SettingDone.png");
     });
     EXPECT_THAT(secondShape.shown, Contains(StartsWith("p2_ring_use2.png ")));
     EXPECT_THAT(secondShape.shown, Contains(StartsWith("p2_tool_box.png "))) << "the tools came";
 
-    const Outcome fifthShape = besideAPalmOn("SettingDone.png", [this] {
+    const Sight fifthShape = besideAPalmOn("SettingDone.png", [this] {
         tapAndWait(at("ringdown.png"));
         tapAndWait(at(numbered("ring_Panel_", 5)));
     });

@@ -5,7 +5,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "kit/sprites.h"
-#include "scenes/designers/beside_a_palm.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 #include "support/wandering.h"
 
@@ -24,6 +24,9 @@ constexpr int kDesignCount = 5;
 constexpr Point kOnBody{600, 300};
 constexpr Point kOnSole{650, 228};
 constexpr Point kStickerStart{563, 382};
+/// Each run beside a palm and alone has two seconds to settle, and its pixels are compared too, for the paint that
+/// shows in them alone.
+constexpr Ending kSettledAndDrawn{.settle = 2s, .pixels = true};
 
 class Shoes : public Playthrough {
 protected:
@@ -228,35 +231,43 @@ TEST_F(Shoes, APalmOnAButtonOrOnTheShoeLeavesTheFirstStepToTheChild) {
         {"Shoes_Main.png", [this] { tap("SettingNext.png"); }, [] {}, "ShoesDesigner2"},
     };
     for (const auto& [palm, besideThePalm, afterIt, sceneAlone] : cases) {
-        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& hand) {
-            level(4);
-            hand.land(at(palm));
-            for (int step = 0; step < 8; ++step) hand.drift();
-            besideThePalm();
-            hand.lift();
-            afterIt();
-            wait(1s);
-        });
-        EXPECT_EQ(alone.scenes.back(), sceneAlone) << palm;
+        const auto [beside, alone] = playBesideAPalmAndAlone(
+            game_,
+            [&](Palm& hand) {
+                level(4);
+                hand.land(at(palm));
+                hand.drift(8);
+                besideThePalm();
+                hand.lift();
+                afterIt();
+                wait(1s);
+            },
+            kSettledAndDrawn);
+        EXPECT_TRUE(looksAlike(beside, alone)) << palm;
+        EXPECT_EQ(alone.scene, sceneAlone) << palm;
     }
 }
 
 TEST_F(Shoes, APalmOnAButtonNeitherCutsAStrokeNorMovesOn) {
     for (const auto palm : {"SettingNext.png", "SettingLevel.png", kNext.data(), "Shoes_View2_Panel_Thumb_2.png"}) {
-        const Outcome alone = expectAlikeBesideAPalm(game_, [&](RestingPalm& hand) {
-            scene("ShoesDesigner2");
-            down(inLayer(kOnBody - Point{60, 0}));
-            slide({inLayer(kOnBody - Point{40, 0})});
-            hand.land(at(palm));
-            for (int step = 0; step < 8; ++step) {
-                hand.drift();
-                move(inLayer(kOnBody + Point{-40.f + 5.f * static_cast<float>(step), 0}));
-            }
-            hand.lift();
-            slide({inLayer(kOnBody + Point{60, 0})});
-            up();
-        });
-        EXPECT_EQ(alone.scenes.back(), "ShoesDesigner2") << palm;
+        const auto [beside, alone] = playBesideAPalmAndAlone(
+            game_,
+            [&](Palm& hand) {
+                scene("ShoesDesigner2");
+                down(inLayer(kOnBody - Point{60, 0}));
+                slide({inLayer(kOnBody - Point{40, 0})});
+                hand.land(at(palm));
+                for (int step = 0; step < 8; ++step) {
+                    hand.drift();
+                    move(inLayer(kOnBody + Point{-40.f + 5.f * static_cast<float>(step), 0}));
+                }
+                hand.lift();
+                slide({inLayer(kOnBody + Point{60, 0})});
+                up();
+            },
+            kSettledAndDrawn);
+        EXPECT_TRUE(looksAlike(beside, alone)) << palm;
+        EXPECT_EQ(alone.scene, "ShoesDesigner2") << palm;
         EXPECT_TRUE(looksRed(kOnBody)) << palm << ": painted";
     }
 }
@@ -304,11 +315,12 @@ TEST_F(ShoeStickers, AHeldControlActsUntilItsOwnFingerLifts) {
     Sprite& sticker = addSticker(0);
     const auto holdBesideARestingHand = [this](int control, Seconds time) {
         constexpr Point kResting{40, 40};
-        down(kResting, 1);
+        Palm palm(game_);
+        palm.land(kResting);
         down(at(fmt::format("ZoomInOut_{}.png", control)));
         wait(0.2s);
-        for (const Point drift : kWandering) move(kResting + drift, 1);
-        up(1);
+        palm.drift(std::ssize(kWandering));
+        palm.lift();
         wait(time - 0.2s - kWandering.size() * (1s / 60.0));
         up();
     };
@@ -370,22 +382,26 @@ TEST_F(ShoeStickers, ADraggedStickerStaysWithItsFingerWhileAnotherRestsOrPlacesO
 // The second sticker lies apart from the first, and is the one selected.
 TEST_F(ShoeStickers, APalmOnAnotherStickerOrTheHiddenLevelButtonTakesNothingFromTheFinger) {
     const auto besideAPalm = [this](const std::function<Point()>& spot, const std::function<void()>& play) {
-        return expectAlikeBesideAPalm(game_, [&](RestingPalm& palm) {
-            scene("ShoesDesigner3");
-            addSticker(0);
-            Sprite& second = addSticker(1);
-            drag({at(second), inLayer({420, 300})});
-            wait(0.4s);
-            play();
-            palm.land(spot());
-            for (int step = 0; step < 8; ++step) {
-                palm.drift();
+        const auto [beside, alone] = playBesideAPalmAndAlone(
+            game_,
+            [&](Palm& palm) {
+                scene("ShoesDesigner3");
+                addSticker(0);
+                Sprite& second = addSticker(1);
+                drag({at(second), inLayer({420, 300})});
+                wait(0.4s);
                 play();
-            }
-            palm.lift();
-            wait(0.2s);
-            up();
-        });
+                palm.land(spot());
+                for (int step = 0; step < 8; ++step) {
+                    palm.drift();
+                    play();
+                }
+                palm.lift();
+                wait(0.2s);
+                up();
+            },
+            kSettledAndDrawn);
+        EXPECT_TRUE(looksAlike(beside, alone));
     };
     const auto first = [this] { return at(*nodes("Shoes_View3_StickerUsed_1.png").front()); };
     const auto second = [this] { return nodes("Shoes_View3_StickerUsed_2.png").front(); };

@@ -1,8 +1,8 @@
 #include <set>
 
 #include "engine/storage/files.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
-#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -211,8 +211,8 @@ TEST_F(Boards, AToolThatIsLetGoReturnsToThePlate) {
 
 TEST_F(Boards, AHandRestingOnTheGlassStopsNoStrokeAndNoTool) {
     open(3);
-    const Point palm{24.5f, 24.5f};
-    down(palm, 1);
+    Palm palm(game_);
+    palm.land({24.5f, 24.5f});
     trace();
     EXPECT_EQ(picture(), "Hair_Design3_2.png");
     placeTool();
@@ -224,20 +224,21 @@ TEST_F(Boards, AHandRestingOnTheGlassStopsNoStrokeAndNoTool) {
     const auto halfway = line.begin() + static_cast<std::ptrdiff_t>(line.size()) / 2 + 1;
     down(line.front());
     slide({line.begin() + 1, halfway});
-    move(palm + Point{2, 1}, 1);
+    palm.drift();
     slide({halfway, line.end()});
-    up(1);
+    palm.lift();
     up();
     wait(1s);
     EXPECT_EQ(picture(), "Hair_Design3_4.png");
 }
 
 TEST_F(Boards, AHandOnTheLevelButtonNeitherLeavesNorStopsTheWork) {
-    // Finger 1 is the hand that rests on the button, seen or hidden, and drifts there.
+    // The palm rests on the button, seen or hidden, and drifts there.
+    Palm palm(game_);
     Point button;
-    std::size_t drift = 0;
-    const auto rest = [&] { down(button, 1); };
-    const auto wander = [&] { move(button + kWandering.at(drift++ % kWandering.size()), 1); };
+    const auto rest = [&] { palm.land(button); };
+    const auto wander = [&] { palm.drift(); };
+    const auto lift = [&] { palm.lift(); };
     const auto strand = [&](const std::function<void()>& halfway) {
         const auto line = arrowLine();
         const auto middle = line.begin() + std::ssize(line) / 2 + 1;
@@ -262,16 +263,16 @@ TEST_F(Boards, AHandOnTheLevelButtonNeitherLeavesNorStopsTheWork) {
     };
     const Case cases[] = {
         {"lands and lifts while a strand is traced", 2,
-         [&] { strand([&] { rest(), wait(0.2s), wander(), wander(), up(1); }); }},
+         [&] { strand([&] { rest(), wait(0.2s), wander(), wander(), lift(); }); }},
         {"rests before a strand and lifts after it", 2,
-         [&] { rest(), wander(), strand(wander), wait(0.2s), wander(), up(1); }},
+         [&] { rest(), wander(), strand(wander), wait(0.2s), wander(), lift(); }},
         {"lands while the band is carried and lifts before it is in", 3,
          [&] {
-             band([&](Point target) { rest(), wander(), wait(0.3s), wander(), up(1), slide({target}, 20), up(); });
+             band([&](Point target) { rest(), wander(), wait(0.3s), wander(), lift(), slide({target}, 20), up(); });
          }},
         {"lands while the band is carried and lifts once it is in", 3,
          [&] {
-             band([&](Point target) { rest(), wander(), slide({target}, 20), wait(0.2s), wander(), up(1), up(); });
+             band([&](Point target) { rest(), wander(), slide({target}, 20), wait(0.2s), wander(), lift(), up(); });
          }},
     };
     for (const auto& [what, stage, play] : cases) {

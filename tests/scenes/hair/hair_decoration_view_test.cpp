@@ -1,7 +1,7 @@
 #include "engine/storage/files.h"
 #include "scenes/hair/decoration/style_records.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
-#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -108,17 +108,6 @@ protected:
             }
         }
         return seen;
-    }
-
-    /// What a child sees: every picture that shows, where it shows, turned and faded as it is.
-    Names seen() {
-        Names all;
-        for (const Node* each : nodesWhere(playtest::canBeSeen)) {
-            const Rect box = screenBox(*each);
-            all.push_back(fmt::format("{} [{:.1f} {:.1f} {:.1f} {:.1f}] {:.1f} {}", fileOf(*each), box.left, box.bottom,
-                                      box.right, box.top, each->rotation(), each->opacity()));
-        }
-        return all;
     }
 
     /// The first hidden region that holds a point, which is the one that a tap there sprays; -1 if none does.
@@ -331,51 +320,43 @@ TEST_F(HairDecoration, AHandRestingInACornerNeitherTurnsNorShrinksADraggedSticke
     open();
     choose(kJewels);
     pick("HS_JL2.png");
-    down(kCorner, 1);
-    carryBesideAPalm(node("HS_JLUse2.png"), kCorner);
+    Palm palm(game_);
+    palm.land(kCorner);
+    carryBesideAPalm(node("HS_JLUse2.png"), palm);
     up();
 }
 
 TEST_F(HairDecoration, AHandThatRestsOnAButtonOrAStickerChangesNothing) {
-    // Finger 1 is the hand that rests and drifts. In the run without it, each of its events is a frame, so that both
-    // runs keep one clock.
-    bool beside = false;
-    Point spot;
-    std::size_t drift = 0;
-    const auto land = [&] { beside ? down(spot, 1) : frame(); };
-    const auto wander = [&] { beside ? move(spot + kWandering.at(drift++ % kWandering.size()), 1) : frame(); };
-    const auto lift = [&] { beside ? up(1) : frame(); };
-
-    // Finger 0 carries the newest sticker 80 points to the right, and the hand lands once it is taken.
-    const auto carry = [&] {
+    // Finger 0 carries the newest sticker 80 points to the right, and the palm lands once it is taken.
+    const auto carry = [&](Palm& palm, Point spot) {
         const Point from = at(node("HS_JLUse2.png"));
         down(from);
         move(from + Point{10, 0});
-        land();
-        for (int step = 2; step <= 7; ++step) move(from + Point{10.f * static_cast<float>(step), 0}), wander();
-        lift();
+        palm.land(spot);
+        for (int step = 2; step <= 7; ++step) move(from + Point{10.f * static_cast<float>(step), 0}), palm.drift();
+        palm.lift();
         move(from + Point{80, 0});
         up();
     };
-    // The same, with the hand there first and lifting last.
-    const auto restThenCarry = [&] {
+    // The same, with the palm there first and lifting last.
+    const auto restThenCarry = [&](Palm& palm, Point spot) {
         const Point from = at(node("HS_JLUse2.png"));
-        land(), wander(), wait(0.2s);
+        palm.land(spot), palm.drift(), wait(0.2s);
         down(from);
-        for (int step = 1; step <= 8; ++step) move(from + Point{10.f * static_cast<float>(step), 0}), wander();
+        for (int step = 1; step <= 8; ++step) move(from + Point{10.f * static_cast<float>(step), 0}), palm.drift();
         up();
-        wait(0.2s), wander(), lift();
+        wait(0.2s), palm.drift(), palm.lift();
     };
-    const auto tapAnIcon = [&] {
-        land(), wander(), wait(0.2s);
+    const auto tapAnIcon = [&](Palm& palm, Point spot) {
+        palm.land(spot), palm.drift(), wait(0.2s);
         tap("HS_JL3.png");
-        wander(), wait(0.6s), wander(), lift();
+        palm.drift(), wait(0.6s), palm.drift(), palm.lift();
     };
 
     struct Case {
         std::string_view restsOn;
         std::string_view file;
-        std::function<void()> play;
+        std::function<void(Palm&, Point)> play;
         bool amongColors = false;
     };
     const Case cases[] = {
@@ -393,28 +374,23 @@ TEST_F(HairDecoration, AHandThatRestsOnAButtonOrAStickerChangesNothing) {
     };
     for (const auto& [restsOn, file, play, amongColors] : cases) {
         SCOPED_TRACE(restsOn);
-        std::vector<std::pair<Names, Names>> runs;
-        for (const bool withHand : {false, true}) {
-            open();
-            game_.engine().random = Random(5);
-            choose(kJewels);
-            pick("HS_JL1.png");
-            // Onto the hair, and within the reach of a second finger that turns the next one.
-            const Point brooch = at(node("HS_JLUse1.png"));
-            drag({brooch, brooch + Point{14, 207}});
-            wait(0.2s);
-            pick("HS_JL2.png");
-            if (amongColors) switchTo(kColors);
-            takeSounds();
-            beside = withHand;
-            spot = at(node(file));
-            play();
-            wait(3s);
-            runs.emplace_back(seen(), takeSounds());
-            runs.back().first.push_back(sceneName());
-        }
-        EXPECT_EQ(runs[1].first, runs[0].first);
-        EXPECT_EQ(runs[1].second, runs[0].second);
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_,
+                                                             [&](Palm& palm) {
+                                                                 open();
+                                                                 game_.engine().random = Random(5);
+                                                                 choose(kJewels);
+                                                                 pick("HS_JL1.png");
+                                                                 // Onto the hair, and within the reach of a second
+                                                                 // finger that turns the next one.
+                                                                 const Point brooch = at(node("HS_JLUse1.png"));
+                                                                 drag({brooch, brooch + Point{14, 207}});
+                                                                 wait(0.2s);
+                                                                 pick("HS_JL2.png");
+                                                                 if (amongColors) switchTo(kColors);
+                                                                 play(palm, at(node(file)));
+                                                             },
+                                                             {.settle = 3s});
+        EXPECT_TRUE(looksAlike(beside, alone));
     }
 }
 

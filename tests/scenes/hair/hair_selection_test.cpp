@@ -1,3 +1,4 @@
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 
 namespace wedding {
@@ -89,14 +90,14 @@ TEST_F(StyleChoice, TheTappedThumbnailOpensWhateverAHandRestsOn) {
         for (int turn = 0; turn < page; ++turn) turnForward();
         wait(1.1s);
         // The hand lands first and lifts last, as one that holds the tablet does.
-        const Point spot = inLayer(palm);
-        down(spot, 1);
-        move(spot + Point{2, 1}, 1);
+        Palm hand(game_);
+        hand.land(inLayer(palm));
+        hand.drift();
         wait(0.2s);
         tap(fmt::format("hairselection_{}.png", tapped));
-        move(spot + Point{4, -1}, 1);
+        hand.drift();
         wait(0.6s);
-        up(1);
+        hand.lift();
         wait(1.2s);
         EXPECT_EQ(sceneName(), fmt::format("HairDesign{}", tapped));
         EXPECT_EQ(state().WhichHairStyle, tapped);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "kit/paint/henna_painter.h"
+#include "support/beside_a_palm.h"
 #include "support/playthrough.h"
 #include "support/wandering.h"
 
@@ -113,15 +114,16 @@ TEST_F(HaldiCeremony, OnlyTheLiftOfTheFingerThatRubsEndsTheCeremony) {
 
 TEST_F(HaldiCeremony, AHandRestingBesideNeitherOpensHerEyesNorSilencesTheRub) {
     constexpr Point kResting{24.5f, 24.5f};
-    down(kResting, 1);
+    Palm palm(game_);
+    palm.land(kResting);
     down(inLayer({490, 650}));
     for (std::size_t move = 0; move < kWandering.size(); ++move) {
         this->move(inLayer({500.f + 20 * static_cast<float>(move % 2), 660}));
-        this->move(kResting + kWandering[move], 1);
+        palm.drift();
         EXPECT_TRUE(eyesAreShut()) << "after move " << move;
     }
     takeEvents("effect_stop");
-    up(1);
+    palm.lift();
     EXPECT_THAT(takeEvents("effect_stop"), IsEmpty());
     EXPECT_TRUE(eyesAreShut());
     up();

@@ -120,14 +120,14 @@ TEST_P(HennaOnEitherLimb, APalmOnTheHiddenLevelButtonLeavesNothingDuringAStroke)
     const Point levelButton = at("SettingLevel.png");
     for (const bool withCotton : {false, true}) {
         SCOPED_TRACE(withCotton ? "with the cotton" : "with a bare finger");
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, levelButton, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             start(GetParam().level, GetParam().prefix);
             if (withCotton) rubBare();
             const Point reach = withCotton ? Point{0, 50} : Point{0, 0};
             down(withCotton ? at("HandMehandi_cottonPanel.png") : inLayer(kMiddle - Point{90, 0}));
             // Over the limb, which hides the buttons.
             move(inLayer(kMiddle - reach - Point{90, 0}));
-            palm.land();
+            palm.land(levelButton);
             for (int step = 1; step <= 18; ++step) {
                 move(inLayer(kMiddle - reach + Point{10.f * static_cast<float>(step) - 90, 0}));
                 palm.drift();

@@ -244,11 +244,12 @@ TEST_F(Ornaments, AHandRestingOnNothingKeepsTheFrameAndAShortTapThereTakesItAway
     start();
     const Node& ring = placeRing(1);
     const Point empty{24.5f, 24.5f};
-    down(empty, 1);
-    for (const Point drift : kWandering) move(empty + drift, 1);
+    Palm palm(game_);
+    palm.land(empty);
+    palm.drift(std::ssize(kWandering));
     EXPECT_TRUE(isSelected(ring)) << "while the hand rests";
     wait(0.5s);
-    up(1);
+    palm.lift();
     EXPECT_TRUE(isSelected(ring)) << "a long rest is no tap";
     tap(empty);
     EXPECT_FALSE(isSelected(ring));
@@ -259,13 +260,14 @@ TEST_F(Ornaments, TheNailBrushStaysWithTheFingerThatPaints) {
     open(kNailPaint);
     // On the hand, where it may paint too.
     const Point resting = inLayer({300, 60});
-    down(resting, 1);
+    Palm palm(game_);
+    palm.land(resting);
     down(inLayer(limb_.nail - Point{20, 0}));
     move(inLayer(limb_.nail));
     const Point brush = node("HD_Brush.png").position();
-    for (const Point drift : kWandering) move(resting + drift, 1);
+    palm.drift(std::ssize(kWandering));
     EXPECT_EQ(node("HD_Brush.png").position(), brush);
-    up(1);
+    palm.lift();
     EXPECT_EQ(node("HD_Brush.png").position(), brush);
     EXPECT_TRUE(shows("HD_Brush.png"));
     up();
@@ -308,12 +310,12 @@ TEST_F(Ornaments, APalmOnAnotherRingAHandleOrACategoryTakesNothingFromTheFingerT
     for (const auto& [on, spot] : palms) {
         SCOPED_TRACE(on);
         Point carried;
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             start();
             placeRing(1).setPosition(kNewRing + Point{110, 0});
             Node& ring = placeRing(2);
             down(at(ring));
-            palm.land();
+            palm.land(spot);
             for (int step = 1; step <= 15; ++step) {
                 move(inLayer(kNewRing - Point{10.f * static_cast<float>(step), 0}));
                 palm.drift();

@@ -55,6 +55,25 @@ protected:
         for (Node* drop : nodes("Waterdrop.png")) move(at(*drop) + Point{0, 1});
         up();
     }
+    /// From the start of the bath, rubs the hair once, then again while the palm lands on the spot and drifts, and
+    /// after it lifts. Returns the hair's foam.
+    int rubBeside(Palm& palm, Point spot) {
+        level(13);
+        fill();
+        pourShampoo(1);
+        // After a first rub the hand waits on the hair for the next finger.
+        use(at("RubHand.png"), kOnHair, 10);
+        palm.land(spot);
+        down(inLayer(kOnHair));
+        for (int i = 0; i < 54; ++i) {
+            move(inLayer(kOnHair + Point{2.f * (i % 2), 0}));
+            palm.drift();
+        }
+        palm.lift();
+        rub(kOnHair, 54);
+        up();
+        return hairFoam();
+    }
 };
 
 TEST_F(Bath, IsPlayedToItsEnd) {
@@ -184,37 +203,25 @@ TEST_F(Bath, AToolStaysWithItsFingerWhileAnotherLandsWandersAndLifts) {
     wait(1.8s);
 
     // The rubbing hand stays in hand after a lift, and goes with the next finger that lands.
-    down(inLayer(kBareWall), 1);
+    Palm palm(game_);
+    palm.land(inLayer(kBareWall));
     down(at("RubHand.png"));
     up();
     down(inLayer(kOnHair));
     for (const Point drift : kWandering) {
         move(inLayer(kOnHair + drift));
-        move(inLayer(kBareWall) + drift, 1);
+        palm.drift();
     }
     EXPECT_EQ(at("RubHand.png"), inLayer(kOnHair));
-    up(1);
+    palm.lift();
     rub(kOnHair, kMovesToFoam);
     EXPECT_EQ(hairFoam(), 254);
 }
 
 TEST_F(Bath, TheWaitingHandGoesToTheFingerThatRubsNotToAHandRestingBeside) {
     const auto foamAfterRubbing = [this](bool beside) {
-        level(13);
-        fill();
-        pourShampoo(1);
-        // After a first rub the hand waits on the hair for the next finger.
-        use(at("RubHand.png"), kOnHair, 10);
-        if (beside) down(inLayer(kBareWall), 1);
-        down(inLayer(kOnHair));
-        for (int i = 0; i < 54; ++i) {
-            move(inLayer(kOnHair + Point{2.f * (i % 2), 0}));
-            if (beside) move(inLayer(kBareWall) + kWandering[i % kWandering.size()], 1);
-        }
-        if (beside) up(1);
-        rub(kOnHair, 54);
-        up();
-        return hairFoam();
+        Palm palm(game_, beside);
+        return rubBeside(palm, inLayer(kBareWall));
     };
     const int alone = foamAfterRubbing(false);
     EXPECT_GT(alone, 100);
@@ -236,23 +243,7 @@ TEST_F(Bath, TheWaitingHandGoesToTheFingerThatRubsNotToAPalmOnTheTubTheBrideOrTh
     for (const auto& [on, spot] : cases) {
         SCOPED_TRACE(on);
         int foam = 0;
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) {
-            level(13);
-            fill();
-            pourShampoo(1);
-            // After a first rub the hand waits on the hair for the next finger.
-            use(at("RubHand.png"), kOnHair, 10);
-            palm.land();
-            down(inLayer(kOnHair));
-            for (int i = 0; i < 54; ++i) {
-                move(inLayer(kOnHair + Point{2.f * (i % 2), 0}));
-                palm.drift();
-            }
-            palm.lift();
-            rub(kOnHair, 54);
-            up();
-            foam = hairFoam();
-        });
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) { foam = rubBeside(palm, spot); });
         EXPECT_EQ(foam, 10 + 2 * 54 - 1) << "every move rubs but the first, which stays where the finger landed";
         EXPECT_TRUE(looksAlike(beside, alone));
     }
@@ -263,13 +254,13 @@ TEST_F(Bath, APalmOnTheLevelButtonLeavesNoBathWhileTheShampooIsCarried) {
     // Where the button hides as the bottle moves, and where it shows still.
     for (const bool landsFirst : {false, true}) {
         SCOPED_TRACE(landsFirst ? "on the button" : "on its hidden place");
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, levelButton, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             level(13);
             fill();
-            if (landsFirst) palm.land();
+            if (landsFirst) palm.land(levelButton);
             down(at("Bath_Shampoo_1.png"));
             move(inLayer({600, 500}));
-            if (!landsFirst) palm.land();
+            if (!landsFirst) palm.land(levelButton);
             for (int step = 1; step <= 24; ++step) {
                 move(inLayer({600.f - 8 * static_cast<float>(step), 500}));
                 palm.drift();

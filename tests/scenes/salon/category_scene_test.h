@@ -59,10 +59,10 @@ protected:
         for (const auto& [on, spot] : palms) {
             for (const bool holdsAnItem : {true, false}) {
                 SCOPED_TRACE(fmt::format("on {}, {}", on, holdsAnItem ? "holding an item" : "tapping a category"));
-                const auto [beside, alone] = playBesideAPalmAndAlone(game_, spot, [&](Palm& palm) {
+                const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
                     enter();
                     wait(1s);
-                    palm.land();
+                    palm.land(spot);
                     palm.drift(12);
                     down(at(holdsAnItem ? item(2) : thumbnail(1)));
                     if (holdsAnItem) {

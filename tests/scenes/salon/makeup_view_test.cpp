@@ -128,9 +128,10 @@ TEST_F(MakeupTest, HerEyesFollowTheFingerThatPlaysNotAHandRestingBeside) {
 TEST_F(MakeupTest, HerEyesFollowTheFingerThatPlaysNotAPalmThatDriftsOnHerFirst) {
     Point looking;
     // On her body, below her face.
-    const auto [beside, alone] = playBesideAPalmAndAlone(game_, inLayer({430, 120}), [&](Palm& palm) {
+    const Point body = inLayer({430, 120});
+    const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
         enter();
-        palm.land();
+        palm.land(body);
         palm.drift(4);
         down(inLayer({500, 200}));
         for (int step = 1; step <= 8; ++step) {

@@ -5,7 +5,6 @@
 #include "engine/storage/files.h"
 #include "scenes/salon/salon_visit.h"
 #include "support/beside_a_palm.h"
-#include "support/wandering.h"
 
 namespace wedding {
 namespace {
@@ -89,14 +88,15 @@ TEST_F(CloseUp, AHandRestingInACornerTakesNoPartInAStrokeOrAStickersDrag) {
     constexpr Point kCorner{24.5f, 740.5f};
     enter();
     // It rests from before the close-up opens.
-    down(kCorner, 1);
+    Palm palm(game_);
+    palm.land(kCorner);
     openLips();
     choose("Paint_BrushPanel_3.png");
     // Through the middle of the lips, with a gap between each move and the next that the brush fills.
     down(inLayer({450, 420}));
     for (int step = 1; step <= 8; ++step) {
         move(inLayer({450.f + 40 * static_cast<float>(step), 420}));
-        move(kCorner + kWandering[step % kWandering.size()], 1);
+        palm.drift();
     }
     up();
     for (const float x : {670, 690, 710}) EXPECT_THAT(colorAt(inLayer({x, 420})), IsPainted(kRed)) << x;
@@ -105,7 +105,7 @@ TEST_F(CloseUp, AHandRestingInACornerTakesNoPartInAStrokeOrAStickersDrag) {
     choose(kHeart);
     // Not its thumbnail: stickers are tagged from 1.
     carryBesideAPalm(*nodesWhere([](const Node& each) { return each.tag() == 1 && fileOf(each) == kHeart; }).at(0),
-                     kCorner);
+                     palm);
     up();
 }
 
@@ -220,7 +220,7 @@ TEST_F(CloseUp, APalmOnTheCheckMarkClosesNothingWhileTheOtherHandPaintsOrDragsAS
         {"painting the lips", false, false}, {"dragging a sticker", false, true}, {"painting an eyelid", true, false}};
     for (const auto& [does, onTheEye, dragsASticker] : cases) {
         SCOPED_TRACE(does);
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, check, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             enter();
             onTheEye ? openEye() : openLips();
             if (dragsASticker) {
@@ -230,7 +230,7 @@ TEST_F(CloseUp, APalmOnTheCheckMarkClosesNothingWhileTheOtherHandPaintsOrDragsAS
                 choose("Paint_BrushPanel_3.png");
             }
             const Point from = dragsASticker ? at(sticker(1)) : inLayer({450, 420});
-            palm.land();
+            palm.land(check);
             palm.drift(6);
             down(from);
             for (int step = 1; step <= 24; ++step) {
@@ -256,7 +256,8 @@ TEST_F(CloseUp, APalmOnAPlacedStickerTakesNothingFromTheFingerThatCarriesOrPaint
     for (const bool paints : {false, true}) {
         SCOPED_TRACE(paints ? "painting" : "carrying the other sticker");
         Point carried;
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, inLayer(kSecond), [&](Palm& palm) {
+        const Point second = inLayer(kSecond);
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             enter();
             openLips();
             choose("P5_LP_button2_0.png");
@@ -271,7 +272,7 @@ TEST_F(CloseUp, APalmOnAPlacedStickerTakesNothingFromTheFingerThatCarriesOrPaint
             const Point from = inLayer(paints ? Point{400, 330} : kFirst);
             down(from);
             move(from - Point{10, 0});
-            palm.land();
+            palm.land(second);
             for (int step = 2; step <= 12; ++step) {
                 move(from - Point{10.f * static_cast<float>(step), 0} + (paints ? Point{50.f * step, 0} : Point{}));
                 palm.drift();

@@ -230,12 +230,12 @@ TEST_F(Salon, APalmOnTheLevelButtonLeavesNoSalonWhileTheLipstickIsCarried) {
     // Where the button hides as the tool is picked, and where it shows still.
     for (const bool landsFirst : {false, true}) {
         SCOPED_TRACE(landsFirst ? "on the button" : "on its hidden place");
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, levelButton, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             enter();
-            if (landsFirst) palm.land();
+            if (landsFirst) palm.land(levelButton);
             down(at(kLipstick));
             move(inLayer({200, 250}));
-            if (!landsFirst) palm.land();
+            if (!landsFirst) palm.land(levelButton);
             // Below the lips' arrow, which the lipstick does not reach on the way.
             for (int step = 1; step <= 24; ++step) {
                 move(inLayer({200.f + 10 * static_cast<float>(step), 250}));

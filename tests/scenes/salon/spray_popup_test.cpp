@@ -140,13 +140,13 @@ TEST_F(SprayMixing, APalmOnTheCloseButtonClosesNothingWhileABottleIsCarried) {
     const Point close = at("Common_Close.png");
     for (const bool landsFirst : {true, false}) {
         SCOPED_TRACE(landsFirst ? "before the bottle is taken" : "while it is carried");
-        const auto [beside, alone] = playBesideAPalmAndAlone(game_, close, [&](Palm& palm) {
+        const auto [beside, alone] = playBesideAPalmAndAlone(game_, [&](Palm& palm) {
             enter();
             open();
-            if (landsFirst) palm.land();
+            if (landsFirst) palm.land(close);
             down(at(bottle(1)));
             move(inLayer(kBesideRack));
-            if (!landsFirst) palm.land();
+            if (!landsFirst) palm.land(close);
             palm.drift(24);
             palm.lift();
             move(inLayer(kInBowl));
