@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import subprocess
 from pathlib import Path
 
@@ -9,6 +10,7 @@ BUILD = Path(os.environ.get("WEDDING_BUILD_DIR") or Path(__file__).resolve().par
 GAME = BUILD / "wedding-game"
 PLAYTEST = BUILD / "playtest"
 PATIENCE = 240  # Seconds. It only ends a hang, so it allows for a very busy machine.
+SANITIZED = re.search(r"^WEDDING_SANITIZE:\w+=ON$", (BUILD / "CMakeCache.txt").read_text(), re.MULTILINE) is not None
 
 
 def environment(**changes):

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <sched.h>
 
 #include <atomic>
@@ -77,15 +76,6 @@ TEST(WorkerPoolTest, CountsOnlyTheCoresItMayUse) {
 
 std::ptrdiff_t threadCount() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
-}
-
-std::size_t threadStackSize() {
-    pthread_attr_t attributes;
-    pthread_getattr_default_np(&attributes);
-    std::size_t size = 0;
-    pthread_attr_getstacksize(&attributes, &size);
-    pthread_attr_destroy(&attributes);
-    return size;
 }
 
 // With memory for two threads' stacks, a pool of many starts two and is refused the third. It ends those two before it

@@ -5,7 +5,7 @@ import shutil
 import tempfile
 import unittest
 
-from tests.programs import GAME, PLAYTEST, run
+from tests.programs import GAME, PLAYTEST, SANITIZED, run
 
 
 class StartupTest(unittest.TestCase):
@@ -55,3 +55,17 @@ class StartupTest(unittest.TestCase):
                                  SDL_VIDEODRIVER="offscreen", MESA_SHADER_CACHE_DISABLE="true",
                                  ASAN_OPTIONS="detect_leaks=0")
                     self.assert_refuses(result, "cannot start its worker threads (Resource temporarily unavailable)")
+
+    def test_no_room_for_threads(self):
+        # The limit holds the graphics driver, but not the stacks of the threads that it starts with its context, two
+        # a core on a machine with 16, nor those of the workers. A thread that the system refused it, the driver would
+        # answer by corrupting its heap. Its threads start in an order of their own, so each program runs a few times.
+        if SANITIZED:
+            self.skipTest("the sanitizers need more address space than the limit leaves")
+        with tempfile.TemporaryDirectory() as folder:
+            for program in (GAME, PLAYTEST):
+                for attempt in range(3):
+                    with self.subTest(program=program.name, attempt=attempt):
+                        result = run("prlimit", f"--as={400 << 20}", program, "--data-dir", folder,
+                                     SDL_VIDEODRIVER="offscreen", LP_NUM_THREADS="16")
+                        self.assert_refuses(result, "cannot start its threads (their stacks need")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,6 +15,16 @@ inline void leaveRoom(std::size_t room) {
     std::ifstream("/proc/self/statm") >> pages;
     const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + room, .rlim_max = RLIM_INFINITY};
     setrlimit(RLIMIT_AS, &limit);
+}
+
+/// What a thread that is started with the default attributes has for its stack.
+inline std::size_t threadStackSize() {
+    pthread_attr_t attributes;
+    pthread_getattr_default_np(&attributes);
+    std::size_t size = 0;
+    pthread_attr_getstacksize(&attributes, &size);
+    pthread_attr_destroy(&attributes);
+    return size;
 }
 
 }  // namespace engine

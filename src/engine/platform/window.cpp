@@ -2,12 +2,18 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "engine/platform/sdl_handle.h"
 #include "engine/platform/startup_error.h"
+#include "engine/platform/thread_room.h"
 #include "engine/platform/window_fit.h"
+#include "engine/worker_pool.h"
 
 // Last, for the macros that Xlib defines.
 #include <SDL_syswm.h>
@@ -58,6 +64,21 @@ void request(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
+int threadCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+/// The software driver starts with its first context a thread that draws and one that computes for each core, or for
+/// as many as LP_NUM_THREADS asks, and one for its shader cache.
+int driverThreads() {
+    int each = WorkerPool::coreCount();
+    if (const char* asked = SDL_getenv("LP_NUM_THREADS")) {
+        const std::string_view text = asked;
+        std::from_chars(text.data(), text.data() + text.size(), each);
+    }
+    return 2 * std::max(each, 0) + 1;
 }
 
 Uint32 flagsFor(Mode mode) {
@@ -126,8 +147,16 @@ struct Window::Native {
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options.mode)) {
     request(options.attributes);
+    const int threadsBefore = threadCount();
     native_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.size.width, options.size.height, flagsFor(options.mode)));
+    // When the system refuses the graphics driver one of its threads, the driver corrupts its heap. So before the
+    // context starts them, the limit on memory must hold their stacks and those of the workers, which come next. Only
+    // now that the driver is loaded is its own size known, and by then it has read how many threads to start. For X11
+    // it has started them with the window already.
+    if (native_->window && threadCount() == threadsBefore) {
+        requireRoomForThreads(driverThreads() + WorkerPool::coreCount());
+    }
     if (native_->window) native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
     if (!native_->context) {
         throw StartupError(fmt::format(

@@ -31,7 +31,8 @@ struct WindowOptions {
 /// A window with a current OpenGL ES 2 context.
 class Window {
 public:
-    /// Throws `StartupError` when there is no display or no graphics context.
+    /// Throws `StartupError` when there is no display or no graphics context, or when the limit on memory leaves no
+    /// room for the threads of the graphics driver and of the workers.
     explicit Window(const WindowOptions& options);
     ~Window();
 
