@@ -23,11 +23,6 @@ constexpr float kGrid = 24;
 /// Points tried across a picture, besides its middle, for a spot on it.
 constexpr int kPointsAcross = 5;
 
-/// Lies behind everything, and no tap asks for it.
-bool isBackdrop(const Rect& box) {
-    return box.width() > 700 && box.height() > 600;
-}
-
 bool isPicture(const Node& node) {
     const std::string_view kind = playtest::kindOf(node);
     return kind == "sprite" || kind == "label" || kind == "skeleton";
@@ -68,6 +63,10 @@ bool holds(const Node& node, const Node* other) {
 }
 
 }  // namespace
+
+bool isBackdrop(const Rect& box) {
+    return box.width() > 700 && box.height() > 600;
+}
 
 std::optional<Point> emptySpot() {
     const auto boxes = boxesOnScreen(false);

@@ -25,6 +25,9 @@ struct Offer {
 /// What the running scene offers, topmost first.
 std::vector<Offer> offers();
 
+/// A box that lies behind everything, where no tap asks for it.
+bool isBackdrop(const engine::Rect& box);
+
 /// What a finger that lands there touches in the running scene.
 wedding::Ground groundAt(engine::Point point);
 /// Points on pictures that can be seen, not backdrops, where a finger lands on nothing but scenery: one a picture, at

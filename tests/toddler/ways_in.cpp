@@ -4,8 +4,11 @@
 #include <cctype>
 #include <deque>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/director.h"
 #include "engine/services.h"
@@ -25,13 +28,21 @@ constexpr Seconds kAfterCarry = 3s;
 constexpr Seconds kPause = 2s;
 constexpr int kTapFrames = 6;
 constexpr int kCarryMoves = 12;
+/// A finger that traces a trail goes this far a move at most.
+constexpr float kTraceMove = 16;
+/// What shows where a carried thing goes, such as an arrow, may bob this far while it is carried.
+constexpr float kHintBob = 16;
 /// In a walk, the steps taken, and how often it may start again after a step that left the scene or opened a stage.
 constexpr int kMostSteps = 48;
 constexpr int kMostReturns = 8;
-constexpr std::size_t kMostStages = 3;
+constexpr std::size_t kMostStages = 6;
 constexpr std::size_t kMostStickerSources = 3;
 /// A step after which this many pictures show that had not been offered before opens a stage.
 constexpr std::size_t kNewStage = 3;
+/// Of the pictures that come to show where a carried thing goes, those that it is carried to.
+constexpr std::size_t kMostHints = 2;
+/// Trails traced one after another, as the strokes of a braid are, each shown once the last is done.
+constexpr int kMostTraces = 12;
 /// Things tried of those that a stage brings.
 constexpr std::size_t kMostTriesAStage = 16;
 
@@ -53,6 +64,90 @@ std::set<std::string> newPictures(const std::set<int>& before) {
 std::string kindOf(std::string file) {
     std::erase_if(file, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
     return file;
+}
+
+/// The pictures that can be seen, not backdrops, and the middles of their boxes on the screen.
+std::map<int, Point> seenPictures() {
+    std::map<int, Point> seen;
+    for (const Node* node : playtest::nodesUnder(*director().runningScene())) {
+        const Rect box = playtest::screenBox(*node);
+        if (playtest::kindOf(*node) == "sprite" && playtest::canBeSeen(*node) && !isBackdrop(box))
+            seen.emplace(node->id(), box.center());
+    }
+    return seen;
+}
+
+/// In a few moves.
+std::vector<Point> movesTo(Point from, Point to) {
+    std::vector<Point> moves;
+    for (int move = 1; move <= kCarryMoves; ++move)
+        moves.push_back(glm::floor(from + (to - from) * (static_cast<float>(move) / kCarryMoves)) + 0.5f);
+    return moves;
+}
+
+/// What a carry shows of where the thing goes: the pictures that came to show as the finger landed and stayed where
+/// they were while it went, and where the thing that went as the finger did ended, seen from the finger.
+struct Sighting {
+    std::vector<Point> hints;
+    Point offset{0, 0};
+};
+
+/// Finger 0 lands, goes through the moves and lifts, and what it carried settles.
+void carry(playtest::Game& game, const WayStep& step, Sighting* sighting = nullptr) {
+    const std::vector<Point> moves = step.moves.empty() ? movesTo(step.at, wedding::kScreenCenter) : step.moves;
+    std::map<int, Point> before;
+    std::map<int, Point> landed;
+    if (sighting) before = seenPictures();
+    input().touchDown(0, step.at);
+    game.frame();
+    if (sighting) landed = seenPictures();
+    for (const Point finger : moves) {
+        input().touchMove(0, finger);
+        game.frame();
+    }
+    const Point end = moves.back();
+    if (sighting) {
+        const Point travel = end - step.at;
+        float nearest = glm::length(travel) / 2;
+        for (const auto& [id, middle] : seenPictures()) {
+            const auto there = landed.find(id);
+            if (there == landed.end()) continue;
+            const Point moved = middle - there->second;
+            if (!before.contains(id) && glm::length(moved) < kHintBob) sighting->hints.push_back(middle);
+            if (glm::distance(moved, travel) < nearest) {
+                nearest = glm::distance(moved, travel);
+                sighting->offset = middle - end;
+            }
+        }
+    }
+    input().touchUp(0, end);
+    game.wait(kAfterCarry);
+}
+
+/// A stroke that an arrow asks for: from a hidden touch area under a picture that can be seen, through the other
+/// hidden pictures of its file on the screen, in drawing order. As the points that the finger lands on and moves to,
+/// or none where the scene has no such trail.
+std::vector<Point> trail() {
+    const std::vector<Node*> nodes = playtest::nodesUnder(*director().runningScene());
+    const auto isOnScreen = [](const Node& node) {
+        return !playtest::screenBox(node).intersection(Rect::from({0, 0}, wedding::kDesignSize)).isEmpty();
+    };
+    const auto start = std::ranges::find_if(nodes, [&](const Node* node) {
+        return node->touchRole() == TouchRole::HiddenArea && !node->isShown() && isOnScreen(*node) &&
+               pictureAt(playtest::screenBox(*node).center());
+    });
+    if (start == nodes.end()) return {};
+    const std::string file = playtest::fileOf(**start);
+    std::vector<Point> points{glm::floor(playtest::screenBox(**start).center()) + 0.5f};
+    for (const Node* node : nodes) {
+        if (node == *start || node->isShown() || playtest::fileOf(*node) != file || !isOnScreen(*node)) continue;
+        const Point from = points.back();
+        const Point to = playtest::screenBox(*node).center();
+        const int moves = 1 + static_cast<int>(glm::distance(from, to) / kTraceMove);
+        for (int move = 1; move <= moves; ++move)
+            points.push_back(glm::floor(from + (to - from) * (static_cast<float>(move) / moves)) + 0.5f);
+    }
+    return points.size() > 1 ? points : std::vector<Point>{};
 }
 
 /// Walks on, step by step, and notes where it leads.
@@ -84,6 +179,9 @@ public:
             const Node* topmost = pictureAt(next.offer.middle);
             if (isOffered(next.offer) && topmost && tried_.insert(topmost->id()).second) tryOn(next);
         }
+        // Those that the scene's own offers open come first, and then those that open inside them.
+        for (Way& nested : nested_)
+            if (reach_.stages.size() < kMostStages) reach_.stages.push_back(std::move(nested));
         return std::move(reach_);
     }
 
@@ -113,23 +211,53 @@ private:
             }
         }
         if (learn(false, placed) >= kNewStage) return opens(next);
-        if (placed.empty() && next.isFirst && step({WayStep::Kind::Carry, next.offer.middle}) &&
-            learn(false) >= kNewStage)
-            return opens(next);
+        if (placed.empty() && next.isFirst) {
+            const std::optional<bool> isOpened = carryAndTrace(next);
+            if (!isOpened) return;
+            if (*isOpened) return opens(next);
+        }
         isKnown_.insert(kindOf(next.offer.file));
         if (next.isFirst) start_ = way_;
     }
 
+    /// Carries it to the middle of the screen, then to each picture that came to show as the finger landed there, and
+    /// then traces the trail under it, again while each trace brings another, until a step opens a stage. Says
+    /// whether one did, or none if the scene was left.
+    std::optional<bool> carryAndTrace(const Candidate& next) {
+        const Point from = next.offer.middle;
+        Sighting sighting;
+        if (!step({WayStep::Kind::Carry, from}, &sighting)) return std::nullopt;
+        if (learn(false) >= kNewStage) return true;
+        if (sighting.hints.size() > kMostHints) sighting.hints.resize(kMostHints);
+        for (const Point hint : sighting.hints) {
+            if (!isOffered(next.offer)) break;
+            if (!step({WayStep::Kind::Carry, from, movesTo(from, hint - sighting.offset)})) return std::nullopt;
+            if (learn(false) >= kNewStage) return true;
+        }
+        const Node* picture = pictureAt(from);
+        std::vector<Point> trace = trail();
+        if (!picture || trace.empty() || !playtest::screenBox(*picture).contains(trace.front())) return false;
+        for (int traces = 0; traces < kMostTraces && !trace.empty(); ++traces) {
+            const std::vector<Offer> before = offers();
+            if (!step({WayStep::Kind::Carry, trace.front(), {trace.begin() + 1, trace.end()}})) return std::nullopt;
+            if (learn(false) >= kNewStage) return true;
+            const std::vector<Point> last = std::exchange(trace, trail());
+            if (trace == last && isAsBefore(before)) break;
+        }
+        return false;
+    }
+
     void opens(const Candidate& door) {
         opensStages_.insert(kindOf(door.offer.file));
-        if (reach_.stages.size() < kMostStages) reach_.stages.push_back(way_);
+        std::vector<Way>& stages = door.isFirst ? reach_.stages : nested_;
+        if (stages.size() < kMostStages) stages.push_back(way_);
     }
 
     /// Takes the step, and says whether the scene is still there. If it is not, the walk starts again from where it
     /// was before the step.
-    bool step(const WayStep& step) {
+    bool step(const WayStep& step, Sighting* sighting = nullptr) {
         ++steps_;
-        take(game_, step);
+        sighting ? carry(game_, step, sighting) : take(game_, step);
         if (runningScene() == scene_ && !director().isInTransition()) {
             way_.push_back(step);
             return true;
@@ -186,6 +314,14 @@ private:
         candidates = std::move(ordered);
     }
 
+    /// Whether the scene offers all that it did, where it did, and nothing else.
+    static bool isAsBefore(const std::vector<Offer>& before) {
+        const std::vector<Offer> now = offers();
+        return std::ranges::equal(now, before, [](const Offer& one, const Offer& other) {
+            return one.file == other.file && one.middle == other.middle;
+        });
+    }
+
     /// Whether the scene still offers it where it did.
     static bool isOffered(const Offer& offer) {
         return std::ranges::any_of(
@@ -201,6 +337,8 @@ private:
     /// Where the walk tries what the scene first offered.
     Way start_;
     Reach reach_{.stages = {Way{}}};
+    /// The stages that open inside others.
+    std::vector<Way> nested_;
     std::deque<Candidate> queue_;
     std::set<std::string> offered_;
     /// The kinds of things that have been tried, and those of which one opened a stage.
@@ -218,7 +356,7 @@ private:
 
 void take(playtest::Game& game, const WayStep& step) {
     if (step.kind == WayStep::Kind::Pause) return game.wait(kPause);
-    if (step.kind == WayStep::Kind::Carry) return drag(game, step.at, wedding::kScreenCenter);
+    if (step.kind == WayStep::Kind::Carry) return carry(game, step);
     input().touchDown(0, step.at);
     for (int frame = 0; frame < kTapFrames; ++frame) game.frame();
     input().touchUp(0, step.at);
@@ -226,16 +364,7 @@ void take(playtest::Game& game, const WayStep& step) {
 }
 
 void drag(playtest::Game& game, Point from, Point to) {
-    input().touchDown(0, from);
-    game.frame();
-    Point finger = from;
-    for (int move = 1; move <= kCarryMoves; ++move) {
-        finger = glm::floor(from + (to - from) * (static_cast<float>(move) / kCarryMoves)) + 0.5f;
-        input().touchMove(0, finger);
-        game.frame();
-    }
-    input().touchUp(0, finger);
-    game.wait(kAfterCarry);
+    carry(game, {WayStep::Kind::Carry, from, movesTo(from, to)});
 }
 
 std::set<int> nodesNow() {

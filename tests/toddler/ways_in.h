@@ -11,12 +11,14 @@ namespace toddler {
 
 using namespace engine;
 
-/// One step on the way into a scene: a tap or a carry from a point to the middle of the screen by finger 0, or a
-/// pause, such as one for the voice that a new stage begins with.
+/// One step on the way into a scene: a tap or a carry from a point by finger 0, or a pause, such as one for the voice
+/// that a new stage begins with.
 struct WayStep {
     enum class Kind { Tap, Carry, Pause };
     Kind kind;
     Point at;
+    /// Where a carry goes, a move a frame: in a few moves to the middle of the screen where none are given.
+    std::vector<Point> moves = {};
 
     bool operator==(const WayStep&) const = default;
 };
@@ -50,7 +52,8 @@ struct Reach {
 };
 
 /// Walks through the scene in one visit: it taps what the scene offers and, newest first, what these taps bring, and
-/// where a tap on something that the scene first offers brings nothing, carries it to the middle of the screen.
+/// where a tap on something that the scene first offers brings nothing, carries it to the middle of the screen, then
+/// to each picture that came to show where it goes, and traces the trail that lies under it.
 /// `enter` starts a fresh visit and walks the way given, so that the walk goes on after a step that left the scene.
 Reach explore(playtest::Game& game, const std::function<void(const Way&)>& enter);
 
