@@ -78,7 +78,10 @@ void PaintPopup::moveSticker(std::span<const Touch> touches) {
     if (twoLanded_) return;
     Sprite* sticker = stickers_.held();
     const auto [held, joined] = stickers_.fingers(touches);
-    if (!held) return;
+    // A move of another finger, such as a hand that rests on the glass, moves nothing; for a turn that lags, it
+    // would catch the turn up.
+    const auto moved = [](const Touch* touch) { return touch && touch->location != touch->previous; };
+    if (!held || (!moved(held) && !moved(joined))) return;
     const Touch& first = *held;
     if (!joined) {
         sticker->setPosition(clamped(sticker->position() + first.location - first.previous, variant_.stickerArea));
