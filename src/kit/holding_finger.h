@@ -83,10 +83,11 @@ enum class Ground {
 /// lands on nothing, on scenery or on a control is held back, and so never moves, takes, ends, restarts nor selects
 /// anything while it rests. It is heard, from where it landed:
 /// - on nothing or scenery, once it goes farther than a resting hand drifts, or as a tap when it lifts soon;
-/// - on a control, as a tap when it lifts, or once it goes farther than a hand drifts;
-/// but never, wherever it landed, once another finger has been heard while it was down: that one plays or taps, and
-/// this one is the hand that rests. Nor is a finger on a control heard when it lifts while one that landed later still
-/// presses a control: the hand that rests came first. A finger on something to play with is heard at once.
+/// - on a control, as a tap when it lifts, or once it goes farther than a hand drifts.
+/// Its lift is no tap, and a finger on a control is not heard at all, once another finger has been heard while it was
+/// down: that one plays or taps, and this one is the hand that rests. Nor is a finger on a control heard when it lifts
+/// while one that landed later still presses a control: the hand that rests came first. A finger on something to play
+/// with is heard at once.
 class RestingHands : public std::enable_shared_from_this<RestingHands> {
 public:
     /// What a listener does with a finger's event.
