@@ -138,12 +138,6 @@ protected:
         };
         return at(*nodesWhere(isDancing).at(0));
     }
-    std::function<Point()> spot(const char* file) {
-        return [this, file] { return at(file); };
-    }
-    std::function<Points()> tapOn(const char* file) {
-        return [this, file] { return Points{at(file)}; };
-    }
 };
 
 TEST_F(PopupsBesideAPalm, OnlyTheTappedButtonAnswersWhereverThePalmRests) {
@@ -157,12 +151,7 @@ TEST_F(PopupsBesideAPalm, OnlyTheTappedButtonAnswersWhereverThePalmRests) {
         wait(0.5s);
     };
     const auto dance = [this] { return dancer(); };
-    const struct {
-        const char* what;
-        Visit visit;
-        /// Alone, the tap leads there.
-        const char* scene;
-    } cases[] = {
+    const Case cases[] = {
         {"game over: a palm over the dancer, and a tap on replay",
          {over<GameOver>(kDanceLevel, kResultPopupZ), dance, tapOn("Replay.png")},
          "DanceSangeetView"},
@@ -190,10 +179,7 @@ TEST_F(PopupsBesideAPalm, OnlyTheTappedButtonAnswersWhereverThePalmRests) {
          "MainScreen"},
         {"exit: a palm on no, and a tap on yes", {exitPopup, spot("EP_NO.png"), tapOn("EP_YES.png")}, "ExitPopup"},
     };
-    for (const auto& [what, visit, scene] : cases) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(expectTheSameBesideAPalm(visit).scene, scene);
-    }
+    expectEachBesideAPalm(cases);
 }
 
 }  // namespace

@@ -187,13 +187,7 @@ TEST_F(ScreensBesideAPalm, TheTitleAndTheCardAnswerOnlyTheTap) {
         scene("IntroductionPopup");
         wait(1s);
     };
-    const auto spot = [this](const char* file) { return [this, file] { return at(file); }; };
-    const auto tapOn = [this](const char* file) { return [this, file] { return Points{at(file)}; }; };
-    const struct {
-        const char* what;
-        Visit visit;
-        const char* scene;
-    } cases[] = {
+    const Case cases[] = {
         {"a palm on the music switch, and a tap on play",
          {title, spot("setting0.png"), tapOn("mainscrnPlaybtn.png")},
          "LevelScreen"},
@@ -210,10 +204,7 @@ TEST_F(ScreensBesideAPalm, TheTitleAndTheCardAnswerOnlyTheTap) {
          {card, [this] { return at(nodeWithText("Traditionally*")); }, tapOn("Skip.png")},
          "DolliDecoration"},
     };
-    for (const auto& [what, visit, scene] : cases) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(expectTheSameBesideAPalm(visit).scene, scene);
-    }
+    expectEachBesideAPalm(cases);
 }
 
 TEST_F(Screens, LinksOpenWhatTheSettingsSayOnceForADoubleTap) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "support/beside_a_palm.h"
@@ -34,7 +35,31 @@ protected:
         Seconds settle = 1s;
     };
 
+    /// One row of a table of visits: what it plays, and the scene that the play alone leads to.
+    struct Case {
+        const char* what;
+        Visit visit;
+        const char* scene;
+    };
+
     TapsBesideAPalm() { scene("MainScreen"); }
+
+    /// Where a picture is, and a tap on it, looked up once the visit has started.
+    std::function<Point()> spot(const char* file) {
+        return [this, file] { return at(file); };
+    }
+    std::function<Points()> tapOn(const char* file) {
+        return [this, file] { return Points{at(file)}; };
+    }
+
+    /// Plays each case beside the palm and alone, as `expectTheSameBesideAPalm` does, and expects it to lead to its
+    /// scene.
+    void expectEachBesideAPalm(std::span<const Case> cases) {
+        for (const auto& [what, visit, scene] : cases) {
+            SCOPED_TRACE(what);
+            EXPECT_EQ(expectTheSameBesideAPalm(visit).scene, scene);
+        }
+    }
 
     /// Plays the visit beside the palm and alone, expects both to be seen and heard alike, and returns what was seen of
     /// the play alone.

@@ -38,16 +38,10 @@ TEST_F(Story, EachSceneAnswersTheChildsTapsAsItWouldAloneWhereverAPalmRests) {
         scene("PhotoClickView");
         wait(1s);
     };
-    const auto spot = [&](const char* file) { return [&, file] { return at(file); }; };
     const auto levelButton = spot("SettingLevel.png");
-    const auto tapLevelButton = [&] { return Points{at("SettingLevel.png")}; };
+    const auto tapLevelButton = tapOn("SettingLevel.png");
 
-    const struct {
-        const char* what;
-        Visit visit;
-        /// Alone, the play leads there.
-        const char* scene;
-    } cases[] = {
+    const Case cases[] = {
         {"a palm on a wrong answer, and a tap on a right one",
          {phoneCall, [&] { return words("I have no idea"); }, [&] { return Points{words("Hello!")}; }},
          "StoryView"},
@@ -130,10 +124,7 @@ TEST_F(Story, EachSceneAnswersTheChildsTapsAsItWouldAloneWhereverAPalmRests) {
          {photos, levelButton, [&] { return Points{at("PhotoClick_PanelItem_1_2.png")}; }, Lift::DuringTheLastTap},
          "PhotoClickView"},
     };
-    for (const auto& [what, visit, scene] : cases) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(expectTheSameBesideAPalm(visit).scene, scene);
-    }
+    expectEachBesideAPalm(cases);
 }
 
 }  // namespace
